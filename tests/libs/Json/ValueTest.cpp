@@ -1,0 +1,110 @@
+#include "Json/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+
+using JsonBox::Value;
+using namespace std::string_literals;
+
+TEST(Json, WritesWhatItReadInCompactForm)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {" [ 1 , -2, true, false, null, [ ], { } ] ", "[1,-2,true,false,null,[],{}]"},
+        {R"({"b":1,"武":2,"a":3,"B":4,"10":5,"9":6})", R"({"10":5,"9":6,"B":4,"a":3,"b":1,"武":2})"},
+        {R"({"a":[1],"a":{"b":2}})", R"({"a":{"b":2}})"},
+        {R"([[1,[2]],{"a":[{"b":3},4]},5])", R"([[1,[2]],{"a":[{"b":3},4]},5])"},
+        {"[1.0,0.1,-2.50,1e2,1e22]", "[1.0,0.1,-2.5,100.0,1.0e+22]"},
+        {"[9223372036854775807,9223372036854775808]", "[9223372036854775807,9223372036854775808.0]"},
+        {R"("\u6b66\/\"\\\n\u0000.")", R"("武/\"\\\n\u0000.")"},
+        {"\xEF\xBB\xBF{}", "{}"},
+    };
+    for (const auto& [text, compact] : cases)
+        EXPECT_EQ(Value::parse(text).toJson(), compact) << text;
+    EXPECT_EQ(Value(JsonBox::Array{NAN, INFINITY}).toJson(), "[null,null]");
+}
+
+TEST(Json, BrokenTextIsNullWithItsLine)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "line 1:"},
+        {"{\"a\":1,\n\n\"b\"}", "line 3:"},
+        {"[1,2", "line 1:"},
+        {"[1]\n[2]", "line 2:"},
+        {"[1]\0garbage"s, "line 1:"},
+        {"1e999", "line 1:"},
+        {std::string(1'000'000, '['), "line 1: Nested too deeply"},
+    };
+    for (const auto& [text, start] : cases) {
+        std::string error;
+        EXPECT_TRUE(Value::parse(text, &error).isNull()) << text.substr(0, 20);
+        EXPECT_TRUE(error.starts_with(start)) << error;
+    }
+}
+
+TEST(Json, NestingIsAllowedUpToTheLimit)
+{
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(Value::parse(nested(Value::kMaxDepth)).isArray());
+    EXPECT_TRUE(Value::parse(nested(Value::kMaxDepth + 1)).isNull());
+}
+
+TEST(Json, ReadsAreStrictAboutTypes)
+{
+    const struct {
+        const char* text;
+        int integer = 0;
+        double real = 0;
+        const char* string = "";
+        bool boolean = false;
+        std::size_t size = 0;
+    } cases[] = {
+        {.text = "null"},
+        {.text = "1", .integer = 1},
+        {.text = "5000000000", .integer = INT_MAX},
+        {.text = "1.0", .real = 1},
+        {.text = R"("1")", .string = "1"},
+        {.text = "true", .boolean = true},
+        {.text = "[1,1]", .size = 2},
+        {.text = R"({"1":1})", .size = 1},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.text);
+        const Value value = Value::parse(expected.text);
+        EXPECT_EQ(value.getInt(), expected.integer);
+        EXPECT_EQ(value.getDouble(), expected.real);
+        EXPECT_EQ(value.getString(), expected.string);
+        EXPECT_EQ(value.getBoolean(), expected.boolean);
+        EXPECT_EQ(value.size(), expected.size);
+    }
+}
+
+TEST(Json, ReadingWhatIsMissingChangesNothing)
+{
+    Value value = Value::parse(R"({"list":[7]})");
+    EXPECT_EQ(value["list"][0].getInt(), 7);
+    for (const Value* missing :
+         {&value["x"]["y"], &value[0], &value["list"][1], &value["list"][-1], &value["list"]["0"]})
+        EXPECT_EQ(missing, &Value::null());
+    EXPECT_EQ(value.toJson(), R"({"list":[7]})");
+}
+
+TEST(Json, WritingMakesTheMissingSteps)
+{
+    Value value = 5;
+    value.member("a").element(2).member("b") = "text";
+    value.member("c").append(true);
+    value.member("d") = 1;
+    value.erase("d");
+    value.member("c").erase("0");
+    EXPECT_EQ(value.toJson(), R"({"a":[null,null,{"b":"text"}],"c":[true]})");
+}
+
+TEST(Json, AValueCanBeReplacedByItsOwnPart)
+{
+    Value value = Value::parse(R"({"a":{"b":["a text too long to be stored inline"]}})");
+    value = value["a"];
+    value = std::move(value.member("b"));
+    EXPECT_EQ(value.toJson(), R"(["a text too long to be stored inline"])");
+}
