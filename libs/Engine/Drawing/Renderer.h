@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Engine/Drawing/Quad.h"
+#include "Engine/Drawing/Texture.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class QuadProgram;
+
+/// Draws quads in the order given; neighbours of the same texture, blend and scissor share a draw call.
+class Renderer {
+public:
+    static Renderer& shared();
+    Renderer();
+    ~Renderer();
+
+    /// Clears the whole surface to black and maps the design area onto the viewport, which is counted
+    /// from the surface's lower left corner. Nothing is drawn outside it.
+    void beginFrame(const Rect& viewportPixels, Size designSize);
+    void endFrame();
+
+    /// Without a texture the quads are of plain colour.
+    void draw(const Texture* texture, Blend blend, std::span<const Quad> quads, const Transform& toWorld);
+    void draw(const Texture* texture, Blend blend, const Quad& quad, const Transform& toWorld)
+    {
+        draw(texture, blend, std::span(&quad, 1), toWorld);
+    }
+
+    /// Confines drawing to the part of a world rectangle that lies within the enclosing scissors.
+    void pushScissor(const Rect& world);
+    void popScissor();
+
+    float pixelsPerPoint() const { return _pixelsPerPoint.y; }
+    /// Since the last `beginFrame`.
+    int drawCalls() const { return _drawCalls; }
+    /// An opaque copy of a part of the surface, counted from its lower left corner.
+    Image readPixels(const Rect& pixels);
+
+private:
+    /// What the quads of one draw call have in common.
+    struct Material {
+        RefPtr<const Texture> texture;
+        Blend blend;
+        Rect scissor;
+    };
+
+    void flush();
+
+    std::unique_ptr<QuadProgram> _program;
+    Rect _viewport;
+    Size _designSize;
+    Vec2 _pixelsPerPoint{1, 1};
+    /// In pixels; the first is the viewport.
+    std::vector<Rect> _scissors{Rect{}};
+    Material _material;
+    std::vector<Quad> _batch;
+    int _drawCalls = 0;
+};
+
+} // namespace engine
