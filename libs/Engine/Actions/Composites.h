@@ -41,6 +41,7 @@ public:
 
 private:
     ActionList _parts;
+    bool _partsStarted = false;
 };
 
 /// Runs an action a number of times.

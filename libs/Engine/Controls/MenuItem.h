@@ -96,7 +96,6 @@ public:
     /// The item takes the size and the colour that the label has now.
     void setLabel(Node* label);
 
-    void setEnabled(bool enabled) override;
     void setColor(Color color) override;
     void setOpacity(std::uint8_t opacity) override;
 
@@ -104,8 +103,6 @@ protected:
     void updateLook() override;
 
 private:
-    void tintLabel();
-
     RefPtr<Node> _label;
     float _restingScale = 1;
 };
