@@ -20,6 +20,7 @@ public:
     explicit ControlButton(Label* titleLabel = nullptr, NineSlice* background = nullptr);
 
     NineSlice* background(ControlState state = ControlState::Normal) const;
+    /// It becomes a child, so each state needs one of its own.
     void setBackground(NineSlice* background, ControlState state = ControlState::Normal);
 
     /// The label that shows the titles; null when the button has none.
