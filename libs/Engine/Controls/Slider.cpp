@@ -16,7 +16,8 @@ Slider* Slider::create(Node* background, Node* progress, Node* thumb)
     return background && progress && thumb ? make<Slider>(*background, *progress, *thumb) : nullptr;
 }
 
-Slider::Slider(Node& background, Node& progress, Node& thumb) : _progressWindow(Node::create()), _thumb(&thumb)
+Slider::Slider(Node& background, Node& progress, Node& thumb)
+    : _progressWindow(Node::create()), _thumb(&thumb)
 {
     setContentSize(background.contentSize());
     background.setAnchor({});

@@ -52,11 +52,22 @@ std::vector<Case> cases()
         {"fade out", FadeOut::create(1), {.opacity = 127}, {.opacity = 0}, true},
         {"ease", Ease::create(right(1), Easing::In), {.position{20, 20}}, {.position{50, 20}}, true},
         {"repeat", Repeat::create(right(0.25f), 4), {.position{90, 20}}, {.position{170, 20}}, true},
-        {"sequence", Sequence::create({right(0.25f), nullptr, RotateBy::create(0.5f, 20), Hide::create(), Delay::create(0.25f)}),
-         {.position{50, 20}, .rotation = 40}, {.position{50, 20}, .rotation = 50, .visible = false}, true},
-        {"parallel", Parallel::create({right(0.25f), FadeOut::create(1)}),
-         {.position{50, 20}, .opacity = 127}, {.position{50, 20}, .opacity = 0}, true},
-        {"one-way part", Sequence::create({right(0.5f), MoveTo::create(0.5f, {})}), {.position{50, 20}}, {.position{0, 0}}, false},
+        {"sequence",
+         Sequence::create(
+             {right(0.25f), nullptr, RotateBy::create(0.5f, 20), Hide::create(), Delay::create(0.25f)}),
+         {.position{50, 20}, .rotation = 40},
+         {.position{50, 20}, .rotation = 50, .visible = false},
+         true},
+        {"parallel",
+         Parallel::create({right(0.25f), FadeOut::create(1)}),
+         {.position{50, 20}, .opacity = 127},
+         {.position{50, 20}, .opacity = 0},
+         true},
+        {"one-way part",
+         Sequence::create({right(0.5f), MoveTo::create(0.5f, {})}),
+         {.position{50, 20}},
+         {.position{0, 0}},
+         false},
     };
 }
 
@@ -75,10 +86,17 @@ protected:
     }
     Pose pose() const
     {
-        return {node->position(), {node->scaleX(), node->scaleY()}, node->rotation(), node->opacity(), node->isVisible()};
+        return {node->position(),
+                {node->scaleX(), node->scaleY()},
+                node->rotation(),
+                node->opacity(),
+                node->isVisible()};
     }
     static void tick(float dt) { Director::shared().tick(dt); }
-    Call* note(char letter) { return Call::create([this, letter] { notes += letter; }); }
+    Call* note(char letter)
+    {
+        return Call::create([this, letter] { notes += letter; });
+    }
 
     RefPtr<Node> node;
     std::string notes;
@@ -117,8 +135,12 @@ TEST_F(ActionsTest, AReverseUndoesItsAction)
 
 TEST_F(ActionsTest, ReversedPartsComeInTheOppositeOrder)
 {
-    const auto after = [this](float seconds, char letter) { return Sequence::create({note(letter), Delay::create(seconds)}); };
-    node->runAction(Sequence::create({note('a'), note('b'), Parallel::create({after(0.25f, 'c'), after(1, 'c')})})->reverse());
+    const auto after = [this](float seconds, char letter) {
+        return Sequence::create({note(letter), Delay::create(seconds)});
+    };
+    node->runAction(
+        Sequence::create({note('a'), note('b'), Parallel::create({after(0.25f, 'c'), after(1, 'c')})})
+            ->reverse());
     tick(0.5f);
     EXPECT_EQ(notes, "");
     tick(0.5f);
@@ -131,8 +153,10 @@ TEST_F(ActionsTest, EveryCallHappensOnceWhateverTheFrameLength)
         for (const Easing easing : kEasings) {
             notes.clear();
             auto* lap = Sequence::create({note('b'), Delay::create(0.1f), note('c')});
-            auto* both = Parallel::create({note('d'), Sequence::create({Delay::create(0.2f), note('e')}), Delay::create(0.3f)});
-            node->runAction(Ease::create(Sequence::create({note('a'), Repeat::create(lap, 3), both, note('f')}), easing));
+            auto* both = Parallel::create(
+                {note('d'), Sequence::create({Delay::create(0.2f), note('e')}), Delay::create(0.3f)});
+            node->runAction(
+                Ease::create(Sequence::create({note('a'), Repeat::create(lap, 3), both, note('f')}), easing));
             for (float time = 0; time < 1; time += frame)
                 tick(frame);
             EXPECT_EQ(notes, "abcbcbcdef") << "frame " << frame << ", easing " << int(easing);
@@ -141,7 +165,8 @@ TEST_F(ActionsTest, EveryCallHappensOnceWhateverTheFrameLength)
 
 TEST_F(ActionsTest, RepeatingForeverLosesNoTimeAndNoLap)
 {
-    node->runAction(RepeatForever::create(Sequence::create({MoveBy::create(1, {100, 0}), note('x')}))->copy());
+    node->runAction(
+        RepeatForever::create(Sequence::create({MoveBy::create(1, {100, 0}), note('x')}))->copy());
     tick(0.75f);
     tick(2.5f);
     EXPECT_EQ(notes, "xxx");
@@ -162,9 +187,10 @@ TEST_F(ActionsTest, TheTimeScaleSetsThePace)
 
 TEST_F(ActionsTest, ActionsOfNoLengthEndAtOnce)
 {
-    node->runAction(Sequence::create({MoveTo::create(0, {1, 2}), Delay::create(-1), Sequence::create({}), Parallel::create({}),
-                                      Repeat::create(note('a'), 2), Repeat::create(note('!'), 0),
-                                      Ease::create(note('b'), Easing::BounceOut), Call::create({})}));
+    node->runAction(
+        Sequence::create({MoveTo::create(0, {1, 2}), Delay::create(-1), Sequence::create({}),
+                          Parallel::create({}), Repeat::create(note('a'), 2), Repeat::create(note('!'), 0),
+                          Ease::create(note('b'), Easing::BounceOut), Call::create({})}));
     node->runAction(RepeatForever::create(note('c')));
     runFrames(2);
     EXPECT_EQ(notes, "aabcc");
@@ -181,15 +207,20 @@ TEST_F(ActionsTest, StoppingFromInsideStopsTheRest)
         [](TimedAction* inner) { return Repeat::create(inner, 3); },
         [](TimedAction* inner) { return RepeatForever::create(inner); },
         [](TimedAction* inner) { return Ease::create(inner, Easing::Out); },
-        [this](TimedAction* inner) { return Parallel::create({inner, note('!')}); },
-        [this](TimedAction* inner) { return Sequence::create({inner, note('!')}); },
+        [this](TimedAction* inner) {
+            return Parallel::create({inner, note('!')});
+        },
+        [this](TimedAction* inner) {
+            return Sequence::create({inner, note('!')});
+        },
     };
     for (const auto& stopper : stoppers)
         for (const auto& wrap : wrappers) {
             notes.clear();
             Node* unowned = Node::create();
             scene()->addChild(unowned);
-            unowned->runAction(wrap(Sequence::create({note('a'), Call::createWithTarget(stopper), note('!'), FadeOut::create(1)})));
+            unowned->runAction(wrap(Sequence::create(
+                {note('a'), Call::createWithTarget(stopper), note('!'), FadeOut::create(1)})));
             tick(10);
             tick(10);
             EXPECT_EQ(notes, "a");

@@ -173,8 +173,11 @@ protected:
     /// The initials of the item's visible images.
     static std::string look(const MenuItemSprite* item)
     {
-        const auto mark = [](const Node* image, const char* name) { return std::string(image && image->isVisible() ? name : ""); };
-        return mark(item->normalImage(), "n") + mark(item->selectedImage(), "s") + mark(item->disabledImage(), "d");
+        const auto mark = [](const Node* image, const char* name) {
+            return std::string(image && image->isVisible() ? name : "");
+        };
+        return mark(item->normalImage(), "n") + mark(item->selectedImage(), "s") +
+               mark(item->disabledImage(), "d");
     }
 
     std::vector<Node*> senders;
@@ -266,7 +269,8 @@ TEST_F(ControlTest, AButtonShowsWhatItsStateHasAndOtherwiseTheNormalLook)
     button->setPosition(kHere);
     scene()->addChild(button);
     const auto look = [&] {
-        return std::tuple(button->titleLabel()->text(), button->titleLabel()->color(), normal->isVisible(), pressed->isVisible());
+        return std::tuple(button->titleLabel()->text(), button->titleLabel()->color(), normal->isVisible(),
+                          pressed->isVisible());
     };
 
     EXPECT_GT(button->contentSize().width, button->titleLabel()->contentSize().width);
