@@ -1,0 +1,101 @@
+"""Frame sheets: a folder of drawings packed into one texture, with the list of its frames."""
+
+import base64
+from pathlib import PurePosixPath
+from xml.etree import ElementTree
+
+from job import ContentError, Job, run_tool
+from pictures import SVG
+
+SCALE = 2  # pixels a point
+# Each frame's edge is repeated outwards by one pixel, so filtering never reads a neighbour or the
+# empty ground; one more pixel stays clear.
+MARGIN = 2
+SIDES = (64, 128, 256, 512, 1024, 2048, 4096)
+
+
+def pack(sizes):
+    """Returns (width, height, positions) of a roughly square sheet, or None when none is large enough."""
+    cells = [(width + 2 * MARGIN, height + 2 * MARGIN) for width, height in sizes]
+    for side in SIDES:
+        corners = _fill_shelves(cells, side)
+        if corners is not None:
+            height = max(y + cell[1] for (_, y), cell in zip(corners, cells))
+            return side, height, [(x + MARGIN, y + MARGIN) for x, y in corners]
+    return None
+
+
+def _fill_shelves(cells, side):
+    corners = [None] * len(cells)
+    x = top = bottom = 0
+    for index, (width, height) in sorted(enumerate(cells), key=lambda entry: -entry[1][1]):
+        if x + width > side:
+            x, top = 0, bottom
+        bottom = max(bottom, top + height)
+        if width > side or bottom > side:
+            return None
+        corners[index] = (x, top)
+        x += width
+    return corners
+
+
+def _bands(length):
+    """Along one axis, (offset on the sheet, offset in the frame, length) of both edges and the body."""
+    return (-1, 0, 1), (0, 0, length), (length, length - 1, 1)
+
+
+def _paste(index, png, position, size):
+    (x, y), (width, height) = position, size
+    yield (f'<defs><image id="f{index}" width="{width}" height="{height}" '
+           f'href="data:image/png;base64,{base64.b64encode(png).decode()}"/></defs>')
+    for to_x, from_x, across in _bands(width):
+        for to_y, from_y, down in _bands(height):
+            yield (f'<svg x="{x + to_x}" y="{y + to_y}" width="{across}" height="{down}" '
+                   f'viewBox="{from_x} {from_y} {across} {down}"><use href="#f{index}"/></svg>')
+
+
+def _pixel_insets(drawing):
+    parts = drawing.insets.split(",")
+    if len(parts) != 4 or not all(part.isdecimal() for part in parts):
+        raise ContentError(drawing.source, "data-insets must be left,top,right,bottom")
+    left, top, right, bottom = insets = [int(part) for part in parts]
+    if left + right >= drawing.width or top + bottom >= drawing.height:
+        raise ContentError(drawing.source, "the insets leave nothing to stretch")
+    return [inset * SCALE for inset in insets]
+
+
+def _frame_list(texture, drawings, positions, sizes):
+    sheet = ElementTree.Element("Sheet", texture=texture, scale=str(SCALE))
+    for drawing, position, size in zip(drawings, positions, sizes):
+        frame = ElementTree.SubElement(sheet, "Frame", name=f"{drawing.source.stem}.png")
+        frame.set("rect", ",".join(map(str, position + size)))
+        if drawing.insets:
+            frame.set("insets", ",".join(map(str, _pixel_insets(drawing))))
+    ElementTree.indent(sheet)
+    return ElementTree.tostring(sheet, encoding="utf-8") + b"\n"
+
+
+def _make(folder, texture, drawings):
+    sizes = [(drawing.width * SCALE, drawing.height * SCALE) for drawing in drawings]
+    layout = pack(sizes)
+    if layout is None:
+        raise ContentError(folder, f"the frames do not fit in {SIDES[-1]} pixels square")
+    width, height, positions = layout
+    frame_list = _frame_list(texture, drawings, positions, sizes)
+
+    # The renderer also does the pasting: the standard library cannot read pictures.
+    parts = [f'<svg xmlns="{SVG}" width="{width}" height="{height}">']
+    for index, drawing in enumerate(drawings):
+        parts += _paste(index, drawing.render(SCALE), positions[index], sizes[index])
+    parts.append("</svg>")
+    return [frame_list, run_tool(["rsvg-convert", "--unlimited"], folder, stdin="".join(parts).encode())]
+
+
+def sheet_job(folder, stem, library):
+    drawings = [library.load(source) for source in sorted(folder.glob("*.svg"))]
+    if not drawings:
+        raise ContentError(folder, "a sheet needs at least one frame")
+    inputs = [part for drawing in drawings for part in (drawing.source.name.encode(), drawing.svg)]
+    texture = f"{stem}.png"
+    return Job(folder, [f"{stem}.plist", texture], inputs,
+               lambda: _make(folder, PurePosixPath(texture).name, drawings))
