@@ -37,6 +37,7 @@ protected:
 
 private:
     std::filesystem::path _folder;
+    std::size_t _objectsBefore;
     std::vector<std::string> _warnings;
     engine::LogSink _formerSink;
 };

@@ -3,6 +3,7 @@
 #include "Engine/Base/Ref.h"
 #include "Engine/Input/Touch.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct TouchPoint {
 };
 
 /// Hands the host's touches and back key to the nodes that listen, in order of priority.
+/// Nothing new begins while the scene is being replaced.
 class TouchDispatcher {
 public:
     static TouchDispatcher& shared();
@@ -30,13 +32,6 @@ public:
     /// Offers the key to the nodes that show, topmost first, down to the first modal one.
     bool pressBack();
     WheelGesture wheelGestureAt(Vec2 location) const;
-
-    /// False when a modal node that shows is drawn over `node`.
-    bool isReachable(const Node& node) const;
-
-    /// While disabled, as during a scene transition, no new touch begins.
-    void setEnabled(bool enabled) { _enabled = enabled; }
-    bool isEnabled() const { return _enabled; }
 
 private:
     friend class Node;
@@ -56,12 +51,13 @@ private:
     Finger* findFinger(int id);
     void offer(const Touch& touch);
     void advance(std::span<const TouchPoint> points, Phase phase);
+    /// The touch, if the node still follows it; a node hears of its end only once.
+    std::optional<Touch> touchFor(Node& node, int id, Phase phase);
     void tellTargeted(int id, Phase phase);
     void tellMulti(std::span<const TouchPoint> points, Phase phase);
 
     std::vector<WeakPtr<Node>> _listeners;
     std::vector<Finger> _fingers;
-    bool _enabled = true;
 };
 
 } // namespace engine

@@ -29,8 +29,8 @@ public:
     /// The pixels that the design area covers, from the surface's lower left corner.
     Rect viewport() const;
     /// From surface pixels with y pointing down, as hosts report them, to world points, and back.
-    Vec2 pixelToWorld(Vec2 pixel) const;
-    Vec2 worldToPixel(Vec2 world) const;
+    Vec2 pixelToWorld(Vec2 pixel) const { return worldToPixels().inverse().apply(pixel); }
+    Vec2 worldToPixel(Vec2 world) const { return worldToPixels().apply(world); }
     /// Advances timers, actions and scene changes, and lets go of what was autoreleased.
     void tick(float dt);
     void render();
@@ -65,14 +65,16 @@ public:
 
 private:
     struct Fade {
-        float duration = 0;
-        float elapsed = 0;
+        float halfTime = 0;
+        /// Rises to 1 while a scene waits to be shown, and falls to 0 after it.
+        float darkness = 0;
     };
 
     void advanceTransition(float dt);
     void showNextScene();
     void endScene();
-    void drawFade(Renderer& renderer) const;
+    void dropNextScene();
+    Transform worldToPixels() const;
 
     Application* _application = nullptr;
     Size _frameSize{960, 640};

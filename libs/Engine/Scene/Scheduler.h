@@ -33,6 +33,8 @@ public:
     void post(std::function<void()> task);
 
     void update(float dt);
+    /// Drops every timer and posted task. Not to be called from one of them.
+    void clear();
 
 private:
     struct Timer;
@@ -40,7 +42,7 @@ private:
     Timer& add(Ref& target, std::string_view name, float interval, std::function<void(float)> callback);
     Timer* find(const Ref& target, std::string_view name) const;
     void advance(Timer& timer, float dt);
-    void runPosted();
+    std::vector<std::function<void()>> takePosted();
     void sweep();
 
     std::vector<std::shared_ptr<Timer>> _timers;
