@@ -20,8 +20,15 @@ class OffScreenSurface {
 public:
     OffScreenSurface()
     {
-        constexpr EGLint kConfig[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
-                                      EGL_RED_SIZE, 8, EGL_ALPHA_SIZE, 8, EGL_NONE};
+        constexpr EGLint kConfig[] = {EGL_SURFACE_TYPE,
+                                      EGL_PBUFFER_BIT,
+                                      EGL_RENDERABLE_TYPE,
+                                      EGL_OPENGL_ES2_BIT,
+                                      EGL_RED_SIZE,
+                                      8,
+                                      EGL_ALPHA_SIZE,
+                                      8,
+                                      EGL_NONE};
         constexpr EGLint kSurface[] = {EGL_WIDTH, 1920, EGL_HEIGHT, 1280, EGL_NONE};
         constexpr EGLint kContext[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
         EGLConfig config = nullptr;
@@ -29,7 +36,8 @@ public:
         eglInitialize(_display, nullptr, nullptr);
         eglChooseConfig(_display, kConfig, &config, 1, &count);
         const EGLSurface surface = eglCreatePbufferSurface(_display, config, kSurface);
-        if (!eglMakeCurrent(_display, surface, surface, eglCreateContext(_display, config, nullptr, kContext)))
+        if (!eglMakeCurrent(_display, surface, surface,
+                            eglCreateContext(_display, config, nullptr, kContext)))
             throw std::runtime_error("No off-screen OpenGL ES 2 context can be made.");
     }
 

@@ -54,8 +54,9 @@ void TouchDispatcher::addListener(Node& node)
 {
     std::erase(_listeners, &node);
     // Before its equals: the newest goes first.
-    const auto place = std::ranges::find_if(
-        _listeners, [&](const Node* other) { return other && other->touchPriority() >= node.touchPriority(); });
+    const auto place = std::ranges::find_if(_listeners, [&](const Node* other) {
+        return other && other->touchPriority() >= node.touchPriority();
+    });
     _listeners.insert(place, &node);
 }
 

@@ -52,8 +52,9 @@ Rect Director::viewport() const
     const float scale = std::min(_frameSize.width / design.width, _frameSize.height / design.height);
     const Size size{std::max(1.0f, std::round(design.width * scale)),
                     std::max(1.0f, std::round(design.height * scale))};
-    return {{std::floor((_frameSize.width - size.width) / 2), std::floor((_frameSize.height - size.height) / 2)},
-            size};
+    return {
+        {std::floor((_frameSize.width - size.width) / 2), std::floor((_frameSize.height - size.height) / 2)},
+        size};
 }
 
 Transform Director::worldToPixels() const

@@ -48,8 +48,8 @@ Scheduler::Timer& Scheduler::add(Ref& target, std::string_view name, float inter
                                  std::function<void(float)> callback)
 {
     unschedule(target, name);
-    Timer& timer = *_timers.emplace_back(std::make_shared<Timer>(
-        Timer{&target, dynamic_cast<Node*>(&target), std::string(name), std::move(callback), interval, interval}));
+    Timer& timer = *_timers.emplace_back(std::make_shared<Timer>(Timer{
+        &target, dynamic_cast<Node*>(&target), std::string(name), std::move(callback), interval, interval}));
     _byTarget.emplace(&target, &timer);
     return timer;
 }

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing, then builds a preset: release or check.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset=${1:?"usage: tools/build.sh release|check"}
+
+install_missing_packages() {
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not Debian: install the equivalents of tools/packages.txt yourself." >&2
+        return
+    fi
+    local package missing=() as_root=()
+    for package in $(sed 's/#.*//' tools/packages.txt); do
+        [[ $(dpkg-query -W -f '${db:Status-Abbrev}' "$package" 2>/dev/null) == *[ih]i* ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    echo "Installing missing packages: ${missing[*]}"
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+install_missing_packages
+[[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
+cmake --build --preset "$preset"
