@@ -1,0 +1,66 @@
+#include "Journey.h"
+
+#include "LuaCall.h"
+#include "Stage.h"
+#include "Verbs.h"
+
+#include <lua.hpp>
+
+#include <memory>
+#include <stdexcept>
+
+namespace drive {
+namespace {
+
+/// The number of results; or nothing, with a message left on the stack.
+std::optional<int> tryVerb(lua_State* lua)
+{
+    Scope& scope = *static_cast<Scope*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    const Verb& verb = verbs()[lua_tointeger(lua, lua_upvalueindex(2))];
+    try {
+        if (verb.when == Verb::When::AfterLaunch && !scope.stage.isLaunched())
+            throw std::runtime_error("launch{} must come first");
+        LuaCall call(lua);
+        verb.run(scope, call);
+        scope.warnings.check();
+        return call.finish();
+    } catch (const std::exception& error) {
+        lua_pushfstring(lua, "%s: %s", verb.name, error.what());
+        return std::nullopt;
+    }
+}
+
+/// A Lua error is a long jump, so it is raised only here, where nothing is left to destroy.
+int callVerb(lua_State* lua)
+{
+    if (const std::optional<int> results = tryVerb(lua))
+        return *results;
+    return luaL_error(lua, "%s", lua_tostring(lua, -1));
+}
+
+void defineVerbs(lua_State* lua, Scope& scope)
+{
+    for (std::size_t index = 0; index < verbs().size(); ++index) {
+        lua_pushlightuserdata(lua, &scope);
+        lua_pushinteger(lua, lua_Integer(index));
+        lua_pushcclosure(lua, callVerb, 2);
+        lua_setglobal(lua, verbs()[index].name);
+    }
+}
+
+} // namespace
+
+void runJourney(const std::string& path, Scope& scope)
+{
+    const std::unique_ptr<lua_State, void (*)(lua_State*)> state(luaL_newstate(), lua_close);
+    lua_State* lua = state.get();
+    luaL_openlibs(lua);
+    defineVerbs(lua, scope);
+
+    if (luaL_dofile(lua, path.c_str()) != 0) {
+        const char* message = lua_tostring(lua, -1);
+        throw std::runtime_error(message ? message : path + ": an error without a message");
+    }
+}
+
+} // namespace drive

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Player.h"
+
+#include <initializer_list>
+
+struct lua_State;
+
+namespace drive {
+
+/// The arguments and the result of one call from Lua. A wrong argument throws: Lua's own checks
+/// would jump over the destructors of the C++ frames in between.
+class LuaCall {
+public:
+    using Value = std::variant<std::string, double, bool>;
+
+    explicit LuaCall(lua_State* lua) : _lua(lua) {}
+
+    // Arguments count from 1.
+
+    std::string text(int index) const;
+    /// A finite number that is not negative.
+    float amount(int index, std::optional<float> fallback = {}) const;
+    Target target(int index) const;
+    /// True when the argument is missing or an empty table.
+    bool isEmpty(int index) const;
+
+    void give(const Value& value);
+    void giveTable(std::initializer_list<std::pair<const char*, Value>> fields);
+    /// Nil, unless something else was given.
+    int finish();
+
+private:
+    void push(const Value& value) const;
+    std::optional<float> coordinate(int table, int position, const char* key) const;
+
+    lua_State* _lua;
+    bool _gave = false;
+};
+
+} // namespace drive

@@ -1,0 +1,88 @@
+#include "Stage.h"
+
+#include "Engine/Drawing/Renderer.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Services/Clock.h"
+#include "Engine/Services/Files.h"
+#include "Engine/Services/HttpClient.h"
+#include "Engine/Services/Random.h"
+#include "desktop/Folders.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+using namespace engine;
+using namespace std::chrono;
+
+namespace drive {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+/// Drawing is most of a frame's cost; this is often enough to find the faults in it.
+constexpr int kFramesPerDrawing = 10;
+
+constexpr hours kUtcOffset{8};
+constexpr auto kStartTime = sys_days{2025y / April / 7} + 10h - kUtcOffset;
+constexpr std::uint64_t kSeed = 1;
+
+} // namespace
+
+int Stage::framesIn(float seconds)
+{
+    return std::max(1, int(std::lround(seconds * kFramesPerSecond)));
+}
+
+Stage::Stage(const desktop::Options& options, WarningWatch& warnings)
+    : _window(desktop::Surface::OffScreen, options.width, options.height),
+      _session(_window, options.dataDirectory), _warnings(warnings)
+{
+    Clock::shared().fix(kStartTime.time_since_epoch());
+    Clock::shared().setUtcOffset(kUtcOffset);
+    Random::shared().seed(kSeed);
+}
+
+void Stage::launch()
+{
+    if (std::exchange(_launched, true))
+        throw std::runtime_error("the game has been launched already");
+    _session.launch();
+    step();
+}
+
+void Stage::step()
+{
+    // On this clock the network takes no time, however slow the machine is.
+    HttpClient::shared().waitUntilIdle();
+    Clock::shared().advance(1.0 / kFramesPerSecond);
+    Director::shared().tick(1.0f / kFramesPerSecond);
+    if (_frame++ % kFramesPerDrawing == 0)
+        draw();
+    _warnings.check();
+}
+
+void Stage::wait(float seconds)
+{
+    for (int frames = framesIn(seconds); frames > 0; --frames)
+        step();
+}
+
+void Stage::draw()
+{
+    Director::shared().render();
+}
+
+std::string Stage::shoot(const std::string& name)
+{
+    std::filesystem::path path = std::filesystem::path(desktop::programDirectory()).parent_path() / "shots" / name;
+    if (path.extension() != ".png")
+        path += ".png";
+
+    draw();
+    const Image picture = Renderer::shared().readPixels({{}, _window.pixelSize()});
+    if (!Files::makeDirectories(path.parent_path()) || !writePng(picture, path))
+        throw std::runtime_error(path.string() + " cannot be written");
+    return path;
+}
+
+} // namespace drive

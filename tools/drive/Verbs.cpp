@@ -1,0 +1,129 @@
+#include "Verbs.h"
+
+#include "Engine/Drawing/Renderer.h"
+#include "Engine/Services/Settings.h"
+#include "LuaCall.h"
+#include "Stage.h"
+
+#include <stdexcept>
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+constexpr float kDefaultDragSeconds = 0.3f;
+constexpr float kDefaultWaitLimit = 30;
+
+void launch(Scope& scope, LuaCall& call)
+{
+    if (!call.isEmpty(1))
+        throw std::runtime_error("unknown option");
+    scope.stage.launch();
+}
+
+void tap(Scope& scope, LuaCall& call)
+{
+    Player(scope.stage).tap(call.target(1));
+}
+
+void drag(Scope& scope, LuaCall& call)
+{
+    Player(scope.stage).drag(call.target(1), call.target(2), call.amount(3, kDefaultDragSeconds));
+}
+
+void pinch(Scope& scope, LuaCall& call)
+{
+    Player(scope.stage).pinch(call.target(1), call.amount(2));
+}
+
+void typeText(Scope& scope, LuaCall& call)
+{
+    Player(scope.stage).typeText(call.target(1), call.text(2));
+}
+
+void wait(Scope& scope, LuaCall& call)
+{
+    scope.stage.wait(call.amount(1));
+}
+
+void waitFor(Scope& scope, LuaCall& call)
+{
+    Player(scope.stage).waitFor(call.target(1), call.amount(2, kDefaultWaitLimit));
+}
+
+/// x and y are the middle of the node, so that the result serves as a target.
+void findNode(Scope&, LuaCall& call)
+{
+    const std::optional<Match> match = find(call.target(1));
+    if (!match)
+        return;
+    const Node& node = *match->node;
+    const Rect bounds = node.worldBounds();
+    call.giveTable({{"class", node.className()},
+                    {"text", node.shownText()},
+                    {"x", bounds.center().x},
+                    {"y", bounds.center().y},
+                    {"width", bounds.size.width},
+                    {"height", bounds.size.height},
+                    {"z", double(node.zOrder())},
+                    {"tag", double(node.tag())}});
+}
+
+void setting(Scope&, LuaCall& call)
+{
+    const auto stored = Settings::shared().find(call.text(1));
+    if (!stored)
+        return;
+    std::visit(
+        [&]<class T>(const T& value) {
+            if constexpr (std::is_same_v<T, int>)
+                call.give(double(value));
+            else
+                call.give(value);
+        },
+        *stored);
+}
+
+void shot(Scope& scope, LuaCall& call)
+{
+    scope.stage.shoot(call.text(1));
+}
+
+void stats(Scope& scope, LuaCall& call)
+{
+    scope.stage.draw();
+    call.giveTable({{"draw_calls", double(Renderer::shared().drawCalls())},
+                    {"live_objects", double(Ref::liveObjects())}});
+}
+
+void expectWarning(Scope& scope, LuaCall& call)
+{
+    scope.warnings.expect(call.text(1));
+}
+
+using enum Verb::When;
+
+constexpr Verb kVerbs[] = {
+    {"launch", Always, launch},
+    {"tap", AfterLaunch, tap},
+    {"drag", AfterLaunch, drag},
+    {"pinch", AfterLaunch, pinch},
+    {"type_text", AfterLaunch, typeText},
+    {"wait", AfterLaunch, wait},
+    {"wait_for", AfterLaunch, waitFor},
+    {"find", AfterLaunch, findNode},
+    {"setting", Always, setting},
+    {"shot", AfterLaunch, shot},
+    {"stats", AfterLaunch, stats},
+    {"expect_warning", Always, expectWarning},
+};
+
+} // namespace
+
+std::span<const Verb> verbs()
+{
+    return kVerbs;
+}
+
+} // namespace drive
