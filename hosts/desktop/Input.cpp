@@ -13,15 +13,9 @@ namespace desktop {
 namespace {
 
 constexpr std::pair<SDL_Keycode, EditKey> kEditKeys[] = {
-    {SDLK_BACKSPACE, EditKey::Backspace},
-    {SDLK_DELETE, EditKey::Delete},
-    {SDLK_LEFT, EditKey::Left},
-    {SDLK_RIGHT, EditKey::Right},
-    {SDLK_UP, EditKey::Up},
-    {SDLK_DOWN, EditKey::Down},
-    {SDLK_HOME, EditKey::Home},
-    {SDLK_END, EditKey::End},
-    {SDLK_RETURN, EditKey::Return},
+    {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete}, {SDLK_LEFT, EditKey::Left},
+    {SDLK_RIGHT, EditKey::Right},         {SDLK_UP, EditKey::Up},         {SDLK_DOWN, EditKey::Down},
+    {SDLK_HOME, EditKey::Home},           {SDLK_END, EditKey::End},       {SDLK_RETURN, EditKey::Return},
     {SDLK_KP_ENTER, EditKey::Return},
 };
 

@@ -27,7 +27,8 @@ void report(GError* error)
 {
     if (!error)
         return;
-    engine::logInfo("The keyring is out of reach, so a password lasts for this run only ({}).", error->message);
+    engine::logInfo("The keyring is out of reach, so a password lasts for this run only ({}).",
+                    error->message);
     g_error_free(error);
 }
 
@@ -52,8 +53,8 @@ void Keyring::write(const std::string& item, const std::string& secret)
     _thisRun.write(item, secret);
 
     GError* error = nullptr;
-    secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, "Tavrosk", secret.c_str(), nullptr, &error,
-                               kFolder, _folder.c_str(), kItem, item.c_str(), nullptr);
+    secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, "Tavrosk", secret.c_str(), nullptr,
+                               &error, kFolder, _folder.c_str(), kItem, item.c_str(), nullptr);
     report(error);
 }
 
@@ -62,7 +63,8 @@ void Keyring::remove(const std::string& item)
     _thisRun.remove(item);
 
     GError* error = nullptr;
-    secret_password_clear_sync(schema(), nullptr, &error, kFolder, _folder.c_str(), kItem, item.c_str(), nullptr);
+    secret_password_clear_sync(schema(), nullptr, &error, kFolder, _folder.c_str(), kItem, item.c_str(),
+                               nullptr);
     report(error);
 }
 

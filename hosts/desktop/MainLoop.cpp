@@ -26,8 +26,8 @@ class Presence {
 public:
     void handle(const SDL_WindowEvent& window)
     {
-        const bool returns = window.event == SDL_WINDOWEVENT_RESTORED ||
-                             window.event == SDL_WINDOWEVENT_MAXIMIZED;
+        const bool returns =
+            window.event == SDL_WINDOWEVENT_RESTORED || window.event == SDL_WINDOWEVENT_MAXIMIZED;
         if (window.event == SDL_WINDOWEVENT_MINIMIZED && !std::exchange(_away, true))
             Director::shared().enterBackground();
         else if (returns && std::exchange(_away, false))

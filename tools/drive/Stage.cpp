@@ -74,13 +74,15 @@ void Stage::draw()
 
 std::string Stage::shoot(const std::string& name)
 {
-    std::filesystem::path path = std::filesystem::path(desktop::programDirectory()).parent_path() / "shots" / name;
+    std::filesystem::path path = name;
+    if (!path.has_parent_path())
+        path = std::filesystem::path(desktop::programDirectory()).parent_path() / "shots" / name;
     if (path.extension() != ".png")
         path += ".png";
 
     draw();
     const Image picture = Renderer::shared().readPixels({{}, _window.pixelSize()});
-    if (!Files::makeDirectories(path.parent_path()) || !writePng(picture, path))
+    if (!Files::makeDirectories(path.parent_path()) || !picture.writePng(path))
         throw std::runtime_error(path.string() + " cannot be written");
     return path;
 }

@@ -21,7 +21,7 @@ public:
     void step();
     void wait(float seconds);
     void draw();
-    /// Writes a PNG and gives its path. A relative name lies in the build's "shots" folder.
+    /// Writes a PNG and gives its path. A name without a folder lies in the build's "shots" folder.
     std::string shoot(const std::string& name);
 
 private:

@@ -105,18 +105,12 @@ void expectWarning(Scope& scope, LuaCall& call)
 using enum Verb::When;
 
 constexpr Verb kVerbs[] = {
-    {"launch", Always, launch},
-    {"tap", AfterLaunch, tap},
-    {"drag", AfterLaunch, drag},
-    {"pinch", AfterLaunch, pinch},
-    {"type_text", AfterLaunch, typeText},
-    {"wait", AfterLaunch, wait},
-    {"wait_for", AfterLaunch, waitFor},
-    {"find", AfterLaunch, findNode},
-    {"setting", Always, setting},
-    {"shot", AfterLaunch, shot},
-    {"stats", AfterLaunch, stats},
-    {"expect_warning", Always, expectWarning},
+    {"launch", Always, launch},           {"tap", AfterLaunch, tap},
+    {"drag", AfterLaunch, drag},          {"pinch", AfterLaunch, pinch},
+    {"type_text", AfterLaunch, typeText}, {"wait", AfterLaunch, wait},
+    {"wait_for", AfterLaunch, waitFor},   {"find", AfterLaunch, findNode},
+    {"setting", Always, setting},         {"shot", AfterLaunch, shot},
+    {"stats", AfterLaunch, stats},        {"expect_warning", Always, expectWarning},
 };
 
 } // namespace

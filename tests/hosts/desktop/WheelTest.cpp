@@ -12,7 +12,10 @@ constexpr Vec2 kPointer{400, 300};
 struct Pad : Node {
     WheelGesture wheelGestureAt(Vec2 at) const override { return at.x < 480 ? gesture : WheelGesture::None; }
     void onTouchesBegan(std::span<const Touch> touches) override { begun += touches.size(); }
-    void onTouchesMoved(std::span<const Touch> touches) override { moved.assign(touches.begin(), touches.end()); }
+    void onTouchesMoved(std::span<const Touch> touches) override
+    {
+        moved.assign(touches.begin(), touches.end());
+    }
     void onTouchesEnded(std::span<const Touch> touches) override { lifted += touches.size(); }
     void onTouchesCancelled(std::span<const Touch> touches) override { cancelled += touches.size(); }
 

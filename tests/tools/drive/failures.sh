@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# A journey that goes wrong must fail, say where and why, and leave its evidence.
+set -u
+drive=$1
+folder=$(mktemp -d)
+evidence=$(dirname "$drive")/../shots/broken-failed.png
+trap 'rm -rf "$folder" "$evidence"' EXIT
+result=0
+
+# Plays the Lua text; further arguments are flags.
+play() {
+    echo "$1" >"$folder/broken.lua"
+    output=$("$drive" "$folder/broken.lua" "${@:2}" 2>&1)
+}
+
+complain() {
+    printf '%s\n%s\n\n' "$1" "$output"
+    result=1
+}
+
+fails() {
+    local reason=$1
+    shift
+    play "$@"
+    [[ $? -eq 1 && ${output##*$'\n'} == *"$reason"* ]] || complain "$1: should fail with: $reason"
+}
+
+rm -f "$evidence"
+fails 'broken.lua:1: tap: nothing on the screen matches "nobody"' 'launch{} tap("nobody")'
+[[ $output == *'  KitSampler at '* ]] || complain "the node tree is missing"
+[[ -s $evidence ]] || complain "the screenshot is missing"
+
+fails 'did not show within 0.5 s' 'launch{} wait_for("nobody", 0.5)'
+fails 'argument 1 must be' 'launch{} tap({1})'
+fails 'launch{} must come first' 'tap("nobody")'
+fails 'broken.lua:1: untrue' 'assert(false, "untrue")'
+fails 'no warning matched' 'expect_warning("never")'
+
+# A damaged settings file is a warning that a journey can provoke.
+with_damaged_settings() {
+    echo 'damaged' >"$folder/settings.txt"
+    "$@" --data-dir "$folder"
+}
+with_damaged_settings fails 'unexpected warning' 'setting("any")'
+with_damaged_settings fails 'unexpected warning' 'expect_warning("other") pcall(setting, "any")'
+with_damaged_settings play 'expect_warning("settings%.txt") setting("any")' ||
+    complain "an announced warning should pass"
+exit $result
