@@ -210,6 +210,11 @@ bool TouchDispatcher::pressBack()
         topmostFirst, [](Node* node) { return node->isRunning() && node->isShowing() && node->onBackKey(); });
 }
 
+bool TouchDispatcher::isReachable(const Node& node) const
+{
+    return includes(reachableNodes(), &node);
+}
+
 WheelGesture TouchDispatcher::wheelGestureAt(Vec2 location) const
 {
     for (const Node* node : reachableListeners())

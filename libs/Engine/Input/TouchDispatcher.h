@@ -32,6 +32,8 @@ public:
     /// Offers the key to the nodes that show, topmost first, down to the first modal one.
     bool pressBack();
     WheelGesture wheelGestureAt(Vec2 location) const;
+    /// False when no new touch could get to the node, as beneath a modal one.
+    bool isReachable(const Node& node) const;
 
 private:
     friend class Node;

@@ -51,6 +51,7 @@ protected:
 private:
     friend class Keyboard;
 
+    std::u32string accepted(std::string_view text) const;
     void insert(std::string_view text);
     void compose(std::string_view text);
     void press(EditKey key);
@@ -67,6 +68,7 @@ private:
     std::size_t gapAt(Vec2 local) const;
     void scrollTo(Vec2 scroll);
     void revealCaret();
+    void reportCaret() const;
     void drawCaret(Renderer& renderer, const Transform& toWorld) const;
 
     std::u32string _characters;
