@@ -34,7 +34,7 @@ public:
     void pushScissor(const Rect& world);
     void popScissor();
 
-    float pixelsPerPoint() const { return _pixelsPerPoint.y; }
+    float pixelsPerPoint() const { return _toPixels.d; }
     /// Since the last `beginFrame`.
     int drawCalls() const { return _drawCalls; }
     /// An opaque copy of a part of the surface, counted from its lower left corner.
@@ -51,9 +51,9 @@ private:
     void flush();
 
     std::unique_ptr<QuadProgram> _program;
-    Rect _viewport;
-    Size _designSize;
-    Vec2 _pixelsPerPoint{1, 1};
+    RefPtr<Texture> _white;
+    Transform _toPixels;
+    Transform _toClipSpace;
     /// In pixels; the first is the viewport.
     std::vector<Rect> _scissors{Rect{}};
     Material _material;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Engine/Drawing/SpriteFrame.h"
+#include "Engine/Drawing/Cached.h"
+#include "Engine/Drawing/FrameSheet.h"
 
 #include <map>
-#include <set>
 #include <string>
 
 namespace engine {
@@ -13,32 +13,26 @@ class SpriteFrameCache {
 public:
     static SpriteFrameCache& shared();
 
-    /// Adds a sheet's frames, but none whose name is taken; costs nothing while they are all there.
+    /// Adds a sheet's frames, but none whose name is taken. Adding a sheet again costs nothing.
     /// False, with a warning, when the sheet or its picture is missing or broken.
     bool addSheet(const std::string& file);
-    void addFrame(const std::string& name, SpriteFrame* frame);
+    void addFrame(const std::string& name, SpriteFrame* frame) { _frames[name] = frame; }
 
     /// Null, with a warning, when there is no such frame.
-    SpriteFrame* frame(const std::string& name) const;
+    SpriteFrame* frame(const std::string& name);
     /// The same without the warning, for callers that have a fallback.
-    SpriteFrame* find(const std::string& name) const;
-    std::size_t size() const { return _frames.size(); }
+    SpriteFrame* find(const std::string& name);
 
-    // A frame that is forgotten lives on for as long as something shows it.
-
-    void removeSheet(const std::string& file);
-    /// Forgets the frames that no node holds. Adding their sheet again brings them back.
+    /// Frees the frames that nothing holds, and the others as soon as nothing does. The sheets stay known,
+    /// so one menu's purge never costs another a picture: the frame is made again when it is asked for.
     void purgeUnused();
+    /// Forgets the sheets too. A frame lives on for as long as something shows it.
     void purgeAll();
 
 private:
-    struct Entry {
-        RefPtr<SpriteFrame> frame;
-        std::string sheet;
-    };
-
-    std::map<std::string, Entry> _frames;
-    std::set<std::string> _completeSheets;
+    std::map<std::string, FrameSheet> _sheets;
+    std::map<std::string, const FrameSheet*> _sheetOfFrame;
+    std::map<std::string, Cached<SpriteFrame>> _frames;
 };
 
 } // namespace engine

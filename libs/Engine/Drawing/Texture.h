@@ -25,6 +25,7 @@ public:
     Vec2 uvAt(Vec2 point) const { return {point.x / size().width, point.y / size().height}; }
 
     /// Replaces the pixels from (x, y), counted from the top left. The patch must lie within the texture.
+    /// Quads of this frame that the renderer still holds will show the new pixels too.
     void update(int x, int y, const Image& patch);
 
     /// When set, the picture is tiled beyond its edges, whatever its size.

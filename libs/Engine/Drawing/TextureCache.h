@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Engine/Drawing/Cached.h"
 #include "Engine/Drawing/Texture.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -12,21 +14,19 @@ class TextureCache {
 public:
     static TextureCache& shared();
 
-    /// Null, with a warning, when the file is missing or broken.
+    /// Null when the file is missing or broken, with a warning the first time.
     Texture* load(const std::string& file);
-    /// Null unless the file is cached.
+    /// Null unless the file's texture is in memory.
     Texture* find(const std::string& file) const;
-    std::size_t size() const { return _textures.size(); }
 
-    // A texture that is forgotten lives on for as long as something shows it.
-
-    void remove(const std::string& file) { _textures.erase(file); }
-    /// Forgets the textures that no frame and no node holds.
+    /// Frees the textures that nothing holds, and the others as soon as nothing does.
     void purgeUnused();
+    /// Every file will be read afresh. A texture lives on for as long as something shows it.
     void purgeAll() { _textures.clear(); }
 
 private:
-    std::map<std::string, RefPtr<Texture>> _textures;
+    std::map<std::string, Cached<Texture>> _textures;
+    std::set<std::string> _reported;
 };
 
 } // namespace engine

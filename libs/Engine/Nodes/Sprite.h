@@ -43,6 +43,8 @@ public:
     Blend blend() const { return _blend; }
     void setBlend(Blend blend) { _blend = blend; }
 
+    /// The quad that shows a part of the picture, in the sprite's own space. There must be a frame.
+    Quad quadOf(const Rect& part, Rgba color) const;
     void draw(Renderer& renderer, const Transform& toWorld) override;
 
 private:
