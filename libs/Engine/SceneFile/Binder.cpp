@@ -40,7 +40,7 @@ Node* Binder::findMember(std::string_view name) const
 void Binder::failAssertion(std::string_view member, std::string_view fault, std::source_location where) const
 {
     logInfo("{}: the member \"{}\" {}", _file, member, fault);
-    assertionFailed(where);
+    reportFailedAssertion(where.file_name(), where.function_name(), int(where.line()));
 }
 
 } // namespace engine

@@ -70,7 +70,7 @@ public:
             loader = loaderOf(element);
             if (const Attribute* sheet = element.find("sheet"))
                 SpriteFrameCache::shared().addSheet(sheet->text);
-            node = &createNode(element, loader);
+            node = &createNode(element, loader, container);
         });
         if (!created)
             return nullptr;

@@ -1,0 +1,136 @@
+#include "App/KitSampler.h"
+
+#include "Engine/Controls/MenuItem.h"
+#include "Engine/Controls/Slider.h"
+#include "Engine/Nodes/ProgressBar.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/SceneFile/SceneFile.h"
+#include "Engine/Services/Audio.h"
+#include "Engine/Text/EditBox.h"
+#include "Engine/Text/Label.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+constexpr engine::Size kDesignSize{960, 640};
+
+void playClick()
+{
+    engine::Audio::shared().playEffect("sound/sfx_click.wav");
+}
+
+/// Reads a file whose root is a `T`; null when it cannot be read.
+template <class T>
+T* readPage(const std::string& file, const std::string& className)
+{
+    engine::LoaderLibrary& library = *engine::LoaderLibrary::create();
+    library.registerLoader(className, engine::LoaderFor<T>::loader());
+    return dynamic_cast<T*>(engine::readSceneFile("ccb_sc/" + file, nullptr, library, kDesignSize).root);
+}
+
+/// The sampler's modal window, which reads an order out.
+class KitDialog : public engine::Layer, public engine::Bindable {
+public:
+    void setOrder(const std::string& text) { m_pLabelOrder->setText(text); }
+
+private:
+    void bind(engine::Binder& file) override
+    {
+        file.member("m_pLabelOrder", m_pLabelOrder);
+        file.button("onButtonCloseForm", &KitDialog::onButtonCloseForm);
+    }
+
+    void onButtonCloseForm()
+    {
+        playClick();
+        removeFromParent();
+    }
+
+    engine::RefPtr<engine::Label> m_pLabelOrder;
+};
+
+} // namespace
+
+engine::Scene* KitSampler::createScene()
+{
+    engine::Scene* scene = engine::Scene::create();
+    if (auto* page = readPage<KitSampler>("kit_sampler.ccbi", "KitSampler")) {
+        const engine::Size window = engine::Director::shared().windowSize();
+        page->setPosition({(window.width - kDesignSize.width) / 2, (window.height - kDesignSize.height) / 2});
+        scene->addChild(page);
+    }
+    return scene;
+}
+
+void KitSampler::bind(engine::Binder& file)
+{
+    file.member("m_pTabMuster", m_pTabMuster);
+    file.member("m_pTabScouts", m_pTabScouts);
+    file.member("m_pPageMuster", m_pPageMuster);
+    file.member("m_pPageScouts", m_pPageScouts);
+    file.member("m_pEditName", m_pEditName);
+    file.member("m_pSlider", m_pSlider);
+    file.member("m_pLabelValue", m_pLabelValue);
+    file.member("m_pBarRations", m_pBarRations);
+    file.member("m_pButtonMarch", m_pButtonMarch);
+    file.button("onButtonTab", &KitSampler::onButtonTab);
+    file.button("onButtonReset", &KitSampler::onButtonReset);
+    file.button("onButtonOpenDialog", &KitSampler::onButtonOpenDialog);
+    file.button("onSliderMoved", &KitSampler::showTroops);
+}
+
+void KitSampler::onLoaded()
+{
+    showTab(m_pTabMuster);
+    showTroops();
+}
+
+void KitSampler::onButtonTab(engine::MenuItem* tab)
+{
+    playClick();
+    showTab(tab);
+}
+
+void KitSampler::onButtonReset()
+{
+    playClick();
+    m_pEditName->setText("");
+    m_pSlider->setValue(0);
+    showTab(m_pTabMuster);
+}
+
+void KitSampler::onButtonOpenDialog()
+{
+    playClick();
+    auto* dialog = readPage<KitDialog>("kit_dialog.ccbi", "KitDialog");
+    if (!dialog)
+        return;
+    const std::string name = m_pEditName->text().empty() ? "无名武士" : m_pEditName->text();
+    dialog->setOrder(fmt::format("{}已率{}名足轻出阵，请主公静候捷报。", name, troops()));
+    addChild(dialog);
+}
+
+void KitSampler::showTab(const engine::MenuItem* tab)
+{
+    const bool muster = tab == m_pTabMuster;
+    m_pTabMuster->setEnabled(!muster);
+    m_pTabScouts->setEnabled(muster);
+    m_pPageMuster->setVisible(muster);
+    m_pPageScouts->setVisible(!muster);
+}
+
+void KitSampler::showTroops()
+{
+    // A piece whose picture is missing is left out of the page; that has been reported.
+    if (!m_pSlider || !m_pBarRations)
+        return;
+    m_pLabelValue->setText(std::to_string(troops()));
+    m_pBarRations->setPercentage(100 * m_pSlider->value() / m_pSlider->maximum());
+    m_pButtonMarch->setEnabled(troops() > 0);
+}
+
+int KitSampler::troops() const
+{
+    return int(std::lround(m_pSlider->value()));
+}
