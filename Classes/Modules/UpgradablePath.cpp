@@ -1,0 +1,21 @@
+#include "Modules/UpgradablePath.h"
+
+#include "Engine/Services/Files.h"
+
+namespace {
+
+bool staysInsideItsFolder(const std::string& name)
+{
+    const bool climbs = ('/' + name + '/').find("/../") != std::string::npos;
+    const bool hasOddByte = name.find('\\') != std::string::npos || name.find('\0') != std::string::npos;
+    return !name.starts_with('/') && !climbs && !hasOddByte;
+}
+
+} // namespace
+
+std::string getUpgradablePathFromRelativePath(const std::string& rel)
+{
+    if (!staysInsideItsFolder(rel))
+        return {};
+    return engine::Files::shared().writableDirectory() + "download/" + rel;
+}
