@@ -189,6 +189,7 @@ void TouchDispatcher::tellMulti(std::span<const TouchPoint> points, Phase phase)
     constexpr void (Node::*kHandlers[])(std::span<const Touch>) = {
         &Node::onTouchesBegan, &Node::onTouchesMoved, &Node::onTouchesEnded, &Node::onTouchesCancelled};
 
+    const auto handler = kHandlers[int(phase)];
     for (const auto& listener : std::vector(_listeners)) {
         const RefPtr<Node> node = listener.get();
         if (!node || node->touchMode() != TouchMode::Multi)
@@ -198,7 +199,7 @@ void TouchDispatcher::tellMulti(std::span<const TouchPoint> points, Phase phase)
             if (const auto touch = touchFor(*node, point.id, phase))
                 touches.push_back(*touch);
         if (!touches.empty())
-            (*node.*kHandlers[int(phase)])(touches);
+            (*node.*handler)(touches);
     }
 }
 

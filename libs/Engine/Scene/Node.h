@@ -35,7 +35,7 @@ public:
     // Place and look. Rotation is clockwise, in degrees; colour and opacity are not inherited.
 
     Vec2 position() const { return _position; }
-    virtual void setPosition(Vec2 position) { _position = position; }
+    void setPosition(Vec2 position) { _position = position; }
     Vec2 anchor() const { return _anchor; }
     void setAnchor(Vec2 anchor) { _anchor = anchor; }
     /// When set, the position is that of the lower left corner; the anchor is still the pivot.
@@ -45,7 +45,7 @@ public:
     virtual void setContentSize(Size size) { _contentSize = size; }
     float scaleX() const { return _scale.x; }
     float scaleY() const { return _scale.y; }
-    virtual void setScale(float scale) { _scale = {scale, scale}; }
+    void setScale(float scale) { _scale = {scale, scale}; }
     void setScaleX(float scale) { _scale.x = scale; }
     void setScaleY(float scale) { _scale.y = scale; }
     float rotation() const { return _rotation; }

@@ -30,7 +30,7 @@ TEST_F(DirectorTest, FadesThroughBlackAndTakesNoTouchMeanwhile)
 
 TEST_F(DirectorTest, TheLastSceneAskedForWins)
 {
-    Probe* passing = probe("passing");
+    const RefPtr<Probe> passing = probe("passing");
     passing->on["enter"] = [&] { Director::shared().replaceScene(probe("town"), 0.01f); };
     Director::shared().replaceScene(probe("never"), 1);
     runFor(0.2f);
