@@ -1,0 +1,156 @@
+"""The content build, run on small source trees with the real renderer and synthesiser."""
+
+import hashlib
+import json
+import struct
+import sys
+import tempfile
+import unittest
+import wave
+import zlib
+from pathlib import Path
+from xml.etree import ElementTree
+
+sys.path.insert(0, str(Path(__file__).parents[2] / "tools" / "content"))
+from build import build
+
+RED, BLUE, CLEAR = (255, 0, 0, 255), (0, 0, 255, 255), (0, 0, 0, 0)
+LIST = "hot_update_file.json"
+
+
+def svg(body="", attributes='width="4" height="3"'):
+    return f'<svg xmlns="http://www.w3.org/2000/svg" {attributes}>{body}</svg>'
+
+
+def read_png(path):
+    """The rows of an 8-bit RGBA picture, each a list of (r, g, b, a)."""
+    data, offset, packed = path.read_bytes(), 8, b""
+    while offset < len(data):
+        length, kind = struct.unpack_from(">I4s", data, offset)
+        if kind == b"IDAT":
+            packed += data[offset + 8:offset + 8 + length]
+        offset += length + 12
+    stride = 4 * struct.unpack_from(">I", data, 16)[0]
+    raw, rows, above = zlib.decompress(packed), [], bytes(4 + stride)
+    for start in range(0, len(raw), stride + 1):
+        row = bytearray(4) + raw[start + 1:start + 1 + stride]
+        for i in range(4, len(row)):
+            left, up, corner = row[i - 4], above[i], above[i - 4]
+            paeth = min((left, up, corner), key=lambda value: abs(left + up - corner - value))
+            row[i] = (row[i] + (0, left, up, (left + up) // 2, paeth)[raw[start]]) % 256
+        rows.append([tuple(row[i:i + 4]) for i in range(4, len(row), 4)])
+        above = row
+    return rows
+
+
+class ContentBuild(unittest.TestCase):
+    SOURCES = {
+        "version.txt": "7\n",
+        "shared/palette.json": '{"red": "#f00", "blue": "#00f"}',
+        "shared/shapes.svg": svg('<defs><rect id="field" width="9" height="9"/>'
+                                 '<use id="red-field" href="#field" fill="var(--red)"/></defs>'),
+        "fixed/ui/kit.sheet/a.svg": svg('<use href="#red-field"/>',
+                                        'width="4" height="3" data-insets="1,0,2,1"'),
+        "fixed/ui/kit.sheet/b.svg": svg('<use href="#field" fill="var(--blue)"/>', 'width="2" height="5"'),
+        "fixed/tick.sound": "voice synth 0.1 pinknoise\nvoice synth 0.1 pluck A4 pad 0.1\nmaster gain -n -9",
+        "scenes/menu.xml": "<Layer/>",
+        "scenes/kit/Window.xml": "<Node/>",
+        "updatable/item/tea.svg": svg('<circle r="2" fill="var(--blue)"/>'),
+        "updatable/json/prices.json": '{"tea": 1.0}',
+        "updatable/lua/rule.lua": "return 1",
+    }
+
+    def setUp(self):
+        scratch = tempfile.TemporaryDirectory()
+        self.addCleanup(scratch.cleanup)
+        self.content, self.package = Path(scratch.name, "content"), Path(scratch.name, "package")
+        for name, text in self.SOURCES.items():
+            self.write(name, text)
+        self.build()
+
+    def write(self, name, text):
+        (self.content / name).parent.mkdir(parents=True, exist_ok=True)
+        (self.content / name).write_text(text)
+
+    def build(self):
+        report = build(self.content, self.package)
+        self.assertEqual(report.errors, [])
+        return report
+
+    def files(self, folder=""):
+        root = self.package / folder
+        return {str(path.relative_to(root)): path.read_bytes() for path in root.rglob("*") if path.is_file()}
+
+    def assert_list_matches_downloads(self):
+        entries = [{"path": name, "md5": hashlib.md5(data).hexdigest()}
+                   for name, data in sorted(self.files("download").items())]
+        self.assertEqual(json.loads(self.files()[LIST]), {"version": 7, "data": entries})
+
+    def test_sources_find_their_places(self):
+        self.assertCountEqual(self.files(), [
+            LIST, "res_hd/ui/kit.plist", "res_hd/ui/kit.png", "res_hd/tick.wav", "res_hd/ccb_sc/menu.ccbi",
+            "res_hd/ccb_sc/kit/Window.xml", "download/item/tea.png", "download/json/prices.json",
+            "download/lua/rule.lua"])
+        self.assert_list_matches_downloads()
+        with wave.open(str(self.package / "res_hd/tick.wav")) as sound:
+            self.assertEqual(sound.getparams()[:4], (1, 2, 44100, 8820))
+
+    def test_frames_are_doubled_extruded_and_apart(self):
+        sheet = ElementTree.parse(self.package / "res_hd/ui/kit.plist").getroot()
+        self.assertEqual(sheet.attrib, {"texture": "kit.png", "scale": "2"})
+        pixels = read_png(self.package / "res_hd/ui/kit.png")
+        for name, size, insets, colour in ("a.png", (8, 6), "2,0,4,2", RED), ("b.png", (4, 10), None, BLUE):
+            frame = sheet.find(f"Frame[@name='{name}']")
+            x, y, width, height = map(int, frame.get("rect").split(","))
+            self.assertEqual(((width, height), frame.get("insets")), (size, insets))
+            gap = [CLEAR] * (width + 4)
+            body = [CLEAR] + [colour] * (width + 2) + [CLEAR]
+            self.assertEqual([row[x - 2:x + width + 2] for row in pixels[y - 2:y + height + 2]],
+                             [gap] + [body] * (height + 2) + [gap])
+
+    def test_only_what_changed_is_rebuilt(self):
+        self.assertEqual(self.build().written, [])
+        self.write("shared/palette.json", '{"red": "#e00", "blue": "#00f"}')
+        self.assertEqual(self.build().written, ["res_hd/ui/kit.plist", "res_hd/ui/kit.png"])
+        self.write("updatable/lua/rule.lua", "return 2")
+        self.assertEqual(self.build().written, ["download/lua/rule.lua", LIST])
+        self.assert_list_matches_downloads()
+
+    def test_lost_outputs_come_back_the_same(self):
+        before = self.files()
+        for name in before:
+            (self.package / name).unlink()
+        self.build()
+        self.assertEqual(self.files(), before)
+
+    def test_an_output_goes_with_its_source(self):
+        (self.content / "updatable/lua/rule.lua").unlink()
+        self.build()
+        self.assertFalse((self.package / "download/lua").exists())
+        self.assert_list_matches_downloads()
+
+    def test_a_fault_names_its_place_until_it_is_mended(self):
+        before = self.files()
+        for name, text, expected in [
+            ("scenes/bad.xml", "<Layer>\n<Label>\n</Layer>", "bad.xml:3: error: mismatched tag"),
+            ("updatable/bad.json", '{\n"a": 1,\n}', "bad.json:"),
+            ("updatable/bad.json", '{"a": 1, "a": 2}', 'bad.json: error: the key "a" is repeated'),
+            ("updatable/bad.json", "[NaN]", "bad.json: error: NaN"),
+            ("fixed/bad.svg", svg('\n<g fill="var(--teal)"/>'), "bad.svg:2: error: the palette has no"),
+            ("fixed/bad.svg", svg('<use href="#moon"/>'), "bad.svg: error: nothing defines #moon"),
+            ("fixed/ui/kit.sheet/bad.svg", svg("", 'width="4" height="3" data-insets="2,0,2,0"'),
+             "bad.svg: error: the insets"),
+            ("fixed/bad.sound", "# A comment\nvoice synth 0.1 warble", "bad.sound:2: error:"),
+            ("fixed/ui/kit.svg", svg(), "kit.svg: error: res_hd/ui/kit.png is also made from"),
+        ]:
+            with self.subTest(expected):
+                self.write(name, text)
+                first, second = (build(self.content, self.package).errors for _ in range(2))
+                (self.content / name).unlink()
+                self.assertIn(expected, "\n".join(first))
+                self.assertEqual(second, first)
+                self.assertEqual(self.files(), before)
+
+
+if __name__ == "__main__":
+    unittest.main()
