@@ -50,7 +50,8 @@ ProgressBar::Direction directionOf(const Property& property)
 {
     using enum ProgressBar::Direction;
     return choice<ProgressBar::Direction>(
-        property, {{"right", LeftToRight}, {"left", RightToLeft}, {"up", BottomToTop}, {"down", TopToBottom}});
+        property,
+        {{"right", LeftToRight}, {"left", RightToLeft}, {"up", BottomToTop}, {"down", TopToBottom}});
 }
 
 Blend blendOf(const Property& property)
@@ -102,6 +103,8 @@ void setOnItemLabel(MenuItemLabel& item, Value value)
     if (!label)
         return;
     (label.get()->*set)(value);
+    // The item measures a label only when it receives it.
+    item.setLabel(nullptr);
     item.setLabel(label);
 }
 
@@ -151,7 +154,8 @@ Rule rule(std::string_view name, Set set, Read read)
 template <class T>
 Rule usedElsewhere(std::string_view name)
 {
-    return rule<T>(name, [](T&, const std::string&) {}, &Property::text);
+    return rule<T>(
+        name, [](T&, const std::string&) {}, &Property::text);
 }
 
 template <class Value, class Read>

@@ -2,6 +2,9 @@
 
 #include "Engine/Controls/ControlButton.h"
 #include "Engine/Controls/MenuItem.h"
+#include "Engine/Controls/Slider.h"
+#include "Engine/Drawing/Image.h"
+#include "Engine/Drawing/SpriteFrameCache.h"
 #include "Engine/Text/Label.h"
 #include "support/EngineTest.h"
 
@@ -111,7 +114,8 @@ TEST_F(SceneFileTest, AnOwnerGainsWhatARowOffersAndItsButtonsDieWithIt)
 
 TEST_F(SceneFileTest, AMemberThatIsMissingOrOfTheWrongKindAssertsAndStaysEmpty)
 {
-    for (const char* xml : {R"(<Layer class="Shop"/>)", R"(<Layer class="Shop"><Node member="price"/></Layer>)"}) {
+    for (const char* xml :
+         {R"(<Layer class="Shop"/>)", R"(<Layer class="Shop"><Node member="price"/></Layer>)"}) {
         EXPECT_THAT(dynamic_cast<Shop&>(*show(xml).root).events, ElementsAre("loaded without price"));
         EXPECT_THAT(takeWarnings(), ElementsAre(AllOf(HasSubstr("SceneFileTest.cpp"), HasSubstr("bind"))));
     }
@@ -128,7 +132,8 @@ TEST_F(SceneFileTest, ASecondOpeningNeedsNoFileAndGivesATreeOfItsOwn)
 {
     Shop& first = showShop();
     std::filesystem::remove(folder() / _path);
-    auto* second = dynamic_cast<Shop*>(readSceneFile(_path, nullptr, LoaderLibrary::shared(), {960, 640}).root);
+    auto* second =
+        dynamic_cast<Shop*>(readSceneFile(_path, nullptr, LoaderLibrary::shared(), {960, 640}).root);
     ASSERT_TRUE(second);
     EXPECT_NE(second->price, first.price);
 }
@@ -145,8 +150,9 @@ TEST_F(SceneFileTest, NoTapFallsThroughAModalRoot)
 
 TEST_F(SceneFileTest, TemplatesTakeParametersAndStylesAndAddNoLevel)
 {
-    writeFile("ui/kit/styles.xml",
-              R"(<Styles><Color name="red" value="#FF0000"/><Style name="big" fontSize="40" color="red"/></Styles>)");
+    writeFile(
+        "ui/kit/styles.xml",
+        R"(<Styles><Color name="red" value="#FF0000"/><Style name="big" fontSize="40" color="red"/></Styles>)");
     writeFile("ui/kit/Card.xml", R"(<Template title="" note="">
           <Node size="100,50" tag="1">
             <Label tag="2" text="「{title}」" style="big" fontSize="30" at="50%,50%"/>
@@ -164,6 +170,35 @@ TEST_F(SceneFileTest, TemplatesTakeParametersAndStylesAndAddNoLevel)
     EXPECT_EQ(title->color(), (Color{255, 0, 0}));
     EXPECT_FALSE(card->childByTag(3));
     EXPECT_EQ(card->childByTag(5)->childByTag(3)->shownText(), "新");
+}
+
+TEST_F(SceneFileTest, AttributesTakeEffectWhateverTheirOrderAndSheetsAreLoadedAgainAfterAPurge)
+{
+    constexpr Rgba kRed{255, 0, 0, 255};
+    writeFile("red.png", Image::filled(16, 16, kRed).encodePng());
+    writeFile("red.plist", R"(<Sheet texture="red.png"><Frame name="dot" rect="0,0,8,8"/></Sheet>)");
+    const Node& root = *show(R"(
+        <Node sheet="red.plist" size="400,400">
+          <Sprite tag="1" stretch="50%,32" at="200,200" image="red.png"/>
+          <SliderControl tag="2" value="30" maximum="50" size="50%,8" track="dot" fill="dot" thumb="dot"/>
+          <ControlButton tag="3" fontColor="#0000FF" text="茶" size="90,40" fontSize="30" normal="dot"/>
+          <MenuItemLabel tag="4" text="煮茶" fontSize="30"/>
+          <MenuItemImage tag="5" size="60,20"><NineSlice as="normal" image="dot" size="100%,100%"/></MenuItemImage>
+          <ParticleEmitter image="dot" life="1,0.5" startTint="#FFFFFF,128" blend="add"/>
+          <TextView size="100,60" text="敬启"/>
+        </Node>)")
+                            .root;
+
+    EXPECT_EQ(pixelAt({290, 210}), kRed);
+    EXPECT_EQ(root.childByTag<Slider>(2)->value(), 30);
+    EXPECT_EQ(root.childByTag(2)->contentSize(), (Size{200, 8}));
+    EXPECT_EQ(root.childByTag<ControlButton>(3)->titleLabel()->color(), (Color{0, 0, 255}));
+    EXPECT_EQ(root.childByTag<ControlButton>(3)->titleLabel()->fontSize(), 30);
+    EXPECT_EQ(root.childByTag(4)->contentSize(), Label::measure("煮茶", 30));
+    EXPECT_EQ(root.childByTag<MenuItemImage>(5)->normalImage()->contentSize(), (Size{60, 20}));
+
+    SpriteFrameCache::shared().purgeAll();
+    EXPECT_TRUE(readSceneFile(_path, nullptr, LoaderLibrary::shared(), {}).root->childByTag(2));
 }
 
 constexpr std::string_view kAnimated = R"(
@@ -237,6 +272,7 @@ TEST_F(SceneFileTest, EachFaultIsOneWarningWithTheFileAndLine)
         {R"(<Node at="1,x"/>)", "1,x"},
         {R"(<Node opacity="256"/>)", "256"},
         {R"(<Node as="pressed"/>)", "pressed"},
+        {R"(<Sprite image="lost.png"/>)", "lost.png"},
         {R"(<Label style="loud"/>)", "loud"},
         {R"(<Sized width="wide"/>)", "wide"},
         {R"(<MenuItem selector="owner.onNothing"/>)", "onNothing"},
