@@ -30,7 +30,6 @@ assert(find("松风关") and not find("m_pSlider"))
 shot("kit-list")
 tap("点兵")
 
-local objects = stats().live_objects
 tap("onButtonOpenDialog")
 wait_for("KitDialog")
 wait(0.3)
@@ -43,6 +42,12 @@ assert(troops() == chosen, "a tap fell through the dialog")
 tap("知道了")
 wait(0.5)
 assert(not find("KitDialog"))
+
+-- The first showing has filled the caches, so a second must leave nothing more.
+local objects = stats().live_objects
+tap("onButtonOpenDialog")
+wait(0.3)
+tap("onButtonCloseForm")
 assert(stats().live_objects == objects, "the dialog left objects behind")
 
 tap("onButtonReset")
