@@ -38,6 +38,13 @@ public:
     /// Levels count from 1; null for one that the table does not have.
     const JsonBox::Value& getBuildingData(const char* name, int level) const;
 
+    /// What one arena battle costs with the present corps.
+    int calculateArenaBattleCost() const;
+    /// True within the event's window, which comes again every week.
+    bool isEventAvailable(const std::string& eventId) const;
+    /// True while some open level has hardly been begun.
+    bool checkNewLevels() const;
+
     int getServerIndex() const { return _serverIndex; }
     int getServerID() const;
     const std::string& getServerName() const;
