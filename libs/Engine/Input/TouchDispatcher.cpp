@@ -141,6 +141,20 @@ void TouchDispatcher::cancelAll()
     cancelled(points);
 }
 
+void TouchDispatcher::cancelTouchesOf(Node& node)
+{
+    std::vector<Touch> touches;
+    for (Finger& finger : _fingers)
+        if (std::erase(finger.followers, &node) > 0)
+            touches.push_back(finger.touch);
+    if (node.touchMode() != TouchMode::Multi) {
+        for (const Touch& touch : touches)
+            node.onTouchCancelled(touch);
+    } else if (!touches.empty()) {
+        node.onTouchesCancelled(touches);
+    }
+}
+
 void TouchDispatcher::advance(std::span<const TouchPoint> points, Phase phase)
 {
     for (const auto& [id, location] : points) {

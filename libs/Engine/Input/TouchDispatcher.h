@@ -48,6 +48,7 @@ private:
 
     void addListener(Node& node);
     void removeListener(Node& node);
+    void cancelTouchesOf(Node& node);
 
     std::vector<RefPtr<Node>> reachableListeners() const;
     Finger* findFinger(int id);

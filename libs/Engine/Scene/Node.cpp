@@ -287,10 +287,14 @@ void Node::stepActions(float dt)
 
 void Node::setTouchMode(TouchMode mode)
 {
-    if (std::exchange(_touchMode, mode) == mode || !_running)
+    if (mode == _touchMode)
         return;
-    TouchDispatcher::shared().removeListener(*this);
-    if (mode != TouchMode::None)
+    if (_running) {
+        TouchDispatcher::shared().cancelTouchesOf(*this);
+        TouchDispatcher::shared().removeListener(*this);
+    }
+    _touchMode = mode;
+    if (_running && mode != TouchMode::None)
         TouchDispatcher::shared().addListener(*this);
 }
 

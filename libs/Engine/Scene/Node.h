@@ -138,6 +138,7 @@ public:
 
     // Touch. A node listens while it is running; among equal priorities the newest is asked first.
 
+    /// A change cancels the touches that the node is following.
     void setTouchMode(TouchMode mode);
     TouchMode touchMode() const { return _touchMode; }
     void setTouchPriority(int priority);

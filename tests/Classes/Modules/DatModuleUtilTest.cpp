@@ -1,6 +1,9 @@
 #include "Modules/DatModuleUtil.h"
 #include "Engine/Services/Clock.h"
 #include "Modules/DatModule.h"
+#include "Modules/ItemId.h"
+#include "Engine/Drawing/Image.h"
+#include "Engine/Nodes/Sprite.h"
 #include "support/EngineTest.h"
 
 using namespace std::chrono_literals;
@@ -92,6 +95,27 @@ TEST_F(DatModuleUtilTest, StationBonusesCountOnlyUnlockedSkills)
     EXPECT_EQ(Util::getStationEffectBarrackArmyCost("a"), 0);
     EXPECT_NEAR(Util::getStationEffectBarrackCollect("a"), 21, 0.001);
     EXPECT_EQ(Util::getCurrentStationEffectBarrackCollect(), 0);
+}
+
+TEST_F(DatModuleUtilTest, ItemIconShowsRarityPictureAndEvolution)
+{
+    std::filesystem::create_directories(folder() / "download/item");
+    writeFile("ui/programmable.plist", R"(<Sheet texture="icons.png"><Frame name="item___rare0.png" rect="0,0,10,10"/>
+        <Frame name="item___rare3.png" rect="0,0,30,30"/><Frame name="ui_evolution_level_2.png" rect="0,0,2,2"/></Sheet>)");
+    for (const auto& [name, side] : {std::pair{"ui/icons.png", 32}, {"download/item/sword.png", 8}, {"missing-texture.png", 4}})
+        engine::Image::filled(side, side, {}).writePng(folder() / name);
+    data._itemTable = table(R"([{"ID": "100", "equip": {"rare": "3"}, "image": {"imageicon": "sword.png"}},
+                                {"ID": "200", "equip": {"rare": "8"}, "image": {"imageicon": "0"}}])");
+    data._userDataServer.member("item") = Value::parse(R"({"mine": {"iid": "100", "evolution": {"lv": 2}}})");
+
+    const auto describe = [](engine::Node* icon) {
+        std::string text = fmt::format("{} {}", dynamic_cast<ItemId&>(*icon->userObject()).text, icon->contentSize().width);
+        for (const engine::Node* child : icon->children())
+            text += fmt::format(" {}", child->contentSize().width);
+        return text;
+    };
+    EXPECT_EQ(describe(Util::getNodeByItemUUID("mine")), "mine 30 8 2");
+    EXPECT_EQ(describe(Util::getNodeByItemIID("200")), "200 10 4");
 }
 
 TEST_F(DatModuleUtilTest, MarksLookAtCorpsAndVassals)

@@ -104,4 +104,14 @@ TEST_F(TouchTest, BackgroundAndALostEndCancelTheTouch)
     EXPECT_EQ(takeJournal(), "button:began button:cancelled button:began button:cancelled");
 }
 
+TEST_F(TouchTest, NodeThatStopsListeningIsNotLeftPressed)
+{
+    Probe* button = listener("button", TouchMode::Swallowing);
+    takeJournal();
+    press({1, 1});
+    button->setTouchMode(TouchMode::None);
+    lift({1, 1});
+    EXPECT_EQ(takeJournal(), "button:began button:cancelled");
+}
+
 } // namespace
