@@ -1,0 +1,119 @@
+#include "DrawingTest.h"
+#include "Engine/Drawing/SpriteFrameCache.h"
+#include "Engine/Drawing/TextureCache.h"
+#include "Engine/Nodes/Sprite.h"
+
+using namespace engine;
+
+class CacheTest : public DrawingTest {
+protected:
+    void purgeUnused()
+    {
+        frames.purgeUnused();
+        textures.purgeUnused();
+    }
+
+    SpriteFrameCache& frames = SpriteFrameCache::shared();
+    TextureCache& textures = TextureCache::shared();
+};
+
+TEST_F(CacheTest, AMissingOrBrokenPictureGivesNoSpriteAndOneLine)
+{
+    writeFile("broken.png", quarters(8).encodePng().substr(0, 50));
+    for (const std::string name : {"missing.png", "broken.png"}) {
+        EXPECT_EQ(Sprite::create(name), nullptr);
+        EXPECT_EQ(Sprite::create(name), nullptr);
+        expectOneWarningAbout(name);
+    }
+
+    writeFile("broken.png", quarters(8).encodePng());
+    EXPECT_NE(Sprite::create("broken.png"), nullptr);
+}
+
+TEST_F(CacheTest, AMissingFrameIsReportedUnlessItIsOnlyLookedFor)
+{
+    EXPECT_EQ(frames.find("ghost.png"), nullptr);
+    EXPECT_EQ(Sprite::createWithFrameName("ghost.png"), nullptr);
+    expectOneWarningAbout("ghost.png");
+}
+
+TEST_F(CacheTest, ABrokenSheetGivesOneLineAndNoFrames)
+{
+    writeSheet();
+    const std::string start = R"(<Sheet texture="four.png"><Frame name="good.png" rect="0,0,1,1"/>)";
+    for (const std::string& text : std::vector<std::string>{
+             "",
+             start,
+             start + R"(<Frame rect="0,0,1,1"/></Sheet>)",
+             start + R"(<Frame name="a" rect="0,0,1"/></Sheet>)",
+             start + R"(<Frame name="a" rect="0,0,nan,1"/></Sheet>)",
+             start + R"(<Frame name="a" rect="30,0,11,1"/></Sheet>)",
+             start + R"(<Frame name="a" rect="0,0,9,9" insets="1,1,-1,1"/></Sheet>)",
+             R"(<Sheet texture="four.png" scale="0"/>)",
+         }) {
+        SCOPED_TRACE(text);
+        writeFile("ui/bad.plist", text);
+        EXPECT_FALSE(frames.addSheet("ui/bad.plist"));
+        expectOneWarningAbout("ui/bad.plist");
+        EXPECT_EQ(frames.find("good.png"), nullptr);
+    }
+
+    EXPECT_FALSE(frames.addSheet("ui/missing.plist"));
+    expectOneWarningAbout("ui/missing.plist");
+    writeFile("ui/bad.plist", R"(<Sheet texture="missing.png"/>)");
+    EXPECT_FALSE(frames.addSheet("ui/bad.plist"));
+    expectOneWarningAbout("ui/missing.png");
+}
+
+TEST_F(CacheTest, PurgingFreesWhatIsUnusedAndKeepsSharingTheRest)
+{
+    writeSheet();
+    writeFile("idle.png", quarters(2).encodePng());
+    frames.addSheet("ui/four.plist");
+    const Sprite* shown = show(Sprite::createWithFrameName("red.png"));
+    const WeakPtr<SpriteFrame> idleFrame = frames.frame("yellow.png");
+    const WeakPtr<Texture> idleTexture = textures.load("idle.png");
+    runFrames(1);
+    ASSERT_TRUE(idleFrame && idleTexture);
+
+    purgeUnused();
+
+    EXPECT_FALSE(idleFrame || idleTexture);
+    EXPECT_EQ(frames.frame("red.png"), shown->frame());
+    EXPECT_EQ(textures.load("ui/four.png"), shown->texture());
+}
+
+TEST_F(CacheTest, AClosingMenuFreesItsSheetWhichComesBackOnDemand)
+{
+    writeSheet();
+    frames.addSheet("ui/four.plist");
+    show(Sprite::createWithFrameName("red.png"));
+    EXPECT_EQ(pixelAt({5, 5}), kRed);
+
+    scene()->removeAllChildren();
+    purgeUnused();
+    runFrames(1);
+    EXPECT_EQ(textures.find("ui/four.png"), nullptr);
+
+    const Sprite* again = show(Sprite::createWithFrameName("yellow.png"));
+    EXPECT_EQ(again->contentSize(), (Size{10, 10}));
+    EXPECT_EQ(pixelAt({5, 5}), kYellow);
+}
+
+TEST_F(CacheTest, PurgingAllRereadsFilesAndLeavesSpritesTheirPictures)
+{
+    writeSheet();
+    frames.addSheet("ui/four.plist");
+    show(Sprite::createWithFrameName("red.png"));
+
+    frames.purgeAll();
+    textures.purgeAll();
+    runFrames(1);
+    EXPECT_EQ(frames.find("red.png"), nullptr);
+    writeFile("ui/four.png", Image::filled(40, 40, kBlue).encodePng());
+    frames.addSheet("ui/four.plist");
+    show(Sprite::createWithFrameName("red.png"), {10, 0});
+
+    EXPECT_EQ(pixelAt({5, 5}), kRed);
+    EXPECT_EQ(pixelAt({15, 5}), kBlue);
+}

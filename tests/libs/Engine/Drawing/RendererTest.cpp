@@ -1,0 +1,129 @@
+#include "Engine/Drawing/Renderer.h"
+#include "DrawingTest.h"
+#include "Engine/Drawing/SpriteFrameCache.h"
+#include "Engine/Nodes/ColorLayer.h"
+#include "Engine/Nodes/Sprite.h"
+
+using namespace engine;
+
+using RendererTest = DrawingTest;
+
+TEST_F(RendererTest, KeepsPaintersOrderAcrossTextures)
+{
+    show(ColorLayer::create(kRed, {100, 100}));
+    show(Sprite::createWithTexture(Texture::create(Image::filled(60, 60, kGreen))));
+    show(ColorLayer::create(kBlue, {30, 30}));
+
+    EXPECT_EQ(pixelAt({10, 10}), kBlue);
+    EXPECT_EQ(pixelAt({50, 50}), kGreen);
+    EXPECT_EQ(pixelAt({90, 90}), kRed);
+    EXPECT_EQ(Renderer::shared().drawCalls(), 3);
+}
+
+TEST_F(RendererTest, BlendsEachQuadInItsOwnWay)
+{
+    show(ColorLayer::create({200, 100, 0, 255}));
+    show(ColorLayer::create({0, 0, 255, 128}, {10, 10}));
+    show(ColorLayer::create({20, 20, 20, 255}, {10, 10}), {10, 0})->setBlend(kAdditiveBlend);
+    show(ColorLayer::create(kGreen, {10, 10}), {20, 0})->setBlend({BlendFactor::DstColor, BlendFactor::Zero});
+
+    EXPECT_THAT(pixelAt({5, 5}), IsAbout(Rgba{100, 50, 128, 255}));
+    EXPECT_THAT(pixelAt({15, 5}), IsAbout(Rgba{220, 120, 20, 255}));
+    EXPECT_THAT(pixelAt({25, 5}), IsAbout(Rgba{0, 100, 0, 255}));
+}
+
+TEST_F(RendererTest, NestedScissorsIntersectAndAreRestored)
+{
+    Director::shared().setFrameSize({1920, 1280});
+    const auto clip = [&](Vec2 at, Node* parent) {
+        Node* node = show(Node::create(), at, parent);
+        node->setContentSize({100, 100});
+        node->setClipping(true);
+        return node;
+    };
+    Node* outer = clip({100, 100}, scene());
+    show(ColorLayer::create(kRed), {-150, -150}, clip({50, 50}, outer));
+    show(ColorLayer::create(kYellow), {-400, -400}, clip({300, 300}, outer));
+    show(ColorLayer::create(kGreen, {50, 50}), {-25, -25}, outer);
+    show(ColorLayer::create(kBlue, {10, 10}));
+
+    EXPECT_EQ(pixelAt({199.2f, 199.2f}), kRed);
+    EXPECT_EQ(pixelAt({200.2f, 175}), kBackground);
+    EXPECT_EQ(pixelAt({149.7f, 175}), kBackground);
+    EXPECT_EQ(pixelAt({450, 450}), kBackground);
+    EXPECT_EQ(pixelAt({110, 110}), kGreen);
+    EXPECT_EQ(pixelAt({90, 90}), kBackground);
+    EXPECT_EQ(pixelAt({5, 5}), kBlue);
+}
+
+TEST_F(RendererTest, ClearsTheWholeSurfaceAndStaysInTheViewport)
+{
+    Renderer& renderer = Renderer::shared();
+    const Rect everywhere{{-500, -500}, {1000, 1000}};
+    renderer.beginFrame({{}, {40, 40}}, {40, 40});
+    renderer.draw(nullptr, {}, Quad::upright(everywhere, kRed), {});
+    renderer.endFrame();
+
+    renderer.beginFrame({{10, 0}, {20, 20}}, {10, 10});
+    renderer.pushScissor(everywhere);
+    renderer.draw(nullptr, {}, Quad::upright(everywhere, kGreen), {});
+    renderer.popScissor();
+    renderer.endFrame();
+
+    const Image shot = renderer.readPixels({{}, {40, 40}});
+    EXPECT_EQ(renderer.pixelsPerPoint(), 2);
+    EXPECT_EQ(std::ranges::count(shot.pixels, kGreen), 20 * 20);
+    EXPECT_EQ(std::ranges::count(shot.pixels, kBackground), 40 * 40 - 20 * 20);
+    EXPECT_EQ(shot.at(10, 39), kGreen);
+}
+
+TEST_F(RendererTest, SixHundredSpritesOfOneSheetTakeOneDrawCall)
+{
+    writeSheet();
+    ASSERT_TRUE(SpriteFrameCache::shared().addSheet("ui/four.plist"));
+    for (int i = 0; i < 600; ++i)
+        show(Sprite::createWithFrameName(i % 2 ? "yellow.png" : "red.png"), Vec2(i % 30, i / 30) * 10);
+
+    EXPECT_EQ(pixelAt({5, 5}), kRed);
+    EXPECT_EQ(pixelAt({295, 195}), kYellow);
+    EXPECT_EQ(Renderer::shared().drawCalls(), 1);
+}
+
+TEST_F(RendererTest, ABatchOutgrowsItsIndicesAndOutlivesItsTexturesOwner)
+{
+    std::vector<Quad> quads(20000, Quad::upright({{}, {1, 1}}, {}));
+    quads.back() = Quad::upright({{5, 5}, {1, 1}}, {});
+    Renderer& renderer = Renderer::shared();
+    renderer.beginFrame({{}, {10, 10}}, {10, 10});
+    renderer.draw(Texture::create(Image::filled(1, 1, kBlue)), {}, quads, {});
+    drainAutoreleased();
+    renderer.endFrame();
+
+    EXPECT_EQ(renderer.readPixels({{5, 5}, {1, 1}}).at(0, 0), kBlue);
+    EXPECT_EQ(renderer.drawCalls(), 2);
+}
+
+TEST_F(RendererTest, RepeatsATextureWhoseSideIsNoPowerOfTwo)
+{
+    Texture* texture = Texture::create(quarters(30));
+    texture->setRepeating(true);
+    show(Sprite::createWithTexture(texture, {{}, {900, 90}}));
+
+    EXPECT_EQ(pixelAt({875, 85}), kRed);
+    EXPECT_EQ(pixelAt({50, 50}), kGreen);
+    EXPECT_EQ(pixelAt({65, 5}), kBlue);
+}
+
+TEST_F(RendererTest, PatchesATextureBeforeAndAfterItsFirstUse)
+{
+    Texture* texture = Texture::create(Image::filled(20, 20, kRed));
+    show(Sprite::createWithTexture(texture));
+
+    texture->update(10, 0, quarters(10));
+    EXPECT_EQ(pixelAt({17, 12}), kYellow);
+    texture->update(0, 10, Image::filled(10, 10, kBlue));
+    EXPECT_EQ(pixelAt({5, 5}), kBlue);
+    texture->update(15, 10, Image::filled(10, 10, kGreen));
+    expectOneWarningAbout("does not fit");
+    EXPECT_EQ(pixelAt({17, 5}), kRed);
+}
