@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Engine/Scene/Node.h"
+#include "Json/Value.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class NetModule;
+
+/// One answered request, as a menu's reply handler sees it.
+struct Reply {
+    const JsonBox::Value& request;
+    /// The request's response; {"err": -1} after a transport failure.
+    const JsonBox::Value& response;
+
+    /// "result" is not 0.
+    bool succeeded() const { return response["result"].getInt() != 0; }
+    const JsonBox::Value& operator[](std::string_view key) const { return response[key]; }
+};
+
+/// How `ask` treats one request. The defaults are the standard reply handling.
+struct AskOptions {
+    /// Shows "loading.ccbi" on the menu while the request is out.
+    bool overlay = true;
+    /// The overlay's z order; title menus use 1.
+    int overlayZ = 128;
+    /// Shows the error alert on a refusal, over the menu's parent at z order 1001.
+    bool alertOnFailure = true;
+    /// The alert's text when the response names no error; empty means "item_hint_008".
+    std::string defaultErrorText = {};
+    /// Calls the handler on a refusal too; otherwise it hears only of successes.
+    bool handleFailure = false;
+    /// The batch that carries "player.init" clears the queued state reload.
+    bool clearPending = false;
+};
+
+using ReplyHandler = std::function<void(const Reply&)>;
+
+/// Sends one request and handles its reply the standard way: the overlay goes, "base_data" is merged,
+/// messages and broadcasts are filed, and a refusal shows its error text. That much happens even when
+/// the menu has closed meanwhile; the handler then is not called, so the menu's view is left alone.
+void askServer(engine::Node* menu, ReplyHandler handler, const std::string& name,
+               std::vector<JsonBox::Value> args = {}, const AskOptions& options = {});
+
+/// The same for a member function of the menu.
+template <class Menu>
+void ask(Menu* menu, void (Menu::*handler)(const Reply&), const std::string& name,
+         std::vector<JsonBox::Value> args = {}, const AskOptions& options = {})
+{
+    askServer(menu, [menu, handler](const Reply& reply) { (menu->*handler)(reply); }, name, std::move(args),
+              options);
+}
+
+/// The standard handling on its own, for a handler that sent its batch itself: merges, files and, on a
+/// refusal, shows the alert over `parent` when it still runs. Returns whether the request succeeded.
+bool handleReplyStandard(engine::Node* parent, const Reply& reply, const AskOptions& options = {});
