@@ -1,15 +1,14 @@
 #include "Modules/RVCryptor.h"
 
 #include "Engine/Base/Log.h"
-#include "Engine/Base/Service.h"
 #include "Engine/Services/JavaBridge.h"
+#include "Engine/Services/Settings.h"
 
 #include <openssl/rand.h>
 #define ZLIB_CONST
 #include <zlib.h>
 
 #include <charconv>
-#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -21,17 +20,6 @@ constexpr std::size_t kMaxInflatedSize = 64 << 20;
 constexpr std::size_t kInflateStep = 16 << 10;
 constexpr int kZlibOrGzipWindow = MAX_WBITS + 32;
 constexpr std::string_view kMarker = "ok";
-
-/// The setting that holds the key.
-struct CipherKey {
-    CipherKey()
-    {
-        if (const char* setting = std::getenv("TAVROSK_CIPHER_KEY"))
-            text = setting;
-    }
-
-    std::string text;
-};
 
 struct Header {
     std::int64_t compressed = 0;
@@ -48,9 +36,10 @@ engine::JavaBytes toJava(std::string_view bytes)
 /// Empty when the cipher is missing or refuses.
 std::string runCipher(const char* method, std::string_view data, std::string_view iv)
 {
-    const std::string& key = engine::service<CipherKey>().text;
+    const std::string key = engine::Settings::shared().getString(RVCryptor::kKeySetting);
     if (key.size() != RVCryptor::kKeySize) {
-        engine::logWarning("TAVROSK_CIPHER_KEY must have {} characters", RVCryptor::kKeySize);
+        engine::logWarning("The setting {} must hold {} characters", RVCryptor::kKeySetting,
+                           RVCryptor::kKeySize);
         return {};
     }
     const auto result = engine::javaResult<engine::JavaBytes>(engine::JavaBridge::shared().callStatic(
@@ -123,11 +112,6 @@ std::optional<std::string> payloadOf(std::string_view frame)
 }
 
 } // namespace
-
-void RVCryptor::setKey(std::string key)
-{
-    engine::service<CipherKey>().text = std::move(key);
-}
 
 std::string RVCryptor::encryptStringData(const std::string& payload)
 {

@@ -9,9 +9,8 @@
 class RVCryptor {
 public:
     static constexpr std::size_t kKeySize = 16;
-
-    /// The key shared with the server. Until one is set, it is the environment's TAVROSK_CIPHER_KEY.
-    static void setKey(std::string key);
+    /// The stored setting that holds the key shared with the server.
+    static constexpr const char* kKeySetting = "cipher_key";
 
     /// Without a cipher or a key, the message is its IV alone.
     static std::string encryptStringData(const std::string& payload);

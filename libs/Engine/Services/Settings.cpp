@@ -154,19 +154,28 @@ bool Settings::flush()
     return true;
 }
 
+const Settings::Value* Settings::lookup(const std::string& key) const
+{
+    for (const auto* values : {&_transient, &_values}) {
+        if (const auto found = values->find(key); found != values->end())
+            return &found->second;
+    }
+    return nullptr;
+}
+
 std::optional<Settings::Value> Settings::find(const std::string& key) const
 {
-    const auto found = _values.find(key);
-    if (found == _values.end())
+    const Value* value = lookup(key);
+    if (!value)
         return std::nullopt;
-    return found->second;
+    return *value;
 }
 
 template <class T>
 T Settings::get(const std::string& key, const T& fallback) const
 {
-    const auto found = _values.find(key);
-    const T* value = found == _values.end() ? nullptr : std::get_if<T>(&found->second);
+    const Value* found = lookup(key);
+    const T* value = found ? std::get_if<T>(found) : nullptr;
     return value ? *value : fallback;
 }
 

@@ -35,6 +35,8 @@ public:
     void setFloat(const std::string& key, float value) { set(key, value); }
     void setString(const std::string& key, std::string value) { set(key, std::move(value)); }
     void remove(const std::string& key);
+    /// Holds a value for this run only: it hides a stored one of that key and never reaches the file.
+    void setTransient(const std::string& key, Value value) { _transient[key] = std::move(value); }
 
     /// Writes the changes, if any. After a failure the file is as it was and the next flush tries again.
     bool flush();
@@ -44,9 +46,11 @@ private:
     T get(const std::string& key, const T& fallback) const;
     void set(const std::string& key, Value value);
     void load();
+    const Value* lookup(const std::string& key) const;
 
     std::string _path;
     std::map<std::string, Value> _values;
+    std::map<std::string, Value> _transient;
     bool _changed = false;
 };
 

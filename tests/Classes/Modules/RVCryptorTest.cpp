@@ -1,6 +1,7 @@
 #include "Modules/RVCryptor.h"
 
 #include "Engine/Services/JavaBridge.h"
+#include "Engine/Services/Settings.h"
 #include "Modules/MD5.h"
 #include "support/EngineTest.h"
 
@@ -61,12 +62,17 @@ std::optional<std::string> uncompressed(const std::string& stream)
     return std::string(std::unique_ptr<char[]>(bytes).get(), length);
 }
 
+void useKey(const std::string& key)
+{
+    engine::Settings::shared().setTransient(RVCryptor::kKeySetting, key);
+}
+
 class RVCryptorTest : public EngineTest {
 protected:
     RVCryptorTest()
     {
         engine::JavaBridge::shared().setHost(std::make_unique<MaskingHost>());
-        RVCryptor::setKey(kKey);
+        useKey(kKey);
     }
 };
 
@@ -111,11 +117,11 @@ TEST_F(RVCryptorTest, GivesBackWhatItCannotRead)
 
 TEST_F(RVCryptorTest, SendsNoPayloadWithoutAKeyOrACipher)
 {
-    RVCryptor::setKey("short");
+    useKey("short");
     EXPECT_EQ(RVCryptor::encryptStringData("hello").size(), 16u);
     EXPECT_EQ(takeWarnings().size(), 1u);
 
-    RVCryptor::setKey(kKey);
+    useKey(kKey);
     engine::JavaBridge::shared().setHost(nullptr);
     EXPECT_EQ(RVCryptor::encryptStringData("hello").size(), 16u);
     const std::string answer = message("ok,0,5,0", "hello");

@@ -84,6 +84,23 @@ TEST_F(SettingsTest, ValuesComeBackWithTheirTypesInTheNextRun)
     EXPECT_FALSE(settings.find("gone"));
 }
 
+TEST_F(SettingsTest, ATransientValueHidesTheStoredOneAndNeverReachesTheFile)
+{
+    {
+        Settings settings;
+        settings.setString("cipher_key", "stored");
+        settings.setTransient("cipher_key", std::string("for this run"));
+        settings.setTransient("signing_salt", 9);
+        EXPECT_EQ(settings.getString("cipher_key"), "for this run");
+        EXPECT_EQ(settings.getFloat("signing_salt"), 9);
+        settings.setString("cipher_key", "stored again");
+        EXPECT_EQ(settings.getString("cipher_key"), "for this run");
+    }
+    const Settings settings;
+    EXPECT_EQ(settings.getString("cipher_key"), "stored again");
+    EXPECT_FALSE(settings.find("signing_salt"));
+}
+
 TEST_F(SettingsTest, ADamagedFileGivesOneWarningAndKeepsItsSoundLines)
 {
     writeFile(Settings::kFileName, "\xFF\0\ni big 99999999999\ns odd %4\ns receipt abc\ni cut 12"s);
