@@ -1,15 +1,13 @@
 #include "App/SceneSwitch.h"
 
-#include "Engine/Base/Log.h"
-
-// The scene switch fills these in once the title and the restart scene exist; until then a restart is only
-// reported, and no scene counts as the title.
+#include "App/ReloadScene.h"
 
 void restartSession()
 {
-    engine::logInfo("The session restarts at the title");
+    ReloadScene::restart();
 }
 
+// The title scene tells itself apart once it exists; until then no scene counts as the title.
 bool isTitleSceneRunning()
 {
     return false;

@@ -297,6 +297,7 @@ TEST_F(NetModuleTest, AnEndedSessionAnswersNobody)
     exchange(batch);
 
     EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(engine::Director::shared().isInTransition());
     EXPECT_FALSE(NetModule::s_bAddPlayerInit);
 }
 
@@ -331,6 +332,7 @@ TEST_F(NetModuleTest, AFailedExchangeFailsEveryRequestAndReloadsThePlayerStateNe
         ASSERT_EQ(answers.size(), 1u) << what;
         EXPECT_EQ(answers[0].toJson(), R"({"request":["a.one",1],"response":{"err":-1}})") << what;
         EXPECT_TRUE(NetModule::s_bAddPlayerInit) << what;
+        EXPECT_FALSE(engine::Director::shared().isInTransition()) << what;
     }
 }
 
