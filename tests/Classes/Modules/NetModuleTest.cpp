@@ -248,7 +248,9 @@ TEST_F(NetModuleTest, SignsEnciphersAndPostsTheBatchToTheGateway)
                                   md5Hex(kSalt + signedText) + R"(","subver":"","ver":""})");
     EXPECT_EQ(observed, std::vector<std::string>(2, R"([["player.getinfo"],["instance.attack",7,[1,"2"]]])"));
     EXPECT_EQ(received().size(), 2u);
-    EXPECT_EQ(answers.size(), 4u);
+    ASSERT_EQ(answers.size(), 4u);
+    for (const Value& answer : answers)
+        EXPECT_EQ(answer["response"]["result"].getInt(), 1) << answer;
 }
 
 TEST_F(NetModuleTest, HandsEachResultToItsReceiverAndKeepsReceiversAliveUntilThen)
