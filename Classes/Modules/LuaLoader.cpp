@@ -75,6 +75,11 @@ LuaLoader* LuaLoader::sharedLuaLoader()
     return &engine::service<LuaLoader>();
 }
 
+void LuaLoader::setGlobalOverride(const std::string& name, const std::string& value)
+{
+    sharedLuaLoader()->_overrides[name] = value;
+}
+
 int LuaLoader::initializeScript(const std::string& name)
 {
     if (_scriptsRun.contains(name))
@@ -98,6 +103,8 @@ int LuaLoader::loadFile(lua_State* state, const std::string& name)
 
 std::string LuaLoader::getLuaVarString(const char* file, const char* name)
 {
+    if (const auto overridden = _overrides.find(name); overridden != _overrides.end())
+        return overridden->second;
     const Stack stack;
     if (const int status = loadFile(stack, file); status != 0) {
         engine::logInfo("Open Lua Error: isOpen ={}", status);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ public:
     static constexpr int kUnreadable = -1;
 
     static LuaLoader* sharedLuaLoader();
+
+    /// From now on `getLuaVarString` answers `value` for that global of any script. Lets a host point
+    /// the game at another router than the one that the packaged script names.
+    static void setGlobalOverride(const std::string& name, const std::string& value);
 
     /// 0 when the script has run, now or before; otherwise `kUnreadable`.
     int initializeScript(const std::string& name);
@@ -39,4 +44,5 @@ public:
 
 private:
     std::set<std::string> _scriptsRun;
+    std::map<std::string, std::string> _overrides;
 };

@@ -30,6 +30,10 @@ public:
     void shutdown() {}
 
 private:
+    void applyVolumes(float music, float effects);
+    /// "" for a name that the table lacks, which plays nothing.
+    const std::string& fileOf(const char* kind, const std::string& name) const;
+
     JsonBox::Value _soundTable;
     std::string _currentMusic;
     int _effectId = -1;

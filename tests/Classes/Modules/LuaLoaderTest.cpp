@@ -63,3 +63,11 @@ TEST_F(LuaLoaderTest, ReadsTables)
     EXPECT_EQ(LuaLoader::getTableEntry(path, "number", "name"), "");
     EXPECT_EQ(LuaLoader::listTable(path, "clan"), "1=first\n2=second\nname=Oda\n");
 }
+
+TEST_F(LuaLoaderTest, AnOverrideAnswersForTheScript)
+{
+    writeFile("lua/router.lua", "routerURL = 'http://router/'  ChannelType = 'store'");
+    LuaLoader::setGlobalOverride("routerURL", "http://127.0.0.1:9/");
+    EXPECT_EQ(global("routerURL"), "http://127.0.0.1:9/");
+    EXPECT_EQ(global("ChannelType"), "store");
+}
