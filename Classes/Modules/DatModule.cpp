@@ -41,6 +41,10 @@ void DatModule::purgeDatModule()
 bool DatModule::init()
 {
     setPostfix(kSimplifiedChinese);
+    _analyticsLoginBlocked = true;
+    _pushRewardScheduled = _pushRewardPosted = _pushRewardInvalidPosted = false;
+    _pushVerifyScheduled = _pushVerifyInvalidPosted = false;
+    _analyticsSessionOpen = false;
     return true;
 }
 

@@ -4,7 +4,12 @@
 #include "Modules/UpgradablePath.h"
 #include "Json/Value.h"
 
+#include <cstdint>
 #include <string>
+
+namespace engine {
+class Node;
+}
 
 /// The client's one data store: the configuration tables, the login replies and the player state.
 class DatModule : public engine::Ref {
@@ -53,6 +58,51 @@ public:
     static bool isNull(const JsonBox::Value& value);
     /// Merges a server's patch into `target`, of which it must not be a part. Arrays never shrink.
     static void updateUserDataServer(JsonBox::Value& target, const JsonBox::Value& patch);
+
+    // Messages and broadcasts that come with the replies.
+
+    /// Files new messages before the stored ones, keeping the newest 100. Gives how many came.
+    int processMessages(JsonBox::Array newMessages);
+    /// Queues them for the tickers. Gives how many came.
+    int processBroadcasts(const JsonBox::Array& newBroadcasts);
+    int getLastMessageTimeStamp() const;
+    void markAllMessagesAsRead();
+    /// A message without a status counts as unread.
+    int getNumOfNewMessages() const;
+    /// The message's template with its values filled in. A numeric "id" becomes text in the message.
+    std::string getMessageString(JsonBox::Value& message) const;
+    std::string getBroadcastString(JsonBox::Value& broadcast) const;
+    std::string getPlayerInfoString(const std::string& id) const;
+    bool isVerifiedEmail() const;
+
+    // Once a second while the game runs, the push reward follows the server's window: "PUSH_REWARD"
+    // when it opens, "PUSH_REWARD_INVALID" when it is not open, each posted once.
+
+    void schedulePushReward();
+    void unschedulePushReward();
+    bool isPushRewardScheduled() const { return _pushRewardScheduled; }
+    void updatePushReward();
+    /// The answer to "notification.get_current_notification": the next window, when there is one.
+    void onUpdatePushReward(engine::Node* sender, void* data);
+    /// The same for the reminder to verify the e-mail address, which posts "PUSH_VERIFY_INVALID".
+    void schedulePushVerify();
+    void unschedulePushVerify();
+    bool isPushVerifyScheduled() const { return _pushVerifyScheduled; }
+    void updatePushVerify();
+
+    // The analytics session: one from the player's entry to the logout.
+
+    void logEvtlogin();
+    /// Closes the session; gives its length in milliseconds, or 0 when nobody hears of it.
+    int logEvtlogout();
+    void logEvtPurchase(const JsonBox::Value& values);
+    void updateOnlineDuration();
+
+    /// A JSON array of {"code", "host", "port"}.
+    void setProxyServerList(const std::string& json);
+    /// Chooses the listed proxy of that code; asserts when there is none.
+    void setProxyURL(int code);
+    const std::string& getProxyURL() const { return _proxyURL; }
 
     // Configuration tables, null until loaded. DatModuleTables.cpp names their files.
     JsonBox::Value _stringTable;
@@ -125,11 +175,34 @@ public:
     JsonBox::Value _backendBroadcast;
     JsonBox::Value _mailList;
 
+    /// Set until the entry's "player.init" answer has been applied, so that no session opens before.
+    bool _analyticsLoginBlocked = true;
+    /// "svr", "uid", "login", "logingmt" and, from the logout, "online", "onlinegmt" and "duration".
+    JsonBox::Value _analyticsSession;
+
 private:
+    std::string expandTemplate(JsonBox::Value& message, const JsonBox::Value& templates,
+                               bool namesItems) const;
+    void askForCurrentNotification();
+    /// Brings the session's times up to now; gives the length in milliseconds.
+    std::int64_t refreshOnlineDuration();
+
     void loadMarkDetails();
     void rankTitles();
     const JsonBox::Value& listedServer() const;
 
     std::string _postfix;
     std::string _ttfFontName;
+
+    bool _pushRewardScheduled = false;
+    bool _pushRewardPosted = false;
+    bool _pushRewardInvalidPosted = false;
+    bool _pushVerifyScheduled = false;
+    bool _pushVerifyInvalidPosted = false;
+    /// Ticks since the last question about the next window.
+    int _pushCheckTicks = 0;
+    bool _analyticsSessionOpen = false;
+
+    JsonBox::Value _proxyList;
+    std::string _proxyURL;
 };
