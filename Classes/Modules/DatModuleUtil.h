@@ -25,6 +25,10 @@ public:
     static Value getValueByIDReadOnly(const Value& rows, int key) { return getValueByID(rows, key); }
     /// The number of rows when none matches.
     static int getValueByIndex(const Value& rows, const std::string& key);
+    static int getValueByIndex(const Value& rows, int key)
+    {
+        return getValueByIndex(rows, std::to_string(key));
+    }
     /// The row of a table that keeps its rows at "base"."base".
     static const Value& tableRow(const Value& table, const std::string& key);
     /// A building's rows, one for each level.

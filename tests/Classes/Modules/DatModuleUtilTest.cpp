@@ -1,9 +1,9 @@
 #include "Modules/DatModuleUtil.h"
+#include "Engine/Drawing/Image.h"
+#include "Engine/Nodes/Sprite.h"
 #include "Engine/Services/Clock.h"
 #include "Modules/DatModule.h"
 #include "Modules/ItemId.h"
-#include "Engine/Drawing/Image.h"
-#include "Engine/Nodes/Sprite.h"
 #include "support/EngineTest.h"
 
 using namespace std::chrono_literals;
@@ -100,16 +100,19 @@ TEST_F(DatModuleUtilTest, StationBonusesCountOnlyUnlockedSkills)
 TEST_F(DatModuleUtilTest, ItemIconShowsRarityPictureAndEvolution)
 {
     std::filesystem::create_directories(folder() / "download/item");
-    writeFile("ui/programmable.plist", R"(<Sheet texture="icons.png"><Frame name="item___rare0.png" rect="0,0,10,10"/>
+    writeFile("ui/programmable.plist",
+              R"(<Sheet texture="icons.png"><Frame name="item___rare0.png" rect="0,0,10,10"/>
         <Frame name="item___rare3.png" rect="0,0,30,30"/><Frame name="ui_evolution_level_2.png" rect="0,0,2,2"/></Sheet>)");
-    for (const auto& [name, side] : {std::pair{"ui/icons.png", 32}, {"download/item/sword.png", 8}, {"missing-texture.png", 4}})
+    for (const auto& [name, side] :
+         {std::pair{"ui/icons.png", 32}, {"download/item/sword.png", 8}, {"missing-texture.png", 4}})
         engine::Image::filled(side, side, {}).writePng(folder() / name);
     data._itemTable = table(R"([{"ID": "100", "equip": {"rare": "3"}, "image": {"imageicon": "sword.png"}},
                                 {"ID": "200", "equip": {"rare": "8"}, "image": {"imageicon": "0"}}])");
     data._userDataServer.member("item") = Value::parse(R"({"mine": {"iid": "100", "evolution": {"lv": 2}}})");
 
     const auto describe = [](engine::Node* icon) {
-        std::string text = fmt::format("{} {}", dynamic_cast<ItemId&>(*icon->userObject()).text, icon->contentSize().width);
+        std::string text =
+            fmt::format("{} {}", dynamic_cast<ItemId&>(*icon->userObject()).text, icon->contentSize().width);
         for (const engine::Node* child : icon->children())
             text += fmt::format(" {}", child->contentSize().width);
         return text;
@@ -155,6 +158,29 @@ TEST_F(DatModuleUtilTest, EventComesAgainEveryWeekAndEndsByTheServersClock)
     clock.fix(thirdWindow + 7100s);
     data._gameServerSession.member("time_diff") = -100;
     EXPECT_FALSE(data.isEventAvailable("2"));
+}
+
+TEST_F(DatModuleUtilTest, FindsRowsByEitherIdAndNothingByAMissingOne)
+{
+    const Value rows = Value::parse(R"([{"ID": "a", "id": "b"}, {"id": "b"}, {"id": 7}, {"ID": "7"}])");
+    EXPECT_EQ(Util::getValueByIndex(rows, "b"), 0);
+    EXPECT_EQ(Util::getValueByIndex(rows, 7), 3);
+    EXPECT_EQ(Util::getValueByIndex(rows, ""), 4);
+    EXPECT_EQ(Util::getValueByIndex(Value::parse("[]"), "a"), 0);
+    EXPECT_TRUE(Util::getValueByIDReadOnly(rows, "c").isNull());
+    EXPECT_EQ(Util::getTimeStringMinute(3700), "01:40");
+}
+
+TEST_F(DatModuleUtilTest, AMarkLevelOutsideItsTableDescribesNothing)
+{
+    data._markTable = table(R"([{"id": "m", "skill1": "0", "skill2": "0"}])", "base", "mark");
+    data._markDetails.member("m") = table(R"([{"dec_sc": "一"}, {"dec_sc": "二"}])");
+    std::string texts[5];
+    for (const auto& [level, dec] : {std::pair{0u, ""}, {1u, "一"}, {2u, "二"}, {3u, ""}}) {
+        EXPECT_TRUE(Util::getMarkEffects("m", level, texts[0], texts[1], texts[2], texts[3], texts[4]));
+        EXPECT_EQ(texts[0], dec) << level;
+    }
+    EXPECT_FALSE(Util::getMarkEffects("none", 1, texts[0], texts[1], texts[2], texts[3], texts[4]));
 }
 
 } // namespace
