@@ -2,6 +2,7 @@
 #include "Engine/Services/NotificationCenter.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
+#include "Modules/NetModule.h"
 
 using JsonBox::Value;
 
@@ -12,6 +13,7 @@ constexpr const char* kPushVerifyTimer = "updatePushVerify";
 constexpr const char* kPushReward = "PUSH_REWARD";
 constexpr const char* kPushRewardInvalid = "PUSH_REWARD_INVALID";
 constexpr const char* kPushVerifyInvalid = "PUSH_VERIFY_INVALID";
+constexpr const char* kCurrentNotification = "notification.get_current_notification";
 constexpr float kCheckInterval = 1.0f;
 /// While no window is open, the server is asked for the next one about once a minute.
 constexpr int kTicksBetweenQuestions = 59;
@@ -72,6 +74,9 @@ void DatModule::updatePushReward()
 void DatModule::askForCurrentNotification()
 {
     _pushCheckTicks = 0;
+    NetModule* batch = NetModule::create(this, false);
+    batch->addRequest(this, &DatModule::onUpdatePushReward, kCurrentNotification);
+    batch->send();
 }
 
 void DatModule::onUpdatePushReward(engine::Node*, void* data)

@@ -2,7 +2,10 @@
 #include "Engine/Services/NotificationCenter.h"
 #include "Engine/Services/PluginProtocols.h"
 #include "Engine/Services/PluginRegistry.h"
+#include "Engine/Services/Settings.h"
 #include "Modules/DatModule.h"
+#include "Modules/NetModule.h"
+#include "Modules/RVCryptor.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -130,6 +133,9 @@ protected:
             engine::NotificationCenter::shared().addObserver(*listener, name,
                                                              [this, name] { posted.push_back(name); });
         engine::Clock::shared().fix(1000s);
+        // The questions to the server go nowhere here, but they are signed and enciphered first.
+        engine::Settings::shared().setString(NetModule::kSaltSetting, "salt");
+        engine::Settings::shared().setString(RVCryptor::kKeySetting, "0123456789abcdef");
         store._userDataServer = Value::parse(R"({"notification": {"start_time": 1010, "end_time": 1020}})");
     }
 
@@ -157,6 +163,28 @@ TEST_F(PushTest, PostsEachChangeOfTheRewardWindowOnce)
     runFor(3);
     EXPECT_FALSE(store.isPushRewardScheduled());
     EXPECT_EQ(posted.size(), 3u);
+}
+
+TEST_F(PushTest, AfterTheWindowTheServerIsAskedOnceAMinute)
+{
+    int questions = 0;
+    NetModule::setSendObserver([&](const std::string& requests) {
+        EXPECT_EQ(requests, R"([["notification.get_current_notification"]])");
+        ++questions;
+    });
+    engine::Clock::shared().fix(1020s);
+    const auto tick = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            store.updatePushReward();
+        return questions;
+    };
+    EXPECT_EQ(tick(1), 1);
+    EXPECT_EQ(tick(60), 1);
+    EXPECT_EQ(tick(1), 2);
+    EXPECT_EQ(tick(59), 2);
+    EXPECT_EQ(tick(1), 3);
+    NetModule::setSendObserver({});
+    EXPECT_THAT(posted, ElementsAre("PUSH_REWARD_INVALID"));
 }
 
 TEST_F(PushTest, TheAnswerBringsTheNextWindowOnlyOnSuccess)
