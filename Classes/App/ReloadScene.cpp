@@ -40,6 +40,10 @@ void ReloadScene::step(float dt)
 
 void ReloadScene::restartNow()
 {
+    DatModule* store = DatModule::sharedDatModule();
+    store->unschedulePushReward();
+    // The session record goes with the store, so the session is closed first.
+    store->logEvtlogout();
     DatModule::purgeDatModule();
     engine::SpriteFrameCache::shared().purgeUnused();
     engine::TextureCache::shared().purgeUnused();
