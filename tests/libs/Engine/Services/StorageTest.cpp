@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,6 +58,19 @@ TEST_F(FilesTest, WritesAnyBytesIntoAWritableDirectoryThatItCreates)
     }
     EXPECT_FALSE(Files::makeDirectories(path));
     EXPECT_FALSE(Files::writeAtomically(path + "/below", "x"));
+}
+
+TEST_F(FilesTest, NewDirectoriesAreOpenToAllThatTheUmaskAllows)
+{
+    const mode_t before = ::umask(0);
+    const bool made = Files::makeDirectories(folder() / "downloads/json");
+    ::umask(before);
+    ASSERT_TRUE(made);
+    for (const char* name : {"downloads", "downloads/json"}) {
+        struct stat status {};
+        ASSERT_EQ(::stat((folder() / name).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0777u) << name;
+    }
 }
 
 TEST_F(SettingsTest, ValuesComeBackWithTheirTypesInTheNextRun)
