@@ -1,3 +1,4 @@
+#include "Engine/Scene/Director.h"
 #include "Engine/Services/Files.h"
 #include "Engine/Services/Settings.h"
 #include "support/EngineTest.h"
@@ -113,6 +114,18 @@ TEST_F(SettingsTest, ATransientValueHidesTheStoredOneAndNeverReachesTheFile)
     const Settings settings;
     EXPECT_EQ(settings.getString("cipher_key"), "stored again");
     EXPECT_FALSE(settings.find("signing_salt"));
+}
+
+TEST_F(SettingsTest, WhatTheGameSetIsOnDiskInTheBackgroundAndAfterTheEnd)
+{
+    Settings::shared().setInt("volume", 3);
+    Director::shared().enterBackground();
+    EXPECT_EQ(Settings().getInt("volume"), 3);
+
+    Settings::shared().setInt("volume", 4);
+    Director::shutDown();
+    Files::shared().setWritableDirectory(folder());
+    EXPECT_EQ(Settings().getInt("volume"), 4);
 }
 
 TEST_F(SettingsTest, ADamagedFileGivesOneWarningAndKeepsItsSoundLines)
