@@ -3,6 +3,7 @@
 import hashlib
 import json
 import struct
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -56,6 +57,8 @@ class ContentBuild(unittest.TestCase):
         "scenes/menu.xml": "<Layer/>",
         "scenes/kit/Window.xml": "<Node/>",
         "updatable/item/tea.svg": svg('<circle r="2" fill="var(--blue)"/>'),
+        "updatable/city/ground.jpg.svg": svg('<rect width="16" height="8" fill="var(--blue)"/>',
+                                             'width="32" height="8"'),
         "updatable/json/prices.json": '{"tea": 1.0}',
         "updatable/lua/rule.lua": "return 1",
     }
@@ -89,11 +92,21 @@ class ContentBuild(unittest.TestCase):
     def test_sources_find_their_places(self):
         self.assertCountEqual(self.files(), [
             LIST, "res_hd/ui/kit.plist", "res_hd/ui/kit.png", "res_hd/tick.wav", "res_hd/ccb_sc/menu.ccbi",
-            "res_hd/ccb_sc/kit/Window.xml", "download/item/tea.png", "download/json/prices.json",
+            "res_hd/ccb_sc/kit/Window.xml", "download/item/tea.png", "download/city/ground.jpg", "download/json/prices.json",
             "download/lua/rule.lua"])
         self.assert_list_matches_downloads()
         with wave.open(str(self.package / "res_hd/tick.wav")) as sound:
             self.assertEqual(sound.getparams()[:4], (1, 2, 44100, 8820))
+
+    def test_a_photo_is_an_opaque_jpeg_on_paper(self):
+        decoded = subprocess.run(["djpeg", "-pnm", self.package / "download/city/ground.jpg"],
+                                 capture_output=True, check=True).stdout
+        header, pixels = decoded.split(b"\n", 3)[:3], decoded.split(b"\n", 3)[3]
+        self.assertEqual(header, [b"P6", b"32 8", b"255"])
+        near = lambda pixel, colour: all(abs(a - b) < 12 for a, b in zip(pixel, colour))
+        left, right = pixels[3 * (4 * 32 + 4):][:3], pixels[3 * (4 * 32 + 28):][:3]
+        self.assertTrue(near(left, BLUE[:3]), left)
+        self.assertTrue(near(right, (0xF3, 0xE9, 0xD2)), right)
 
     def test_frames_are_doubled_extruded_and_apart(self):
         sheet = ElementTree.parse(self.package / "res_hd/ui/kit.plist").getroot()

@@ -3,6 +3,7 @@
 from pathlib import PurePosixPath
 
 from documents import copy_job
+from photos import photo_job
 from pictures import picture_job
 from sheets import sheet_job
 from sounds import sound_job
@@ -33,6 +34,8 @@ def _walk(folder, destination):
 def job_for(source, mirror, library):
     stem = str(mirror.with_suffix(""))
     match source.suffix:
+        case ".svg" if mirror.stem.endswith(".jpg"):
+            return photo_job(source, stem, library)
         case ".svg":
             return picture_job(source, stem, library)
         case ".sheet":

@@ -38,7 +38,7 @@ public:
     void setReportsMissing(bool reports) { _reportsMissing = reports; }
     bool reportsMissing() const { return _reportsMissing; }
 
-    /// Creates the directory and those above it.
+    /// Creates the directory and those above it, with mode 0777 less the umask, as the updater expects.
     static bool makeDirectories(const std::string& path);
     /// Replaces the file at `path` in one step: a crash leaves the old bytes or the new, never a part.
     static bool writeAtomically(const std::string& path, std::string_view bytes);

@@ -1,6 +1,7 @@
 #include "Engine/Drawing/Renderer.h"
 #include "DrawingTest.h"
 #include "Engine/Drawing/SpriteFrameCache.h"
+#include "Engine/Drawing/TextureAtlas.h"
 #include "Engine/Nodes/ColorLayer.h"
 #include "Engine/Nodes/Sprite.h"
 
@@ -87,6 +88,52 @@ TEST_F(RendererTest, SixHundredSpritesOfOneSheetTakeOneDrawCall)
     EXPECT_EQ(pixelAt({5, 5}), kRed);
     EXPECT_EQ(pixelAt({295, 195}), kYellow);
     EXPECT_EQ(Renderer::shared().drawCalls(), 1);
+}
+
+namespace {
+
+/// Shows an atlas the way a node that builds its own quads does.
+class AtlasNode : public Node {
+public:
+    explicit AtlasNode(TextureAtlas* atlas) : atlas(atlas) {}
+    void draw(Renderer& renderer, const Transform& toWorld) override
+    {
+        atlas->draw(renderer, toWorld, {}, shown);
+    }
+
+    RefPtr<TextureAtlas> atlas;
+    std::size_t shown = SIZE_MAX;
+};
+
+} // namespace
+
+TEST_F(RendererTest, AnAtlasDrawsItsQuadsInOneCallAndInPaintersOrder)
+{
+    writeFile("anim/four.png", quarters(40).encodePng());
+    TextureAtlas* atlas = TextureAtlas::create("anim/four.png", 1);
+    ASSERT_NE(atlas, nullptr);
+    std::vector<Quad> quads;
+    for (int i = 0; i < 40; ++i) {
+        const bool red = i % 2 == 0;
+        quads.push_back(Quad::upright({Vec2(i * 10, 0), {10, 10}}, {255, 255, 255, 255},
+                                      red ? Vec2{0, 0} : Vec2{0.5f, 0.5f},
+                                      red ? Vec2{0.5f, 0.5f} : Vec2{1, 1}));
+    }
+    atlas->setQuads(quads);
+    EXPECT_GE(atlas->capacity(), 40u);
+    auto* node = show(make<AtlasNode>(atlas));
+    node->shown = 39;
+    show(ColorLayer::create(kBlue, {10, 10}), {15, 0});
+
+    EXPECT_EQ(pixelAt({5, 5}), kRed);
+    EXPECT_EQ(pixelAt({17, 5}), kBlue);
+    EXPECT_EQ(pixelAt({375, 5}), kYellow);
+    EXPECT_EQ(pixelAt({385, 5}), kRed);
+    EXPECT_EQ(pixelAt({395, 5}), kBackground);
+    EXPECT_EQ(Renderer::shared().drawCalls(), 2);
+
+    EXPECT_EQ(TextureAtlas::create("anim/missing.png", 40), nullptr);
+    expectOneWarningAbout("anim/missing.png");
 }
 
 TEST_F(RendererTest, ABatchOutgrowsItsIndicesAndOutlivesItsTexturesOwner)

@@ -2,9 +2,13 @@
 
 #include "support/EngineTest.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <future>
 #include <thread>
@@ -152,6 +156,35 @@ TEST_F(HttpClientTest, SilenceTimesOutButASlowTransferDoesNot)
 
     EXPECT_THAT(fetch({.url = url("/silent")}).error, HasSubstr("in time"));
     EXPECT_EQ(fetch({.url = url("/slow")}).body, std::string(30, 'x'));
+}
+
+TEST_F(HttpClientTest, GivesUpOnAServerThatTakesNoMoreConnections)
+{
+    // A listener whose queue is full drops new handshakes, as an overwhelmed server does.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    std::vector<int> waiting{listener};
+    for (int i = 0; i < 3; ++i) {
+        waiting.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        ::connect(waiting.back(), reinterpret_cast<sockaddr*>(&address), length);
+    }
+    std::this_thread::sleep_for(50ms);
+    _client->setConnectTimeout(300ms);
+
+    const auto started = std::chrono::steady_clock::now();
+    const HttpResponse response =
+        fetch({.url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port))});
+    EXPECT_FALSE(response.succeeded());
+    EXPECT_THAT(response.error, HasSubstr("Timeout"));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
+    for (const int socket : waiting)
+        ::close(socket);
 }
 
 TEST_F(HttpClientTest, APostWhoseAnswerIsLostIsNotSentAgain)

@@ -1,9 +1,11 @@
+#include "Engine/Scene/Director.h"
 #include "Engine/Services/Files.h"
 #include "Engine/Services/Settings.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +61,19 @@ TEST_F(FilesTest, WritesAnyBytesIntoAWritableDirectoryThatItCreates)
     EXPECT_FALSE(Files::writeAtomically(path + "/below", "x"));
 }
 
+TEST_F(FilesTest, NewDirectoriesAreOpenToAllThatTheUmaskAllows)
+{
+    const mode_t before = ::umask(0);
+    const bool made = Files::makeDirectories(folder() / "downloads/json");
+    ::umask(before);
+    ASSERT_TRUE(made);
+    for (const char* name : {"downloads", "downloads/json"}) {
+        struct stat status {};
+        ASSERT_EQ(::stat((folder() / name).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0777u) << name;
+    }
+}
+
 TEST_F(SettingsTest, ValuesComeBackWithTheirTypesInTheNextRun)
 {
     const std::string awkward = "武士 100%\n\0\xFF%"s;
@@ -99,6 +114,18 @@ TEST_F(SettingsTest, ATransientValueHidesTheStoredOneAndNeverReachesTheFile)
     const Settings settings;
     EXPECT_EQ(settings.getString("cipher_key"), "stored again");
     EXPECT_FALSE(settings.find("signing_salt"));
+}
+
+TEST_F(SettingsTest, WhatTheGameSetIsOnDiskInTheBackgroundAndAfterTheEnd)
+{
+    Settings::shared().setInt("volume", 3);
+    Director::shared().enterBackground();
+    EXPECT_EQ(Settings().getInt("volume"), 3);
+
+    Settings::shared().setInt("volume", 4);
+    Director::shutDown();
+    Files::shared().setWritableDirectory(folder());
+    EXPECT_EQ(Settings().getInt("volume"), 4);
 }
 
 TEST_F(SettingsTest, ADamagedFileGivesOneWarningAndKeepsItsSoundLines)
