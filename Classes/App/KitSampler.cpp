@@ -1,5 +1,8 @@
 #include "App/KitSampler.h"
 
+#include "Modules/DatModule.h"
+#include "Overlays/Components/NUIEffectsView.h"
+
 #include "Engine/Controls/MenuItem.h"
 #include "Engine/Controls/Slider.h"
 #include "Engine/Nodes/ProgressBar.h"
@@ -14,6 +17,7 @@
 namespace {
 
 constexpr engine::Size kDesignSize{960, 640};
+constexpr int kEffectsZ = 500;
 
 void playClick()
 {
@@ -77,6 +81,7 @@ void KitSampler::bind(engine::Binder& file)
     file.button("onButtonTab", &KitSampler::onButtonTab);
     file.button("onButtonReset", &KitSampler::onButtonReset);
     file.button("onButtonOpenDialog", &KitSampler::onButtonOpenDialog);
+    file.button("onButtonCelebrate", &KitSampler::onButtonCelebrate);
     file.button("onSliderMoved", &KitSampler::showTroops);
 }
 
@@ -109,6 +114,26 @@ void KitSampler::onButtonOpenDialog()
     const std::string name = m_pEditName->text().empty() ? "无名武士" : m_pEditName->text();
     dialog->setOrder(fmt::format("{}已率{}名足轻出阵，请主公静候捷报。", name, troops()));
     addChild(dialog);
+}
+
+void KitSampler::onButtonCelebrate()
+{
+    playClick();
+    DatModule* store = DatModule::sharedDatModule();
+    if (store->_effectsTable.isNull()) {
+        store->loadEffectsData();
+        // Until the title flow has copied the updatable files, the packaged table stands in.
+        if (store->_effectsTable.isNull()) {
+            DatModule::loadJsonFile("download/json/effects.json", &store->_effectsTable);
+            DatModule::genDictData(&store->_effectsTable);
+        }
+    }
+    if (!_effects) {
+        _effects = NUIEffectsView::create(this);
+        addChild(_effects, kEffectsZ);
+    }
+    _effects->playSwfAnim("fx_lvup_build", {kDesignSize.width / 2, kDesignSize.height / 2 + 40}, 0, "play", false,
+                          1.5f, false, 0);
 }
 
 void KitSampler::showTab(const engine::MenuItem* tab)

@@ -12,6 +12,8 @@ class ProgressBar;
 class Slider;
 } // namespace engine
 
+class NUIEffectsView;
+
 /// A page that shows each piece of the interface kit at work.
 class KitSampler : public engine::Layer, public engine::Bindable {
 public:
@@ -23,6 +25,7 @@ private:
     void onButtonTab(engine::MenuItem* tab);
     void onButtonReset();
     void onButtonOpenDialog();
+    void onButtonCelebrate();
     void showTab(const engine::MenuItem* tab);
     void showTroops();
     int troops() const;
@@ -36,4 +39,5 @@ private:
     engine::RefPtr<engine::Label> m_pLabelValue;
     engine::RefPtr<engine::ProgressBar> m_pBarRations;
     engine::RefPtr<engine::Control> m_pButtonMarch;
+    engine::RefPtr<NUIEffectsView> _effects;
 };

@@ -2,6 +2,7 @@
 
 from pathlib import PurePosixPath
 
+from animations import animation_job
 from documents import copy_job
 from photos import photo_job
 from pictures import picture_job
@@ -25,7 +26,7 @@ def _walk(folder, destination):
     for entry in sorted(folder.iterdir()):
         if entry.name.startswith(".") or entry.name.endswith("~"):
             continue
-        if entry.is_dir() and entry.suffix != ".sheet":
+        if entry.is_dir() and entry.suffix not in (".sheet", ".anim"):
             yield from _walk(entry, destination / entry.name)
         else:
             yield entry, destination / entry.name
@@ -40,6 +41,8 @@ def job_for(source, mirror, library):
             return picture_job(source, stem, library)
         case ".sheet":
             return sheet_job(source, stem, library)
+        case ".anim":
+            return animation_job(source, stem, library)
         case ".sound":
             return sound_job(source, stem)
         case ".xml" if mirror.is_relative_to(SCENES) and not mirror.is_relative_to(TEMPLATES):
