@@ -132,8 +132,8 @@ void KitSampler::onButtonCelebrate()
         _effects = NUIEffectsView::create(this);
         addChild(_effects, kEffectsZ);
     }
-    _effects->playSwfAnim("fx_lvup_build", {kDesignSize.width / 2, kDesignSize.height / 2 + 40}, 0, "play", false,
-                          1.5f, false, 0);
+    _effects->playSwfAnim("fx_lvup_build", {kDesignSize.width / 2, kDesignSize.height / 2 + 40}, 0, "play",
+                          false, 1.5f, false, 0);
 }
 
 void KitSampler::showTab(const engine::MenuItem* tab)

@@ -165,5 +165,26 @@ class ContentBuild(unittest.TestCase):
                 self.assertEqual(self.files(), before)
 
 
+    def test_animations_are_parts_and_key_frames(self):
+        self.write("updatable/anim/fx.anim/dot.svg", svg('<use href="#red-field"/>', 'width="4" height="2" data-pivot="0,2"'))
+        self.write("updatable/anim/fx.anim/motion.txt",
+                   "rate 12\nanim play 0 5\nevent 2 hit\nlayer a dot\n0 ~ x=2 y=3 alpha=0.5\n4 rot=90\n")
+        self.build()
+        sheet = ElementTree.parse(self.package / "download/anim/fx.sprites").getroot()
+        self.assertEqual(sheet.find("definitions/spr").attrib["w"], "4")
+        animation = ElementTree.parse(self.package / "download/anim/fx.hanims").getroot()
+        self.assertEqual(animation.attrib["frameRate"], "12")
+        first, second = animation.findall("layers/Layer/KeyFrame")
+        self.assertEqual((first.attrib["duration"], first.attrib["isMotion"]), ("4", "true"))
+        self.assertEqual(second.attrib["duration"], "2")
+        element = second.find("Element").attrib
+        self.assertEqual((element["x"], element["y"], element["anchorY"], element["skewX"]), ("2", "-3", "2", "90"))
+        self.assertEqual(element["color_alpha_percent"], "0.5", "what a key frame does not say, it keeps")
+        self.assert_list_matches_downloads()
+
+        self.write("updatable/anim/fx.anim/motion.txt", "anim play 0 5\nlayer a ghost\n0\n")
+        self.assertIn("ghost, which has no drawing", "\n".join(build(self.content, self.package).errors))
+
+
 if __name__ == "__main__":
     unittest.main()

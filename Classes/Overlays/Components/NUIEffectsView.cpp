@@ -78,8 +78,8 @@ void NUIEffectsView::enableEffectsCancel(bool enabled)
     updateCancelTarget();
 }
 
-int NUIEffectsView::playSwfAnim(const std::string& name, Vec2 position, int blend, const std::string& animation,
-                                bool loop, float scale, bool popIn, float delay)
+int NUIEffectsView::playSwfAnim(const std::string& name, Vec2 position, int blend,
+                                const std::string& animation, bool loop, float scale, bool popIn, float delay)
 {
     const JsonBox::Value& row = effectRow(name);
     Node* base = _baseLayer;
@@ -89,7 +89,8 @@ int NUIEffectsView::playSwfAnim(const std::string& name, Vec2 position, int blen
         return kNoEffect;
     }
     const std::string sheet = fullPathOf(row["spr"].getString());
-    auto* effect = HierarchiesSprite::create(sheet, fullPathOf(row["ani"].getString()), nullptr, folderOf(sheet));
+    auto* effect =
+        HierarchiesSprite::create(sheet, fullPathOf(row["ani"].getString()), nullptr, folderOf(sheet));
     auto* play = effect ? HierarchiesAnimate::create(animation, effect->getAnimation()) : nullptr;
     if (!play) {
         freeSlot(tag);
@@ -98,7 +99,8 @@ int NUIEffectsView::playSwfAnim(const std::string& name, Vec2 position, int blen
     effect->setScale(scale / Director::shared().contentScale());
     base->addChild(effect, tag, tag);
     effect->setPosition(position);
-    effect->setBlendFunc(blend == kBlendLighten ? Blend{BlendFactor::One, BlendFactor::OneMinusSrcColor} : Blend{});
+    effect->setBlendFunc(blend == kBlendLighten ? Blend{BlendFactor::One, BlendFactor::OneMinusSrcColor}
+                                                : Blend{});
     if (loop) {
         effect->runAction(RepeatForever::create(play));
     } else {

@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-HierarchiesAnimate* HierarchiesAnimate::create(const std::string& name, const HierarchiesSpriteAnimation* animation)
+HierarchiesAnimate* HierarchiesAnimate::create(const std::string& name,
+                                               const HierarchiesSpriteAnimation* animation)
 {
     return engine::make<HierarchiesAnimate>(name, animation);
 }

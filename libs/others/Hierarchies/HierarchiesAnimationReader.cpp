@@ -17,10 +17,22 @@ class Attributes {
 public:
     Attributes(const XmlNode& node, const char* element) : _node(node), _element(element) {}
 
-    Attributes& operator()(const char* name, std::string& field) { return take(name, textAttribute(_node, name), field); }
-    Attributes& operator()(const char* name, float& field) { return take(name, floatAttribute(_node, name), field); }
-    Attributes& operator()(const char* name, std::int32_t& field) { return take(name, intAttribute(_node, name), field); }
-    Attributes& operator()(const char* name, bool& field) { return take(name, boolAttribute(_node, name), field); }
+    Attributes& operator()(const char* name, std::string& field)
+    {
+        return take(name, textAttribute(_node, name), field);
+    }
+    Attributes& operator()(const char* name, float& field)
+    {
+        return take(name, floatAttribute(_node, name), field);
+    }
+    Attributes& operator()(const char* name, std::int32_t& field)
+    {
+        return take(name, intAttribute(_node, name), field);
+    }
+    Attributes& operator()(const char* name, bool& field)
+    {
+        return take(name, boolAttribute(_node, name), field);
+    }
     Attributes& operator()(const char* name, std::uint32_t& field, std::uint32_t max = kAnyCount)
     {
         return take(name, countAttribute(_node, name, max), field);
@@ -65,8 +77,9 @@ bool read(const XmlNode& node, Animation::Symbol& symbol)
 bool read(const XmlNode& node, Animation::Animation& animation)
 {
     const auto max = Animation::kMaxFrameIndex;
-    return Attributes(node, "Animation")("name", animation.name)("startFrameIndex", animation.startFrameIndex, max)(
-               "endFrameIndex", animation.endFrameIndex, max)("loop", animation.loop)
+    return Attributes(node, "Animation")("name", animation.name)(
+               "startFrameIndex", animation.startFrameIndex, max)("endFrameIndex", animation.endFrameIndex,
+                                                                  max)("loop", animation.loop)
         .ok();
 }
 
@@ -77,13 +90,13 @@ bool read(const XmlNode& node, Animation::Event& event)
 
 bool read(const XmlNode& node, Animation::Element& e)
 {
-    return Attributes(node, "Element")("symbolIndex", e.symbolIndex)("x", e.x)("y", e.y)("anchorX", e.anchorX)(
-               "anchorY", e.anchorY)("scaleX", e.scaleX)("scaleY", e.scaleY)("rotation", e.rotation)(
-               "skewX", e.skewX)("skewY", e.skewY)("depth", e.depth)("color_alpha_percent", e.color_alpha_percent)(
-               "color_alpha_amount", e.color_alpha_amount)("color_red_percent", e.color_red_percent)(
-               "color_red_amount", e.color_red_amount)("color_green_percent", e.color_green_percent)(
-               "color_green_amount", e.color_green_amount)("color_blue_percent", e.color_blue_percent)(
-               "color_blue_amount", e.color_blue_amount)
+    return Attributes(node, "Element")("symbolIndex", e.symbolIndex)("x", e.x)("y", e.y)(
+               "anchorX", e.anchorX)("anchorY", e.anchorY)("scaleX", e.scaleX)("scaleY", e.scaleY)(
+               "rotation", e.rotation)("skewX", e.skewX)("skewY", e.skewY)("depth", e.depth)(
+               "color_alpha_percent", e.color_alpha_percent)("color_alpha_amount", e.color_alpha_amount)(
+               "color_red_percent", e.color_red_percent)("color_red_amount", e.color_red_amount)(
+               "color_green_percent", e.color_green_percent)("color_green_amount", e.color_green_amount)(
+               "color_blue_percent", e.color_blue_percent)("color_blue_amount", e.color_blue_amount)
         .ok();
 }
 
@@ -104,7 +117,8 @@ void readList(const XmlNode& parent, const char* child, Add add)
 
 bool read(const XmlNode& node, Animation::KeyFrame& keyFrame)
 {
-    if (!Attributes(node, "KeyFrame")("id", keyFrame.id)("duration", keyFrame.duration)("isMotion", keyFrame.isMotion)
+    if (!Attributes(node, "KeyFrame")("id", keyFrame.id)("duration", keyFrame.duration)("isMotion",
+                                                                                        keyFrame.isMotion)
              .ok())
         return false;
     readList<Animation::Element>(node, "Element",
@@ -133,19 +147,22 @@ public:
             engine::logWarning("parse <Hierarchies> Node error");
             return;
         }
-        if (!Attributes(*root, "Hierarchies")("version", into._version)("frameRate", into._frameRate, kMaxFrameRate)
+        if (!Attributes(*root, "Hierarchies")("version", into._version)("frameRate", into._frameRate,
+                                                                        kMaxFrameRate)
                  .ok())
             return;
 
         const bool whole =
-            section<Animation::Item>(*root, "items", "Item", [&](auto r) { into._items.push_back(std::move(r)); }) &&
+            section<Animation::Item>(*root, "items", "Item",
+                                     [&](auto r) { into._items.push_back(std::move(r)); }) &&
             section<Animation::Symbol>(*root, "symbols", "Symbol",
                                        [&](auto r) { into._symbols.push_back(std::move(r)); }) &&
             section<Animation::Animation>(*root, "anims", "Animation",
                                           [&](auto r) { into._animations.try_emplace(r.name, r); }) &&
             section<Animation::Event>(*root, "events", "Event",
                                       [&](auto r) { into._events.push_back(std::move(r)); }) &&
-            section<Animation::Layer>(*root, "layers", "Layer", [&](auto r) { into._layers.push_back(std::move(r)); });
+            section<Animation::Layer>(*root, "layers", "Layer",
+                                      [&](auto r) { into._layers.push_back(std::move(r)); });
         if (!whole)
             return;
         for (const auto& [name, animation] : into._animations)

@@ -23,7 +23,6 @@ void CountedFileCache<File>::dumpInfo(const std::string& header) const
 template class CountedFileCache<HierarchiesSpriteSheet>;
 template class CountedFileCache<HierarchiesSpriteAnimation>;
 
-
 HierarchiesSpriteSheetCache* sharedHierarchiesSpriteSheetCache()
 {
     return ProcessWide<HierarchiesSpriteSheetCache>::shared();

@@ -33,7 +33,9 @@ engine::Quad placeQuad(const Item& item, const Element& e, float width, float he
     const float tx = (item.left - e.anchorX) * a + (item.bottom - e.anchorY) * c + e.x;
     const float ty = (item.left - e.anchorX) * b + (item.bottom - e.anchorY) * d + e.y;
     // The file's y points down, the screen's up.
-    const auto corner = [&](float u, float v) { return engine::Vec2{a * u - c * v + tx, -b * u + d * v - ty}; };
+    const auto corner = [&](float u, float v) {
+        return engine::Vec2{a * u - c * v + tx, -b * u + d * v - ty};
+    };
 
     const engine::Rgba color = elementColor(e);
     engine::Quad quad;
@@ -46,8 +48,10 @@ engine::Quad placeQuad(const Item& item, const Element& e, float width, float he
 
 engine::Rgba elementColor(const Element& e)
 {
-    return {channel(e.color_red_percent, e.color_red_amount), channel(e.color_green_percent, e.color_green_amount),
-            channel(e.color_blue_percent, e.color_blue_amount), channel(e.color_alpha_percent, e.color_alpha_amount)};
+    return {channel(e.color_red_percent, e.color_red_amount),
+            channel(e.color_green_percent, e.color_green_amount),
+            channel(e.color_blue_percent, e.color_blue_amount),
+            channel(e.color_alpha_percent, e.color_alpha_amount)};
 }
 
 void mapTexture(engine::Quad& quad, const HierarchiesSpriteSheet::Spr& spr, std::uint32_t imageWidth,
@@ -68,7 +72,8 @@ void mapTexture(engine::Quad& quad, const HierarchiesSpriteSheet::Spr& spr, std:
 
 void widenBounds(const engine::Quad& quad, engine::Vec2& low, engine::Vec2& high)
 {
-    for (const engine::Vertex* corner : {&quad.bottomLeft, &quad.bottomRight, &quad.topLeft, &quad.topRight}) {
+    for (const engine::Vertex* corner :
+         {&quad.bottomLeft, &quad.bottomRight, &quad.topLeft, &quad.topRight}) {
         low = {std::min(low.x, corner->position.x), std::min(low.y, corner->position.y)};
         high = {std::max(high.x, corner->position.x), std::max(high.y, corner->position.y)};
     }

@@ -24,7 +24,8 @@ std::uint8_t times(std::uint8_t value, std::uint8_t factor)
 } // namespace
 
 HierarchiesSprite* HierarchiesSprite::create(const std::string& sheetPath, const std::string& animationPath,
-                                             HierarchiesSpriteEventDelegate* delegate, const std::string& imageFolder)
+                                             HierarchiesSpriteEventDelegate* delegate,
+                                             const std::string& imageFolder)
 {
     return make<HierarchiesSprite>(sheetPath, animationPath, delegate, imageFolder);
 }
@@ -195,7 +196,8 @@ void HierarchiesSprite::addElement(const HierarchiesSpriteAnimation::Element& el
     const DyeingAvatarData* avatar = avatarOf(element.symbolIndex);
     if (!avatar || !_animation->getItemByIndex(avatar->itemIndex, item))
         return;
-    const auto place = [&](const HierarchiesSpriteAnimation::Item& part, const std::string& image, bool isDye) {
+    const auto place = [&](const HierarchiesSpriteAnimation::Item& part, const std::string& image,
+                           bool isDye) {
         HierarchiesSpriteSheet::Spr spr;
         _sheet->getSpr(image, spr);
         built.quads.push_back(hierarchies::placeQuad(part, element, float(spr.w), float(spr.h)));

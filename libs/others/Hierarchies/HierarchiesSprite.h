@@ -36,18 +36,21 @@ class HierarchiesSprite : public engine::Node {
 public:
     /// Null when the sheet's image cannot be loaded.
     static HierarchiesSprite* create(const std::string& sheetPath, const std::string& animationPath,
-                                     HierarchiesSpriteEventDelegate* delegate, const std::string& imageFolder);
-    HierarchiesSprite(std::string sheetPath, std::string animationPath, HierarchiesSpriteEventDelegate* delegate,
-                      std::string imageFolder);
+                                     HierarchiesSpriteEventDelegate* delegate,
+                                     const std::string& imageFolder);
+    HierarchiesSprite(std::string sheetPath, std::string animationPath,
+                      HierarchiesSpriteEventDelegate* delegate, std::string imageFolder);
     ~HierarchiesSprite() override;
     bool init() override;
 
     /// Shows other files; false, showing nothing, when the new image cannot be loaded. The image is
     /// looked for by the sheet's image name alone; the third argument is kept for callers.
-    bool setSpriteFile(const std::string& sheetPath, const std::string& animationPath, const std::string& unused);
+    bool setSpriteFile(const std::string& sheetPath, const std::string& animationPath,
+                       const std::string& unused);
     /// True when the frame is shown, or already was.
     bool displayFrameAtIndex(std::uint32_t frame);
-    /// Shows the current frame again, with the present avatar, dye, colour and opacity; fires its event again.
+    /// Shows the current frame again, with the present avatar, dye, colour and opacity; fires its event
+    /// again.
     void freshCurrentFrame();
     std::uint32_t currentFrameIndex() const { return _currentFrame; }
 

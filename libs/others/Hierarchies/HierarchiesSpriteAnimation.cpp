@@ -58,7 +58,8 @@ float Spinor::radianSlerp(float fromDegrees, float toDegrees, float t)
     return float(2 * std::atan2(r.y, r.x) * kDegreesPerRadian);
 }
 
-HierarchiesSpriteAnimation::Element HierarchiesSpriteAnimation::Element::lerp(const Element& other, float t) const
+HierarchiesSpriteAnimation::Element HierarchiesSpriteAnimation::Element::lerp(const Element& other,
+                                                                              float t) const
 {
     Element e = *this;
     e.x = linear(x, other.x, t);
@@ -157,7 +158,8 @@ int HierarchiesSpriteAnimation::getFrameElementsAtIndex(std::uint32_t frame,
     for (const Layer& layer : _layers) {
         std::vector<Element>& list = out.emplace_back();
         const auto& keys = layer.keyFrames;
-        const auto key = std::find_if(keys.begin(), keys.end(), [frame](const KeyFrame& k) { return k.covers(frame); });
+        const auto key =
+            std::find_if(keys.begin(), keys.end(), [frame](const KeyFrame& k) { return k.covers(frame); });
         if (key != keys.end()) {
             const auto next = key + 1;
             const bool tweens = key->isMotion && key->elements.size() == 1 && key->duration > 1 &&

@@ -45,7 +45,8 @@ private:
             return false;
         }
         spr.name = path + *name;
-        for (auto [attribute, field] : {std::pair{"x", &spr.x}, {"y", &spr.y}, {"w", &spr.w}, {"h", &spr.h}}) {
+        for (auto [attribute, field] :
+             {std::pair{"x", &spr.x}, {"y", &spr.y}, {"w", &spr.w}, {"h", &spr.h}}) {
             const auto value = countAttribute(node, attribute, kMaxPixel);
             if (!value) {
                 engine::logWarning("parse <spr> Node <{}> Attr error at path:{}", attribute, path);

@@ -11,12 +11,25 @@ namespace hanims {
 /// An <Element> with every attribute, defaults overridden by `values`.
 inline std::string element(const std::map<std::string, std::string>& values = {})
 {
-    static const char* const kOrder[][2] = {
-        {"symbolIndex", "0"}, {"x", "0"}, {"y", "0"}, {"anchorX", "0"}, {"anchorY", "0"}, {"scaleX", "1"},
-        {"scaleY", "1"}, {"rotation", "0"}, {"skewX", "0"}, {"skewY", "0"}, {"depth", "0"},
-        {"color_alpha_percent", "1"}, {"color_alpha_amount", "0"}, {"color_red_percent", "1"},
-        {"color_red_amount", "0"}, {"color_green_percent", "1"}, {"color_green_amount", "0"},
-        {"color_blue_percent", "1"}, {"color_blue_amount", "0"}};
+    static const char* const kOrder[][2] = {{"symbolIndex", "0"},
+                                            {"x", "0"},
+                                            {"y", "0"},
+                                            {"anchorX", "0"},
+                                            {"anchorY", "0"},
+                                            {"scaleX", "1"},
+                                            {"scaleY", "1"},
+                                            {"rotation", "0"},
+                                            {"skewX", "0"},
+                                            {"skewY", "0"},
+                                            {"depth", "0"},
+                                            {"color_alpha_percent", "1"},
+                                            {"color_alpha_amount", "0"},
+                                            {"color_red_percent", "1"},
+                                            {"color_red_amount", "0"},
+                                            {"color_green_percent", "1"},
+                                            {"color_green_amount", "0"},
+                                            {"color_blue_percent", "1"},
+                                            {"color_blue_amount", "0"}};
     std::string text = "<Element";
     for (const auto& [name, fallback] : kOrder) {
         const auto given = values.find(name);

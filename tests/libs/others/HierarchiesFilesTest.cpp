@@ -72,11 +72,13 @@ TEST_F(HierarchiesFilesTest, ListsStopAtTheFirstEntryThatLacksAnAttribute)
         R"(<Animation name="idle" startFrameIndex="0" endFrameIndex="9" loop="true"/>)"
         R"(<Animation name="idle" startFrameIndex="0" endFrameIndex="30" loop="false"/>)"
         R"(<Animation name="atk" startFrameIndex="10" endFrameIndex="19" loop=""/>)",
-        "<Layer name=\"top\">" + hanims::keyFrame(0, 5, false, hanims::element() + "<Element symbolIndex=\"0\"/>") +
+        "<Layer name=\"top\">" +
+            hanims::keyFrame(0, 5, false, hanims::element() + "<Element symbolIndex=\"0\"/>") +
             R"(<KeyFrame id="5"/>)" + hanims::keyFrame(6, 1, false, "") + "</Layer>",
         R"(<Event frameId="3" content="hit"/><Event frameId="3" content="again"/>)"));
-    EXPECT_THAT(takeWarnings(), ElementsAre("parse <Item> Node <bottom> Attr error", "parse <Element> Node <x> Attr error",
-                                            "parse <KeyFrame> Node <duration> Attr error"));
+    EXPECT_THAT(takeWarnings(),
+                ElementsAre("parse <Item> Node <bottom> Attr error", "parse <Element> Node <x> Attr error",
+                            "parse <KeyFrame> Node <duration> Attr error"));
 
     EXPECT_EQ(animation.getVersion(), "1.0");
     EXPECT_EQ(animation.getFrameRate(), 10u);
@@ -133,12 +135,43 @@ struct Blend {
 TEST_F(HierarchiesFilesTest, MotionKeyFramesBlendTowardsTheNext)
 {
     const Blend cases[] = {
-        {"start", 5, 0, {{"x", "0"}, {"color_red_amount", "10"}}, {{"x", "8"}, {"color_red_amount", "-7"}}, 0, 0, 0, 10},
-        {"end", 5, 4, {{"x", "0"}, {"color_red_amount", "10"}}, {{"x", "8"}, {"color_red_amount", "-7"}}, 8, 0, 0, -7},
+        {"start",
+         5,
+         0,
+         {{"x", "0"}, {"color_red_amount", "10"}},
+         {{"x", "8"}, {"color_red_amount", "-7"}},
+         0,
+         0,
+         0,
+         10},
+        {"end",
+         5,
+         4,
+         {{"x", "0"}, {"color_red_amount", "10"}},
+         {{"x", "8"}, {"color_red_amount", "-7"}},
+         8,
+         0,
+         0,
+         -7},
         {"amounts truncate", 5, 1, {{"color_red_amount", "0"}}, {{"color_red_amount", "-7"}}, 0, 0, 0, -1},
-        {"shorter arc", 3, 1, {{"rotation", "170"}, {"skewX", "170"}}, {{"rotation", "-170"}, {"skewX", "-170"}}, 0,
-         180, 0, 0},
-        {"nan turns skews", 3, 1, {{"rotation", "nan"}, {"skewX", "170"}}, {{"skewX", "-170"}}, 0, NAN, 180, 0},
+        {"shorter arc",
+         3,
+         1,
+         {{"rotation", "170"}, {"skewX", "170"}},
+         {{"rotation", "-170"}, {"skewX", "-170"}},
+         0,
+         180,
+         0,
+         0},
+        {"nan turns skews",
+         3,
+         1,
+         {{"rotation", "nan"}, {"skewX", "170"}},
+         {{"skewX", "-170"}},
+         0,
+         NAN,
+         180,
+         0},
     };
     for (const Blend& c : cases) {
         const Animation animation = motion(c.duration, hanims::element(c.from), hanims::element(c.to));
@@ -179,14 +212,19 @@ TEST_F(HierarchiesFilesTest, QuadsTurnTheFilesDownwardSpaceUp)
         {"at the origin", {}, 0, 0, {0, 0}, {4, 2}},
         {"moved, y down", {{"x", "10"}, {"y", "5"}}, 0, 0, {10, -5}, {14, -3}},
         {"offset by the item", {}, -2, 1, {-2, -1}, {2, 1}},
-        {"about its anchor", {{"anchorX", "2"}, {"anchorY", "1"}, {"scaleX", "2"}, {"scaleY", "-2"}}, 0, 0,
-         {-4, 2}, {4, 6}},
+        {"about its anchor",
+         {{"anchorX", "2"}, {"anchorY", "1"}, {"scaleX", "2"}, {"scaleY", "-2"}},
+         0,
+         0,
+         {-4, 2},
+         {4, 6}},
         {"a quarter turn clockwise", {{"skewX", "90"}, {"skewY", "90"}}, 0, 0, {0, 0}, {2, -4}},
     };
     for (const Placed& c : cases) {
-        writeFile("e.hanims", hanims::file("", "", "", "<Layer name=\"l\">" +
-                                                           hanims::keyFrame(0, 1, false, hanims::element(c.element)) +
-                                                           "</Layer>"));
+        writeFile("e.hanims",
+                  hanims::file("", "", "",
+                               "<Layer name=\"l\">" +
+                                   hanims::keyFrame(0, 1, false, hanims::element(c.element)) + "</Layer>"));
         const Animation animation("e.hanims");
         std::vector<std::vector<Animation::Element>> layers;
         animation.getFrameElementsAtIndex(0, layers);
@@ -256,12 +294,13 @@ TEST_F(HierarchiesFilesTest, BrokenFilesFailCleanly)
 
 TEST_F(HierarchiesFilesTest, MangledFilesNeverCrash)
 {
-    const std::string good = hanims::file(
-        R"(<Item name="a" left="0" bottom="0" dyeingPartItemIndex="-1"/>)", R"(<Symbol name="a" defaultItemIndex="0"/>)",
-        R"(<Animation name="a" startFrameIndex="0" endFrameIndex="3" loop="true"/>)",
-        "<Layer name=\"l\">" + hanims::keyFrame(0, 3, true, hanims::element()) +
-            hanims::keyFrame(3, 1, true, hanims::element({{"x", "5"}})) + "</Layer>",
-        R"(<Event frameId="1" content="x"/><!-- c --><![CDATA[<x>]]>)");
+    const std::string good =
+        hanims::file(R"(<Item name="a" left="0" bottom="0" dyeingPartItemIndex="-1"/>)",
+                     R"(<Symbol name="a" defaultItemIndex="0"/>)",
+                     R"(<Animation name="a" startFrameIndex="0" endFrameIndex="3" loop="true"/>)",
+                     "<Layer name=\"l\">" + hanims::keyFrame(0, 3, true, hanims::element()) +
+                         hanims::keyFrame(3, 1, true, hanims::element({{"x", "5"}})) + "</Layer>",
+                     R"(<Event frameId="1" content="x"/><!-- c --><![CDATA[<x>]]>)");
     std::mt19937 chance(7);
     const std::string alphabet = "<>/=\"' !?-[]&#;x0\n";
     for (int round = 0; round < 400; ++round) {
@@ -269,9 +308,14 @@ TEST_F(HierarchiesFilesTest, MangledFilesNeverCrash)
         for (int change = 0; change < 1 + round % 8; ++change) {
             const std::size_t at = chance() % text.size();
             switch (chance() % 3) {
-            case 0: text[at] = alphabet[chance() % alphabet.size()]; break;
-            case 1: text.erase(at, 1 + chance() % 16); break;
-            default: text.insert(at, text.substr(chance() % text.size(), 1 + chance() % 32));
+            case 0:
+                text[at] = alphabet[chance() % alphabet.size()];
+                break;
+            case 1:
+                text.erase(at, 1 + chance() % 16);
+                break;
+            default:
+                text.insert(at, text.substr(chance() % text.size(), 1 + chance() % 32));
             }
         }
         writeFile("m.hanims", text);

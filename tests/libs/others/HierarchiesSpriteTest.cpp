@@ -1,9 +1,9 @@
+#include "others/Hierarchies/HierarchiesSprite.h"
 #include "Engine/Drawing/Image.h"
 #include "Engine/Drawing/Renderer.h"
 #include "libs/others/HierarchiesFiles.h"
 #include "others/Hierarchies/HierarchiesAnimate.h"
 #include "others/Hierarchies/HierarchiesFileCaches.h"
-#include "others/Hierarchies/HierarchiesSprite.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -43,25 +43,31 @@ protected:
         writeFile("anim/parts.sprites", sheet("red", "blue"));
         writeFile("anim/swapped.sprites", sheet("blue", "red"));
         // The cape (blue) lies over the body (red), four pixels to the right of it.
-        writeAnimation("anim/duo.hanims", R"(<Symbol name="body" defaultItemIndex="0"/><Symbol name="cape" defaultItemIndex="1"/>)",
-                       "<Layer name=\"front\">" + hanims::keyFrame(0, 10, false, hanims::element({{"symbolIndex", "1"}, {"x", "4"}})) +
-                           "</Layer><Layer name=\"back\">" + hanims::keyFrame(0, 10, false, hanims::element()) + "</Layer>");
+        writeAnimation(
+            "anim/duo.hanims",
+            R"(<Symbol name="body" defaultItemIndex="0"/><Symbol name="cape" defaultItemIndex="1"/>)",
+            "<Layer name=\"front\">" +
+                hanims::keyFrame(0, 10, false, hanims::element({{"symbolIndex", "1"}, {"x", "4"}})) +
+                "</Layer><Layer name=\"back\">" + hanims::keyFrame(0, 10, false, hanims::element()) +
+                "</Layer>");
     }
 
     static std::string sheet(const char* left, const char* right)
     {
-        return fmt::format(R"(<img name="parts.png" w="16" h="8"><definitions><spr name="{}" x="0" y="0" w="8" h="8"/>)"
-                           R"(<spr name="{}" x="8" y="0" w="8" h="8"/><spr name="tinted" x="0" y="0" w="8" h="8"/><dir name="a/"><spr name="body" x="8" y="0" w="8" h="8"/></dir>)"
-                           R"(</definitions></img>)",
-                           left, right);
+        return fmt::format(
+            R"(<img name="parts.png" w="16" h="8"><definitions><spr name="{}" x="0" y="0" w="8" h="8"/>)"
+            R"(<spr name="{}" x="8" y="0" w="8" h="8"/><spr name="tinted" x="0" y="0" w="8" h="8"/><dir name="a/"><spr name="body" x="8" y="0" w="8" h="8"/></dir>)"
+            R"(</definitions></img>)",
+            left, right);
     }
 
     void writeAnimation(const std::string& name, const std::string& symbols, const std::string& layers,
                         int frameRate = 10)
     {
-        writeFile(name, hanims::file(kItems, symbols, kIdle, layers,
-                                     R"(<Event frameId="0" content="start"/><Event frameId="5" content="mid"/>)",
-                                     frameRate));
+        writeFile(name,
+                  hanims::file(kItems, symbols, kIdle, layers,
+                               R"(<Event frameId="0" content="start"/><Event frameId="5" content="mid"/>)",
+                               frameRate));
     }
 
     HierarchiesSprite* show(const std::string& animation = "anim/duo.hanims",
@@ -99,7 +105,8 @@ TEST_F(HierarchiesSpriteTest, ManyPartsOfOneSheetTakeOneDrawCall)
     std::string elements;
     for (int i = 0; i < 300; ++i)
         elements += hanims::element({{"symbolIndex", std::to_string(i % 2)}, {"x", std::to_string(i)}});
-    writeAnimation("anim/crowd.hanims", R"(<Symbol name="body" defaultItemIndex="0"/><Symbol name="cape" defaultItemIndex="1"/>)",
+    writeAnimation("anim/crowd.hanims",
+                   R"(<Symbol name="body" defaultItemIndex="0"/><Symbol name="cape" defaultItemIndex="1"/>)",
                    "<Layer name=\"all\">" + hanims::keyFrame(0, 10, false, elements) + "</Layer>");
     for (int i = 0; i < 2; ++i)
         ASSERT_TRUE(show("anim/crowd.hanims"));
@@ -136,10 +143,12 @@ TEST_F(HierarchiesSpriteTest, SpritesOfOneAnimationShareItsFramesButNotTheirImag
 
 TEST_F(HierarchiesSpriteTest, ColourOpacityAndDyeTintTheParts)
 {
-    writeAnimation("anim/dyed.hanims", R"(<Symbol name="body" defaultItemIndex="3"/>)",
-                   "<Layer name=\"l\">" +
-                       hanims::keyFrame(0, 10, false, hanims::element({{"color_red_percent", "0.5"}, {"color_red_amount", "10"}})) +
-                       "</Layer>");
+    writeAnimation(
+        "anim/dyed.hanims", R"(<Symbol name="body" defaultItemIndex="3"/>)",
+        "<Layer name=\"l\">" +
+            hanims::keyFrame(0, 10, false,
+                             hanims::element({{"color_red_percent", "0.5"}, {"color_red_amount", "10"}})) +
+            "</Layer>");
     HierarchiesSprite* sprite = show("anim/dyed.hanims");
     ASSERT_TRUE(sprite);
     ASSERT_EQ(sprite->quads().size(), 2u) << "the part and its dye part";
@@ -154,7 +163,8 @@ TEST_F(HierarchiesSpriteTest, ColourOpacityAndDyeTintTheParts)
     sprite->setOpacity(51);
     sprite->setColor({255, 0, 255});
     EXPECT_EQ(sprite->getColor(), (Color{255, 0, 255}));
-    EXPECT_EQ(sprite->quads()[0].topLeft.color, (Rgba{27, 0, 51, 51})) << "premultiplied, as the engine draws";
+    EXPECT_EQ(sprite->quads()[0].topLeft.color, (Rgba{27, 0, 51, 51}))
+        << "premultiplied, as the engine draws";
 }
 
 TEST_F(HierarchiesSpriteTest, AvatarsChooseTheItemThatASymbolShows)
@@ -170,10 +180,11 @@ TEST_F(HierarchiesSpriteTest, AvatarsChooseTheItemThatASymbolShows)
 
 TEST_F(HierarchiesSpriteTest, ElementsOfUnknownSymbolsAndEmptyFramesAreLeftOut)
 {
-    writeAnimation("anim/odd.hanims", R"(<Symbol name="body" defaultItemIndex="9"/>)",
-                   "<Layer name=\"l\">" +
-                       hanims::keyFrame(0, 10, false, hanims::element({{"symbolIndex", "7"}}) + hanims::element()) +
-                       "</Layer>");
+    writeAnimation(
+        "anim/odd.hanims", R"(<Symbol name="body" defaultItemIndex="9"/>)",
+        "<Layer name=\"l\">" +
+            hanims::keyFrame(0, 10, false, hanims::element({{"symbolIndex", "7"}}) + hanims::element()) +
+            "</Layer>");
     HierarchiesSprite* sprite = show("anim/odd.hanims");
     ASSERT_TRUE(sprite);
     EXPECT_TRUE(sprite->quads().empty());
@@ -225,10 +236,11 @@ TEST_F(HierarchiesSpriteTest, AnAnimationPlaysAtItsFrameRate)
 
 TEST_F(HierarchiesSpriteTest, ALoopingAnimationPlaysOnByItself)
 {
-    writeFile("anim/loop.hanims",
-              hanims::file(kItems, R"(<Symbol name="body" defaultItemIndex="0"/>)",
-                           R"(<Animation name="idle" startFrameIndex="0" endFrameIndex="9" loop="true"/>)",
-                           "<Layer name=\"l\">" + hanims::keyFrame(0, 10, false, hanims::element()) + "</Layer>"));
+    writeFile(
+        "anim/loop.hanims",
+        hanims::file(kItems, R"(<Symbol name="body" defaultItemIndex="0"/>)",
+                     R"(<Animation name="idle" startFrameIndex="0" endFrameIndex="9" loop="true"/>)",
+                     "<Layer name=\"l\">" + hanims::keyFrame(0, 10, false, hanims::element()) + "</Layer>"));
     HierarchiesSprite* sprite = show("anim/loop.hanims");
     sprite->runAction(HierarchiesAnimate::create("idle", sprite->getAnimation()));
     runFor(2.5f);
