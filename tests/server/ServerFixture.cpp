@@ -23,6 +23,7 @@ ServerTest::ServerTest()
     _server = std::make_unique<server::PracticeServer>(config());
     _server->addPlayer(kUid);
     _sid = _server->openSession(kUid);
+    useServerAt(_server->url());
 }
 
 ServerTest::~ServerTest()
@@ -41,6 +42,13 @@ void ServerTest::restart()
 {
     _server.reset();
     _server = std::make_unique<server::PracticeServer>(config());
+    useServerAt(_server->url());
+}
+
+void ServerTest::useServerAt(std::string url)
+{
+    url.pop_back();
+    _base = std::move(url);
 }
 
 std::string ServerTest::seal(const Value& requests, const std::string& sid, const std::string& salt,
@@ -56,9 +64,7 @@ std::string ServerTest::seal(const Value& requests, const std::string& sid, cons
 
 httplib::Result ServerTest::post(const std::string& body) const
 {
-    std::string base = _server->url();
-    base.pop_back();
-    httplib::Client client(base);
+    httplib::Client client(_base);
     return client.Post("/gateway.php", body, "application/octet-stream");
 }
 

@@ -19,6 +19,7 @@ protected:
 
     /// Stops the server and starts another on the same file.
     void restart();
+    void useServerAt(std::string url);
     server::PracticeServer::Config config() const;
 
     /// The envelope of a batch as the game seals it, with this session, salt and key.
@@ -35,6 +36,8 @@ protected:
     std::int64_t _now = 1744000000;
     std::unique_ptr<server::PracticeServer> _server;
     std::string _sid;
+    /// Where `post` and `ask` go, without the last slash.
+    std::string _base;
 };
 
 JsonBox::Value json(const char* text);
