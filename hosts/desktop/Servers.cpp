@@ -41,17 +41,6 @@ server::Keys readKeys(bool practice)
     return keys;
 }
 
-/// The router script's address gives way to this one.
-///
-/// To be replaced by the plain call: the router script loader does not have `setGlobalOverride` yet, and
-/// until it does, the game keeps the packaged router address.
-template <class Loader = LuaLoader>
-void pointGameAt(const std::string& url)
-{
-    if constexpr (requires { Loader::setGlobalOverride(kRouterGlobal, url); })
-        Loader::setGlobalOverride(kRouterGlobal, url);
-}
-
 } // namespace
 
 Servers::Servers(const Options& options, const std::string& dataDirectory, std::uint64_t seed)
@@ -71,7 +60,8 @@ Servers::Servers(const Options& options, const std::string& dataDirectory, std::
                                            options.profile,
                                            {}});
     }
-    pointGameAt(practice ? _practice->url() : options.router);
+    // The router script's address gives way to this one.
+    LuaLoader::setGlobalOverride(kRouterGlobal, practice ? _practice->url() : options.router);
 }
 
 } // namespace desktop
