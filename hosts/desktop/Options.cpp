@@ -23,6 +23,13 @@ void readSize(const std::string& text, Options& options)
                                                kSmallestSide, kLargestSide, text));
 }
 
+std::string readRouter(const std::string& url)
+{
+    if (!url.starts_with("http://") && !url.starts_with("https://"))
+        return fmt::format("--router takes an http or https address, not \"{}\"", url);
+    return {};
+}
+
 } // namespace
 
 std::optional<Options> parseOptions(Program program, int argc, const char* const* argv)
@@ -41,6 +48,15 @@ std::optional<Options> parseOptions(Program program, int argc, const char* const
            "--size", [&](const std::string& text) { readSize(text, options); },
            fmt::format("The size of the picture (default: {}x{})", options.width, options.height))
         ->type_name("WxH");
+    auto* router =
+        app.add_option("--router", options.router, "A real server's router; no practice server starts")
+            ->type_name("URL")
+            ->check(readRouter, "", "");
+    app.add_option("--profile", options.profile,
+                   fmt::format("What a new player on the practice server has (default: {})", options.profile))
+        ->type_name("new|veteran")
+        ->check(CLI::IsMember({"new", "veteran"}))
+        ->excludes(router);
     if (drives)
         app.add_option("journey", options.journey, "The journey to play")->type_name("FILE.lua")->required();
 

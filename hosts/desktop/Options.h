@@ -13,6 +13,10 @@ struct Options {
     std::string dataDirectory;
     int width = 1136;
     int height = 640;
+    /// A real server's router; empty for the practice server inside the host.
+    std::string router;
+    /// What the practice server's new players start with: "new" or "veteran".
+    std::string profile = "new";
     /// The driver's Lua file.
     std::string journey;
 };

@@ -6,11 +6,13 @@
 #include "desktop/MainLoop.h"
 #include "desktop/MixerAudio.h"
 #include "desktop/Options.h"
+#include "desktop/Servers.h"
 #include "desktop/Session.h"
 #include "desktop/Window.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 
 using namespace desktop;
 using namespace engine;
@@ -20,7 +22,9 @@ namespace {
 void play(const Options& options)
 {
     Window window(Surface::OnScreen, options.width, options.height);
-    Session session(window, options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory);
+    const std::string data = options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory;
+    Session session(window, data);
+    const Servers servers(options, data, std::random_device()());
 
     Audio::shared().setDevice(openMixerAudio());
     CredentialStore::install(std::make_unique<Keyring>(Files::shared().writableDirectory()));

@@ -38,13 +38,32 @@ int callVerb(lua_State* lua)
     return luaL_error(lua, "%s", lua_tostring(lua, -1));
 }
 
+/// A verb named "table.name" is the field of a global table.
+void setVerb(lua_State* lua, const std::string& name)
+{
+    const std::size_t dot = name.find('.');
+    if (dot == std::string::npos)
+        return lua_setglobal(lua, name.c_str());
+    const std::string table = name.substr(0, dot);
+    lua_getglobal(lua, table.c_str());
+    if (!lua_istable(lua, -1)) {
+        lua_pop(lua, 1);
+        lua_newtable(lua);
+        lua_pushvalue(lua, -1);
+        lua_setglobal(lua, table.c_str());
+    }
+    lua_insert(lua, -2);
+    lua_setfield(lua, -2, name.c_str() + dot + 1);
+    lua_pop(lua, 1);
+}
+
 void defineVerbs(lua_State* lua, Scope& scope)
 {
     for (std::size_t index = 0; index < verbs().size(); ++index) {
         lua_pushlightuserdata(lua, &scope);
         lua_pushinteger(lua, lua_Integer(index));
         lua_pushcclosure(lua, callVerb, 2);
-        lua_setglobal(lua, verbs()[index].name);
+        setVerb(lua, verbs()[index].name);
     }
 }
 

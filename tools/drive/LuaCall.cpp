@@ -74,6 +74,26 @@ bool LuaCall::isEmpty(int index) const
     return false;
 }
 
+std::map<std::string, std::string> LuaCall::options(int index) const
+{
+    std::map<std::string, std::string> fields;
+    if (lua_isnoneornil(_lua, index))
+        return fields;
+    if (!lua_istable(_lua, index))
+        reject(index, "a table of options");
+    lua_pushnil(_lua);
+    while (lua_next(_lua, index)) {
+        // lua_tostring would turn a number key into text in place and confuse lua_next.
+        if (lua_type(_lua, -2) != LUA_TSTRING || lua_type(_lua, -1) != LUA_TSTRING) {
+            lua_pop(_lua, 2);
+            reject(index, "a table of named texts");
+        }
+        fields[lua_tostring(_lua, -2)] = lua_tostring(_lua, -1);
+        lua_pop(_lua, 1);
+    }
+    return fields;
+}
+
 void LuaCall::give(const Value& value)
 {
     push(value);
@@ -86,6 +106,16 @@ void LuaCall::giveTable(std::initializer_list<std::pair<const char*, Value>> fie
     for (const auto& [key, value] : fields) {
         push(value);
         lua_setfield(_lua, -2, key);
+    }
+    _gave = true;
+}
+
+void LuaCall::giveList(const std::vector<Value>& values)
+{
+    lua_createtable(_lua, int(values.size()), 0);
+    for (std::size_t position = 0; position < values.size(); ++position) {
+        push(values[position]);
+        lua_rawseti(_lua, -2, int(position + 1));
     }
     _gave = true;
 }

@@ -3,6 +3,9 @@
 #include "Player.h"
 
 #include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
 
 struct lua_State;
 
@@ -24,9 +27,13 @@ public:
     Target target(int index) const;
     /// True when the argument is missing or an empty table.
     bool isEmpty(int index) const;
+    /// The text fields of a table of options, such as {profile="new"}; none when it is missing.
+    std::map<std::string, std::string> options(int index) const;
 
     void give(const Value& value);
     void giveTable(std::initializer_list<std::pair<const char*, Value>> fields);
+    /// A table of these values, from index 1.
+    void giveList(const std::vector<Value>& values);
     /// Nil, unless something else was given.
     int finish();
 

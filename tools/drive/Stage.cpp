@@ -6,6 +6,7 @@
 #include "Engine/Services/Files.h"
 #include "Engine/Services/HttpClient.h"
 #include "Engine/Services/Random.h"
+#include "Modules/NetModule.h"
 #include "desktop/Folders.h"
 
 #include <algorithm>
@@ -35,17 +36,36 @@ int Stage::framesIn(float seconds)
 
 Stage::Stage(const desktop::Options& options, WarningWatch& warnings)
     : _window(desktop::Surface::OffScreen, options.width, options.height),
-      _session(_window, options.dataDirectory), _warnings(warnings)
+      _session(_window, options.dataDirectory), _servers(options, options.dataDirectory, kSeed),
+      _warnings(warnings)
 {
     Clock::shared().fix(kStartTime.time_since_epoch());
     Clock::shared().setUtcOffset(kUtcOffset);
     Random::shared().seed(kSeed);
+    NetModule::setSendObserver([this](const std::string& batch) {
+        for (const JsonBox::Value& request : JsonBox::Value::parse(batch).getArray())
+            _requests.push_back(request.toJson());
+    });
 }
 
-void Stage::launch()
+Stage::~Stage()
+{
+    NetModule::setSendObserver({});
+}
+
+server::PracticeServer& Stage::practiceServer() const
+{
+    if (!_servers.practice())
+        throw std::runtime_error("there is no practice server beside --router");
+    return *_servers.practice();
+}
+
+void Stage::launch(const std::optional<std::string>& profile)
 {
     if (std::exchange(_launched, true))
         throw std::runtime_error("the game has been launched already");
+    if (profile)
+        practiceServer().setProfile(*profile);
     _session.launch();
     step();
 }

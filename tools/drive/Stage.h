@@ -2,8 +2,13 @@
 
 #include "WarningWatch.h"
 #include "desktop/Options.h"
+#include "desktop/Servers.h"
 #include "desktop/Session.h"
 #include "desktop/Window.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace drive {
 
@@ -15,8 +20,10 @@ public:
     static int framesIn(float seconds);
 
     Stage(const desktop::Options& options, WarningWatch& warnings);
+    ~Stage();
 
-    void launch();
+    /// A profile, if given, seeds the practice server's new players.
+    void launch(const std::optional<std::string>& profile = {});
     bool isLaunched() const { return _launched; }
     void step();
     void wait(float seconds);
@@ -24,9 +31,16 @@ public:
     /// Writes a PNG and gives its path. A name without a folder lies in the build's "shots" folder.
     std::string shoot(const std::string& name);
 
+    /// Throws when a router stands in its place.
+    server::PracticeServer& practiceServer() const;
+    /// The game-server requests sent so far, each as its compact JSON text.
+    const std::vector<std::string>& requests() const { return _requests; }
+
 private:
     desktop::Window _window;
     desktop::Session _session;
+    desktop::Servers _servers;
+    std::vector<std::string> _requests;
     WarningWatch& _warnings;
     bool _launched = false;
     int _frame = 0;

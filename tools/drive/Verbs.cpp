@@ -3,9 +3,11 @@
 #include "Engine/Drawing/Renderer.h"
 #include "Engine/Services/Settings.h"
 #include "LuaCall.h"
+#include "ServerVerbs.h"
 #include "Stage.h"
 
 #include <stdexcept>
+#include <vector>
 
 using namespace engine;
 
@@ -17,9 +19,11 @@ constexpr float kDefaultWaitLimit = 30;
 
 void launch(Scope& scope, LuaCall& call)
 {
-    if (!call.isEmpty(1))
-        throw std::runtime_error("unknown option");
-    scope.stage.launch();
+    std::map<std::string, std::string> options = call.options(1);
+    const auto profile = options.extract("profile");
+    if (!options.empty())
+        throw std::runtime_error("unknown option " + options.begin()->first);
+    scope.stage.launch(profile ? std::optional(profile.mapped()) : std::nullopt);
 }
 
 void tap(Scope& scope, LuaCall& call)
@@ -117,7 +121,12 @@ constexpr Verb kVerbs[] = {
 
 std::span<const Verb> verbs()
 {
-    return kVerbs;
+    static const std::vector<Verb> all = [] {
+        std::vector<Verb> verbs(std::begin(kVerbs), std::end(kVerbs));
+        verbs.insert(verbs.end(), serverVerbs().begin(), serverVerbs().end());
+        return verbs;
+    }();
+    return all;
 }
 
 } // namespace drive

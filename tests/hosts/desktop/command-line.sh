@@ -20,10 +20,15 @@ refuses "--fullscreen" "$game" --fullscreen
 refuses "--size" "$game" --size 800
 refuses "--size" "$game" --size 800x0
 refuses "--size" "$game" --size 800x600x2
+refuses "--router" "$game" --router ftp://router.example/
+refuses "--profile" "$game" --profile god
+refuses "excludes" "$game" --router http://127.0.0.1:9/ --profile veteran
 refuses "no display" "$game"
 refuses "display cannot be opened" env DISPLAY=:4711 "$game"
 
 # These need no display.
-"$game" --help | grep -q -e --data-dir || { echo "--help is wrong"; result=1; }
+for flag in --data-dir --router --profile; do
+    "$game" --help | grep -q -e "$flag" || { echo "--help does not tell of $flag"; result=1; }
+done
 "$game" --version | grep -q '^Tavrosk [0-9]' || { echo "--version is wrong"; result=1; }
 exit $result

@@ -35,6 +35,13 @@ fails 'argument 1 must be' 'launch{} tap({1})'
 fails 'launch{} must come first' 'tap("nobody")'
 fails 'broken.lua:1: untrue' 'assert(false, "untrue")'
 fails 'no warning matched' 'expect_warning("never")'
+fails 'unknown option colour' 'launch{colour="red"}'
+fails 'there is no profile "god"' 'launch{profile="god"}'
+fails 'there is no failure "slow"' 'server.fail("slow")'
+fails 'argument 2 must be JSON' 'server.reply("player.getinfo", "{")'
+TAVROSK_CIPHER_KEY=0123456789abcdef TAVROSK_SIGNING_SALT=saltsalt9 \
+    fails 'there is no practice server' 'server.fail("drop")' --router http://127.0.0.1:9/
+fails 'needs the keys of that server' 'launch{}' --router http://127.0.0.1:9/
 
 # A damaged settings file is a warning that a journey can provoke.
 with_damaged_settings() {

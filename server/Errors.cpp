@@ -1,0 +1,20 @@
+#include "server/Errors.h"
+
+namespace server {
+
+const char* errorText(ErrorCode code)
+{
+    switch (code) {
+    case ErrorCode::SessionExpired:
+        return "登录已过期，请重新登录";
+    case ErrorCode::UnknownRequest:
+        return "服务器不认识这个请求";
+    case ErrorCode::MalformedRequest:
+        return "请求的内容不完整";
+    case ErrorCode::ServerFault:
+        return "服务器出了点问题，请稍后再试";
+    }
+    return "未知错误";
+}
+
+} // namespace server

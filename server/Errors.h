@@ -1,0 +1,16 @@
+#pragma once
+
+namespace server {
+
+/// Why the server refuses. The game shows the text of "sys_error" followed by the code.
+enum class ErrorCode {
+    SessionExpired = 1,
+    UnknownRequest = 1001,
+    MalformedRequest = 1002,
+    ServerFault = 1003,
+};
+
+/// The server's own wording, for its log and for the string table.
+const char* errorText(ErrorCode code);
+
+} // namespace server

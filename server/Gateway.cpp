@@ -1,0 +1,173 @@
+#include "server/Gateway.h"
+
+#include "server/Patch.h"
+#include "server/Store.h"
+#include "server/Wire.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+using JsonBox::Array;
+using JsonBox::Object;
+using JsonBox::Value;
+
+namespace server {
+namespace {
+
+constexpr int kBadRequest = 400;
+constexpr int kForbidden = 403;
+constexpr std::size_t kGarbageSize = 48;
+/// The head's first element names the player.
+constexpr std::size_t kHeadUid = 0;
+
+} // namespace
+
+Gateway::Gateway(Store& store, Keys keys, Clock clock, Chance& chance, Value backendBroadcast, Log log)
+    : _store(store), _keys(std::move(keys)), _clock(std::move(clock)), _chance(chance),
+      _backendBroadcast(std::move(backendBroadcast)), _log(std::move(log))
+{
+}
+
+void Gateway::cannedReply(const std::string& name, Value response)
+{
+    _canned[name].push_back(std::move(response));
+}
+
+Exchange Gateway::handle(std::string_view body)
+{
+    Exchange refusal;
+    const std::optional<Batch> batch = openBatch(body, refusal);
+    if (!batch)
+        return refusal;
+    for (const Value& request : batch->requests)
+        _requestLog.push_back(request.toJson());
+    if (auto failure = rigged())
+        return *failure;
+
+    const auto owner = _store.sessionPlayer(batch->sid);
+    if (!owner || *owner != batch->uid) {
+        _log(fmt::format("refused a batch for \"{}\" under an unknown session", batch->uid));
+        return sealed(Object{{"err_id", int(ErrorCode::SessionExpired)}});
+    }
+    return answerBatch(*batch);
+}
+
+std::optional<Gateway::Batch> Gateway::openBatch(std::string_view body, Exchange& refusal)
+{
+    const std::optional<std::string> envelopeText = wire::open(_keys.cipherKey, body);
+    const Value envelope = envelopeText ? Value::parse(*envelopeText) : Value();
+    const std::string& text = envelope["data"].getString();
+    if (!envelope["sig"].isString() || !envelope["sid"].isString() || !envelope["data"].isString()) {
+        refusal = refused(kBadRequest, "a body that is not a sealed envelope");
+        return std::nullopt;
+    }
+    // The envelope is sealed with a key that the client holds too, so only the signature vouches for it.
+    if (envelope["sig"].getString() != wire::md5Hex(_keys.signingSalt + text)) {
+        refusal = refused(kForbidden, "a batch with a wrong signature");
+        return std::nullopt;
+    }
+    const Value batch = Value::parse(text);
+    if (!batch[0].isArray() || !batch[0][kHeadUid].isString() || !batch[1].isArray()) {
+        refusal = refused(kBadRequest, "a batch without its head or its requests");
+        return std::nullopt;
+    }
+    return Batch{envelope["sid"].getString(), batch[0][kHeadUid].getString(), batch[1].getArray()};
+}
+
+std::optional<Exchange> Gateway::rigged()
+{
+    const std::optional<Failure> failure = std::exchange(_failure, std::nullopt);
+    if (!failure)
+        return std::nullopt;
+    switch (*failure) {
+    case Failure::Drop:
+        return Exchange{200, {}, true};
+    case Failure::Garbage: {
+        std::string garbage(kGarbageSize, '\0');
+        for (char& byte : garbage)
+            byte = char(_chance.below(256));
+        return Exchange{200, garbage, false};
+    }
+    case Failure::Expired:
+        return sealed(Object{{"err_id", int(ErrorCode::SessionExpired)}});
+    }
+    return std::nullopt;
+}
+
+Exchange Gateway::answerBatch(const Batch& batch)
+{
+    Store::Transaction transaction(_store);
+    Value state = _store.playerState(batch.uid);
+    const Value before = state;
+    Array results;
+    for (const Value& request : batch.requests)
+        results.push_back(Object{{"data", answer(request, batch.uid, state)}});
+    if (state != before)
+        _store.setPlayerState(batch.uid, state);
+    transaction.commit();
+    return sealed(Object{{"result", std::move(results)}});
+}
+
+Value Gateway::answer(const Value& request, const std::string& uid, Value& state)
+{
+    const std::string& name = request[0].getString();
+    if (name.empty())
+        return response(Reply::refuse(ErrorCode::MalformedRequest), {});
+
+    if (const auto canned = _canned.find(name); canned != _canned.end() && !canned->second.empty()) {
+        Value reply = std::move(canned->second.front());
+        canned->second.pop_front();
+        return reply;
+    }
+
+    const Handler* handler = _handlers.find(name);
+    if (!handler) {
+        _log(fmt::format("refused the unknown request \"{}\"", name));
+        return response(Reply::refuse(ErrorCode::UnknownRequest), {});
+    }
+    return run(*handler, request, uid, state);
+}
+
+Value Gateway::run(const Handler& handler, const Value& request, const std::string& uid, Value& state)
+{
+    const Array args(request.getArray().begin() + 1, request.getArray().end());
+    Value changed = state;
+    Request call{uid, args, changed, _clock(), _chance};
+    try {
+        const Reply reply = handler(call);
+        if (reply.refusal)
+            return response(reply, {});
+        Value patch = derivePatch(state, changed);
+        state = std::move(changed);
+        return response(reply, std::move(patch));
+    } catch (const std::exception& error) {
+        _log(fmt::format("\"{}\" failed and changed nothing: {}", request[0].getString(), error.what()));
+        return response(Reply::refuse(ErrorCode::ServerFault), {});
+    }
+}
+
+Value Gateway::response(const Reply& reply, Value patch) const
+{
+    Value response = reply.members;
+    response.member("result") = reply.refusal ? 0 : 1;
+    if (reply.refusal)
+        response.member("data") = int(*reply.refusal);
+    if (patch.size() > 0)
+        response.member("base_data") = std::move(patch);
+    response.member("backend_broadcast") = _backendBroadcast;
+    return response;
+}
+
+Exchange Gateway::sealed(const Value& answer) const
+{
+    return {200, wire::seal(_keys.cipherKey, answer.toJson(), true), false};
+}
+
+Exchange Gateway::refused(int status, const std::string& reason) const
+{
+    _log("refused " + reason);
+    return {status, {}, false};
+}
+
+} // namespace server

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "server/Chance.h"
+#include "server/Handlers.h"
+#include "server/Keys.h"
+#include "Json/Value.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace server {
+
+class Store;
+
+/// How the next exchange goes wrong, when a journey asks it to.
+enum class Failure {
+    /// The connection closes before the answer is whole.
+    Drop,
+    /// The answer is bytes that decipher to nothing.
+    Garbage,
+    /// The answer says that the session is over.
+    Expired,
+};
+
+/// What goes back over HTTP.
+struct Exchange {
+    int status = 200;
+    std::string body;
+    /// The connection is to close without a whole answer.
+    bool dropped = false;
+};
+
+/// "gateway.php": opens a batch, checks its signature and session, has each request handled, and seals
+/// the answer. The batch's changes are stored before the answer leaves.
+class Gateway {
+public:
+    using Log = std::function<void(const std::string&)>;
+
+    Gateway(Store& store, Keys keys, Clock clock, Chance& chance, JsonBox::Value backendBroadcast, Log log);
+
+    Exchange handle(std::string_view body);
+
+    Handlers& handlers() { return _handlers; }
+    /// The next request of that name gets this response as it stands, and changes nothing.
+    void cannedReply(const std::string& name, JsonBox::Value response);
+    void failNext(Failure failure) { _failure = failure; }
+    /// Each signed request so far, as its compact JSON text.
+    const std::vector<std::string>& requestLog() const { return _requestLog; }
+
+private:
+    struct Batch {
+        std::string sid;
+        std::string uid;
+        JsonBox::Array requests;
+    };
+
+    std::optional<Batch> openBatch(std::string_view body, Exchange& refusal);
+    std::optional<Exchange> rigged();
+    Exchange answerBatch(const Batch& batch);
+    JsonBox::Value answer(const JsonBox::Value& request, const std::string& uid, JsonBox::Value& state);
+    JsonBox::Value run(const Handler& handler, const JsonBox::Value& request, const std::string& uid,
+                       JsonBox::Value& state);
+    JsonBox::Value response(const Reply& reply, JsonBox::Value patch) const;
+    Exchange sealed(const JsonBox::Value& answer) const;
+    Exchange refused(int status, const std::string& reason) const;
+
+    Store& _store;
+    Handlers _handlers = Handlers::standard();
+    Keys _keys;
+    Clock _clock;
+    Chance& _chance;
+    JsonBox::Value _backendBroadcast;
+    Log _log;
+
+    std::map<std::string, std::deque<JsonBox::Value>, std::less<>> _canned;
+    std::optional<Failure> _failure;
+    std::vector<std::string> _requestLog;
+};
+
+} // namespace server

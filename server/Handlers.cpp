@@ -1,0 +1,18 @@
+#include "server/Handlers.h"
+
+namespace server {
+
+Handlers Handlers::standard()
+{
+    Handlers handlers;
+    addPlayerModule(handlers);
+    return handlers;
+}
+
+const Handler* Handlers::find(const std::string& name) const
+{
+    const auto found = _handlers.find(name);
+    return found == _handlers.end() ? nullptr : &found->second;
+}
+
+} // namespace server

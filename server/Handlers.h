@@ -1,0 +1,53 @@
+#pragma once
+
+#include "server/Chance.h"
+#include "server/Errors.h"
+#include "Json/Value.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace server {
+
+/// One request of a batch, as a handler sees it.
+struct Request {
+    const std::string& uid;
+    /// The arguments after the name.
+    const JsonBox::Array& args;
+    /// The player's state, which the handler changes. A refusal throws the changes away.
+    JsonBox::Value& state;
+    std::int64_t now;
+    Chance& chance;
+};
+
+/// What a handler answers: the members of its response beyond "result" and "base_data", or a refusal.
+struct Reply {
+    static Reply ok(JsonBox::Object members = {}) { return {std::nullopt, std::move(members)}; }
+    static Reply refuse(ErrorCode code) { return {code, {}}; }
+
+    std::optional<ErrorCode> refusal;
+    JsonBox::Object members;
+};
+
+using Handler = std::function<Reply(Request&)>;
+
+/// The handlers of the game's requests, by name ("player.getinfo").
+class Handlers {
+public:
+    /// Every request module of the server.
+    static Handlers standard();
+
+    void add(std::string name, Handler handler) { _handlers[std::move(name)] = std::move(handler); }
+    /// Null when there is none.
+    const Handler* find(const std::string& name) const;
+
+private:
+    std::map<std::string, Handler, std::less<>> _handlers;
+};
+
+// One for each request module.
+void addPlayerModule(Handlers& handlers);
+
+} // namespace server

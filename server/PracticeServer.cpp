@@ -1,0 +1,139 @@
+#include "server/PracticeServer.h"
+
+#include "server/Seed.h"
+#include "server/Store.h"
+#include "server/Wire.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include <stdexcept>
+
+namespace server {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr const char* kGatewayPath = "/gateway.php";
+constexpr const char* kBinary = "application/octet-stream";
+constexpr std::size_t kSessionIdBytes = 16;
+/// A batch of requests is a few kilobytes; a larger body is no batch.
+constexpr std::size_t kMaxBody = 1 << 20;
+constexpr int kServerError = 500;
+constexpr std::chrono::milliseconds kStartPoll{1};
+
+Gateway::Log standardLog(Gateway::Log log)
+{
+    if (log)
+        return log;
+    return [](const std::string& line) { fmt::print(stderr, "practice server: {}\n", line); };
+}
+
+void send(const Exchange& exchange, httplib::Response& response)
+{
+    response.status = exchange.status;
+    if (exchange.dropped) {
+        // A provider that gives up closes the connection before the answer is whole.
+        response.set_chunked_content_provider(kBinary, [](std::size_t, httplib::DataSink&) { return false; });
+        return;
+    }
+    response.set_content(exchange.body, kBinary);
+}
+
+} // namespace
+
+PracticeServer::PracticeServer(Config config)
+    : _config(std::move(config)), _chance(_config.seed), _http(std::make_unique<httplib::Server>())
+{
+    if (const std::string fault = _config.keys.fault(); !fault.empty())
+        throw std::invalid_argument(fault);
+    setProfile(_config.profile);
+    _config.log = standardLog(std::move(_config.log));
+    _store = std::make_unique<Store>(_config.databasePath);
+    _gateway = std::make_unique<Gateway>(*_store, _config.keys, _config.clock, _chance,
+                                         Seed::builtIn().backendBroadcast(), _config.log);
+
+    _http->set_payload_max_length(kMaxBody);
+    _http->Post(kGatewayPath, [this](const httplib::Request& request, httplib::Response& response) {
+        std::lock_guard lock(_mutex);
+        try {
+            send(_gateway->handle(request.body), response);
+        } catch (const std::exception& error) {
+            _config.log(fmt::format("could not answer: {}", error.what()));
+            response.status = kServerError;
+        }
+    });
+    _port = _http->bind_to_any_port(kLoopback);
+    if (_port <= 0)
+        throw std::runtime_error("the practice server found no free port");
+    _listener = std::thread([this] {
+        _http->listen_after_bind();
+        _listenEnded = true;
+    });
+    // Stopping a server that has not begun to listen would leave it listening for good.
+    while (!_http->is_running() && !_listenEnded)
+        std::this_thread::sleep_for(kStartPoll);
+    if (!_http->is_running()) {
+        _listener.join();
+        throw std::runtime_error("the practice server could not listen");
+    }
+}
+
+PracticeServer::~PracticeServer()
+{
+    _http->stop();
+    _listener.join();
+}
+
+std::string PracticeServer::url() const
+{
+    return fmt::format("http://{}:{}/", kLoopback, _port);
+}
+
+void PracticeServer::setProfile(const std::string& profile)
+{
+    if (!Seed::builtIn().hasProfile(profile))
+        throw std::invalid_argument(
+            fmt::format("there is no profile \"{}\"; there are new and veteran", profile));
+    std::lock_guard lock(_mutex);
+    _config.profile = profile;
+}
+
+bool PracticeServer::addPlayer(const std::string& uid)
+{
+    std::lock_guard lock(_mutex);
+    return _store->addPlayer(uid, Seed::builtIn().playerState(_config.profile, uid));
+}
+
+std::string PracticeServer::openSession(const std::string& uid)
+{
+    std::lock_guard lock(_mutex);
+    std::string sid = wire::randomHex(kSessionIdBytes);
+    _store->openSession(sid, uid, _config.clock());
+    return sid;
+}
+
+void PracticeServer::addHandler(std::string name, Handler handler)
+{
+    std::lock_guard lock(_mutex);
+    _gateway->handlers().add(std::move(name), std::move(handler));
+}
+
+void PracticeServer::reply(const std::string& name, JsonBox::Value response)
+{
+    std::lock_guard lock(_mutex);
+    _gateway->cannedReply(name, std::move(response));
+}
+
+void PracticeServer::fail(Failure failure)
+{
+    std::lock_guard lock(_mutex);
+    _gateway->failNext(failure);
+}
+
+std::vector<std::string> PracticeServer::requests() const
+{
+    std::lock_guard lock(_mutex);
+    return _gateway->requestLog();
+}
+
+} // namespace server

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "server/Chance.h"
+#include "server/Gateway.h"
+#include "server/Keys.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace server {
+
+class Store;
+
+/// The stand-in for the game server: real HTTP on a free loopback port, and the player's state in SQLite.
+///
+/// Every call may come from any thread.
+class PracticeServer {
+public:
+    struct Config {
+        /// The SQLite file; it is made when missing.
+        std::string databasePath;
+        Keys keys;
+        Clock clock;
+        std::uint64_t seed = 0;
+        /// The profile of the players that `addPlayer` makes.
+        std::string profile = "new";
+        /// Where refusals and faults are told; by default the standard error.
+        Gateway::Log log;
+    };
+
+    /// Listens once it is made. Throws for wrong keys, an unknown profile or a store that cannot be opened.
+    explicit PracticeServer(Config config);
+    PracticeServer(const PracticeServer&) = delete;
+    PracticeServer& operator=(const PracticeServer&) = delete;
+    ~PracticeServer();
+
+    /// "http://127.0.0.1:<port>/", the base of "gateway.php".
+    std::string url() const;
+
+    /// Throws for an unknown profile.
+    void setProfile(const std::string& profile);
+    /// A player seeded from the profile; false when that uid is taken.
+    bool addPlayer(const std::string& uid);
+    /// A new session id for the player, which ends the player's other sessions. The player must exist.
+    std::string openSession(const std::string& uid);
+
+    void addHandler(std::string name, Handler handler);
+
+    // What journeys arrange.
+    void reply(const std::string& name, JsonBox::Value response);
+    void fail(Failure failure);
+    std::vector<std::string> requests() const;
+
+private:
+    Config _config;
+    Chance _chance;
+    std::unique_ptr<Store> _store;
+    std::unique_ptr<Gateway> _gateway;
+    mutable std::mutex _mutex;
+
+    std::unique_ptr<httplib::Server> _http;
+    int _port = 0;
+    std::atomic<bool> _listenEnded = false;
+    std::thread _listener;
+};
+
+} // namespace server

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Json/Value.h"
+
+#include <optional>
+#include <string>
+
+struct sqlite3;
+
+namespace server {
+
+/// The players' states and the open sessions, in one SQLite file that outlives the server.
+///
+/// Not for use by two threads at once.
+class Store {
+public:
+    /// Throws when the file cannot be opened or set up.
+    explicit Store(const std::string& path);
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+    ~Store();
+
+    /// False when the player exists already.
+    bool addPlayer(const std::string& uid, const JsonBox::Value& state);
+    /// Null when there is no such player.
+    JsonBox::Value playerState(const std::string& uid);
+    void setPlayerState(const std::string& uid, const JsonBox::Value& state);
+
+    /// Ends the player's other sessions. The player must exist.
+    void openSession(const std::string& sid, const std::string& uid, std::int64_t now);
+    std::optional<std::string> sessionPlayer(const std::string& sid);
+
+    /// Everything between `begin` and `commit` is written together or not at all; a transaction
+    /// that is neither committed nor ended by an exception rolls back when it goes.
+    class Transaction {
+    public:
+        explicit Transaction(Store& store);
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        ~Transaction();
+        /// Throws when the change cannot be made lasting.
+        void commit();
+
+    private:
+        Store& _store;
+        bool _open = true;
+    };
+
+private:
+    void execute(const char* sql);
+
+    sqlite3* _database = nullptr;
+};
+
+} // namespace server

@@ -1,0 +1,19 @@
+#include "server/Handlers.h"
+
+namespace server {
+namespace {
+
+/// The whole state, which the game takes in place of its own.
+Reply getInfo(Request& request)
+{
+    return Reply::ok(request.state.getObject());
+}
+
+} // namespace
+
+void addPlayerModule(Handlers& handlers)
+{
+    handlers.add("player.getinfo", getInfo);
+}
+
+} // namespace server

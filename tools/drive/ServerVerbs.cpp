@@ -1,0 +1,110 @@
+#include "ServerVerbs.h"
+
+#include "Engine/Services/Clock.h"
+#include "LuaCall.h"
+#include "Modules/DatModule.h"
+#include "Stage.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <stdexcept>
+
+namespace drive {
+namespace {
+
+using JsonBox::Value;
+
+struct FailureName {
+    const char* name;
+    server::Failure failure;
+};
+
+constexpr FailureName kFailures[] = {
+    {"drop", server::Failure::Drop},
+    {"garbage", server::Failure::Garbage},
+    {"expired", server::Failure::Expired},
+};
+
+/// A list takes its steps as indices from 0.
+const Value& step(const Value& value, std::string_view key)
+{
+    std::size_t index = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), index);
+    if (value.isArray() && error == std::errc() && end == key.data() + key.size())
+        return value[index];
+    return value[key];
+}
+
+void giveValue(LuaCall& call, const Value& value)
+{
+    if (value.isInteger() || value.isDouble())
+        call.give(value.isInteger() ? double(value.getInt64()) : value.getDouble());
+    else if (value.isString())
+        call.give(value.getString());
+    else if (value.isBoolean())
+        call.give(value.getBoolean());
+    else if (!value.isNull())
+        call.give(value.toJson());
+}
+
+/// A number, text or boolean as it stands, a list or object as its compact JSON text, or nil.
+void state(Scope&, LuaCall& call)
+{
+    const std::string path = call.text(1);
+    const Value* value = &DatModule::sharedDatModule()->_userDataServer;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t stop = std::min(path.find('.', start), path.size());
+        value = &step(*value, std::string_view(path).substr(start, stop - start));
+        start = stop + 1;
+    }
+    giveValue(call, *value);
+}
+
+void requests(Scope& scope, LuaCall& call)
+{
+    const std::vector<std::string>& sent = scope.stage.requests();
+    call.giveList({sent.begin(), sent.end()});
+}
+
+void reply(Scope& scope, LuaCall& call)
+{
+    std::string error;
+    Value response = Value::parse(call.text(2), &error);
+    if (!error.empty())
+        throw std::runtime_error("argument 2 must be JSON: " + error);
+    scope.stage.practiceServer().reply(call.text(1), std::move(response));
+}
+
+void fail(Scope& scope, LuaCall& call)
+{
+    const std::string kind = call.text(1);
+    for (const auto& [name, failure] : kFailures) {
+        if (kind == name)
+            return scope.stage.practiceServer().fail(failure);
+    }
+    throw std::runtime_error(
+        fmt::format("there is no failure \"{}\"; there are drop, garbage and expired", kind));
+}
+
+/// The practice server reads the game's clock, so both move on together.
+void advance(Scope&, LuaCall& call)
+{
+    engine::Clock::shared().advance(call.amount(1));
+}
+
+using enum Verb::When;
+
+constexpr Verb kVerbs[] = {
+    {"state", Always, state},      {"requests", Always, requests},      {"server.reply", Always, reply},
+    {"server.fail", Always, fail}, {"server.advance", Always, advance},
+};
+
+} // namespace
+
+std::span<const Verb> serverVerbs()
+{
+    return kVerbs;
+}
+
+} // namespace drive
