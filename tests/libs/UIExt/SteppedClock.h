@@ -16,6 +16,9 @@ protected:
         }
     }
 
+    /// Draws a frame, as the host would, and waits for the drawing to be done.
+    void drawFrame() { pixelAt({0, 0}); }
+
     /// A finger that goes down, moves there in steps over `seconds`, and stays down.
     void slide(engine::Vec2 from, engine::Vec2 to, float seconds, int steps = 10)
     {
