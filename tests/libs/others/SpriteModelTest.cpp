@@ -1,5 +1,5 @@
-#include "Engine/Drawing/Image.h"
 #include "others/Models/SpriteModel.h"
+#include "Engine/Drawing/Image.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
