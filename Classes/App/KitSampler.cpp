@@ -1,5 +1,6 @@
 #include "App/KitSampler.h"
 
+#include "App/KitRoster.h"
 #include "Modules/DatModule.h"
 #include "Overlays/Components/NUIEffectsView.h"
 
@@ -71,8 +72,10 @@ void KitSampler::bind(engine::Binder& file)
 {
     file.member("m_pTabMuster", m_pTabMuster);
     file.member("m_pTabScouts", m_pTabScouts);
+    file.member("m_pTabRoster", m_pTabRoster);
     file.member("m_pPageMuster", m_pPageMuster);
     file.member("m_pPageScouts", m_pPageScouts);
+    file.member("m_pPageRoster", m_pPageRoster);
     file.member("m_pEditName", m_pEditName);
     file.member("m_pSlider", m_pSlider);
     file.member("m_pLabelValue", m_pLabelValue);
@@ -87,6 +90,7 @@ void KitSampler::bind(engine::Binder& file)
 
 void KitSampler::onLoaded()
 {
+    m_pPageRoster->addChild(KitRoster::read());
     showTab(m_pTabMuster);
     showTroops();
 }
@@ -138,11 +142,12 @@ void KitSampler::onButtonCelebrate()
 
 void KitSampler::showTab(const engine::MenuItem* tab)
 {
-    const bool muster = tab == m_pTabMuster;
-    m_pTabMuster->setEnabled(!muster);
-    m_pTabScouts->setEnabled(muster);
-    m_pPageMuster->setVisible(muster);
-    m_pPageScouts->setVisible(!muster);
+    const std::pair<engine::MenuItem*, engine::Node*> pages[] = {
+        {m_pTabMuster, m_pPageMuster}, {m_pTabScouts, m_pPageScouts}, {m_pTabRoster, m_pPageRoster}};
+    for (const auto& [each, page] : pages) {
+        each->setEnabled(each != tab);
+        page->setVisible(each == tab);
+    }
 }
 
 void KitSampler::showTroops()

@@ -32,8 +32,10 @@ private:
 
     engine::RefPtr<engine::MenuItem> m_pTabMuster;
     engine::RefPtr<engine::MenuItem> m_pTabScouts;
+    engine::RefPtr<engine::MenuItem> m_pTabRoster;
     engine::RefPtr<engine::Node> m_pPageMuster;
     engine::RefPtr<engine::Node> m_pPageScouts;
+    engine::RefPtr<engine::Node> m_pPageRoster;
     engine::RefPtr<engine::EditBox> m_pEditName;
     engine::RefPtr<engine::Slider> m_pSlider;
     engine::RefPtr<engine::Label> m_pLabelValue;

@@ -1,0 +1,221 @@
+#include "UIExt/YKVList.h"
+
+#include "Engine/Actions/Actions.h"
+#include "Engine/Nodes/ColorLayer.h"
+#include "Engine/Nodes/Sprite.h"
+#include "Engine/Services/Assert.h"
+#include "UIExt/ListParts.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Rgba kKnobColour{158, 58, 50, 255};
+constexpr Size kKnobSize{15, 107};
+constexpr int kTagSettle = 1;
+constexpr int kTagKnobFade = 2;
+
+bool meetsVertically(const Rect& cell, const Rect& view)
+{
+    return cell.minY() < view.maxY() && cell.maxY() > view.minY();
+}
+
+} // namespace
+
+bool YKVList::init()
+{
+    if (!YKUILayer::init())
+        return false;
+    _pane = Node::create();
+    _pane->setAnchor({0, 0});
+    addChild(_pane);
+    setKnobImage(ColorLayer::create(kKnobColour, kKnobSize));
+    return true;
+}
+
+float YKVList::getContentPanePosYMin() const
+{
+    return contentSize().height - _pane->contentSize().height;
+}
+
+float YKVList::getContentPanePosYMax() const
+{
+    return std::max(getContentPanePosYMin(), 0.0f);
+}
+
+void YKVList::appendChild(Node* cell)
+{
+    ENGINE_ASSERT(cell && !cell->parent());
+    if (!cell || cell->parent())
+        return;
+    const Rect box = cell->boundingBox();
+    const float step = box.size.height + padding;
+    if (_pane->children().empty()) {
+        _pane->setPosition({_pane->position().x, contentSize().height});
+    } else {
+        for (const auto& other : _pane->children())
+            other->setPosition(other->position() + Vec2{0, step});
+    }
+    _pane->setPosition(_pane->position() - Vec2{0, step});
+    cell->setPosition(cell->position() - box.origin);
+    _pane->addChild(cell);
+    const Size size = _pane->contentSize();
+    _pane->setContentSize({std::max(size.width, box.size.width), size.height + step});
+    if (_background && _pane->contentSize() != _backgroundPaneSize)
+        layOutBackground();
+}
+
+void YKVList::clear()
+{
+    _drag.stopTouching();
+    _pane->removeAllChildren();
+    _pane->setPosition({});
+    _pane->setContentSize({});
+}
+
+std::vector<Node*> YKVList::getVisibleCells() const
+{
+    std::vector<Node*> cells;
+    for (const auto& cell : _pane->children())
+        if (cell->isVisible())
+            cells.push_back(cell);
+    return cells;
+}
+
+void YKVList::setKnobImage(Node* knob)
+{
+    if (_knob)
+        removeChild(_knob);
+    _knob = knob;
+    if (!knob)
+        return;
+    knob->setAnchor({0, 0});
+    knob->setOpacity(0);
+    addChild(knob);
+}
+
+void YKVList::setBackgroundImage(Sprite* background)
+{
+    if (replaceBackground(*this, _background, background) && background)
+        layOutBackground();
+}
+
+void YKVList::layOutBackground()
+{
+    _backgroundPaneSize = _pane->contentSize();
+    _background->setPosition(_pane->position() - Vec2{0, kBackgroundOverhang});
+    if (_background->texture())
+        _background->setTextureRect(
+            {{}, {contentSize().width, _backgroundPaneSize.height + 2 * kBackgroundOverhang}});
+}
+
+void YKVList::placePane(float y)
+{
+    _pane->setPosition({_drag.startPane().x, y});
+    if (_background)
+        _background->setPosition({_drag.startPane().x, y - kBackgroundOverhang});
+}
+
+bool YKVList::onTouchBegan(const Touch& touch)
+{
+    if (!isShowing() || !worldBoundingBox().contains(touch.location) || !isScrollEnabled) {
+        _drag.stopTouching();
+        return false;
+    }
+    _pane->stopAllActions();
+    if (_background)
+        _background->stopAllActions();
+    _drag.begin(touch.location, _pane->position());
+    fadeKnob(255);
+    return true;
+}
+
+void YKVList::onTouchMoved(const Touch& touch)
+{
+    if (!isDragOutsideEnabled && !worldBoundingBox().contains(touch.location)) {
+        settle(touch);
+        return;
+    }
+    if (_drag.isTouching() && isScrollEnabled)
+        placePane(_drag.follow(touch.location, getContentPanePosYMin(), getContentPanePosYMax()));
+}
+
+void YKVList::onTouchEnded(const Touch& touch)
+{
+    settle(touch);
+}
+
+void YKVList::onTouchCancelled(const Touch& touch)
+{
+    // A cancelled drag, such as the wheel's, still leaves the list at rest within its ends.
+    settle(touch);
+}
+
+void YKVList::settle(const Touch& touch)
+{
+    if (!_drag.isTouching() || !isScrollEnabled)
+        return;
+    _drag.stopTouching();
+    const float least = getContentPanePosYMin(), most = getContentPanePosYMax();
+    float target = _drag.flickTarget(touch.location, _pane->position().y);
+    if (!_pane->children().empty() && isPagingEnabled)
+        target = snappedToCell(target);
+    const float wanted = target;
+    target = clampInto(target, least, most);
+    const PaneDrag::Reached reached = reachedEnd(target, wanted, least, most, true);
+
+    const Vec2 to{_pane->position().x, target};
+    runExclusively(*_pane, settleMove(to), kTagSettle);
+    fadeKnob(0);
+    if (_background)
+        runExclusively(*_background, settleMove(to - Vec2{0, kBackgroundOverhang}), kTagSettle);
+    if (reached == PaneDrag::Reached::Start)
+        onStartReached();
+    else if (reached == PaneDrag::Reached::End)
+        onEndReached();
+}
+
+float YKVList::snappedToCell(float target)
+{
+    std::vector<float> candidates;
+    for (const auto& cell : _pane->children())
+        candidates.push_back(getContentPanePosYMin() + cell->boundingBox().minY());
+    const std::size_t nearest = *nearestCandidate(candidates, target);
+    if (_cellReached)
+        _cellReached(_pane->children()[nearest]);
+    return candidates[nearest];
+}
+
+void YKVList::fadeKnob(std::uint8_t opacity)
+{
+    if (_knob)
+        runExclusively(*_knob, FadeTo::create(knobImageFadeInOutDuration, opacity), kTagKnobFade);
+}
+
+void YKVList::placeKnob()
+{
+    const float least = getContentPanePosYMin(), most = getContentPanePosYMax();
+    const float y = clampInto(_pane->position().y, least, most);
+    const Size list = contentSize(), knob = _knob->boundingBox().size;
+    const float travel = _pane->contentSize().height <= list.height
+                             ? 0
+                             : (y - least) / (most - least) * (list.height - knob.height);
+    _knob->setPosition({list.width - knob.width, list.height - knob.height - travel});
+}
+
+void YKVList::visit(Renderer& renderer, const Transform& parentToWorld)
+{
+    if (isVisible()) {
+        if (_knob && isScrollEnabled)
+            placeKnob();
+        if (isClippingEnabled())
+            showCellsInView(*_pane, worldBoundingBox(), meetsVertically);
+    }
+    YKUILayer::visit(renderer, parentToWorld);
+}
+
+WheelGesture YKVList::wheelGestureAt(Vec2 world) const
+{
+    return isShowing() && isScrollEnabled && worldBoundingBox().contains(world) ? WheelGesture::DragVertical
+                                                                                : WheelGesture::None;
+}
