@@ -56,6 +56,9 @@ jobject toHashtable(JNIEnv* env, const engine::StringMap& map)
         env->DeleteLocalRef(env->CallObjectMethod(table, put, javaKey, javaValue));
         env->DeleteLocalRef(javaKey);
         env->DeleteLocalRef(javaValue);
+        // The caller clears what this left pending.
+        if (env->ExceptionCheck())
+            break;
     }
     return table;
 }
