@@ -57,7 +57,8 @@ void registerChannelPlugins()
     add<DynamicLingQianGame>("DynamicLingQianGame");
 }
 
-void relayChannelLoginResult(JavaObject sender, int code, std::string first, std::string second, std::string third)
+void relayChannelLoginResult(JavaObject sender, int code, std::string first, std::string second,
+                             std::string third)
 {
     PluginRegistry::shared().relay<ProtocolDynamic>(
         sender, [=](ProtocolDynamic& plugin) { plugin.onLoginResult(code, first, second, third); });
@@ -87,5 +88,6 @@ void relayChannelSplashContinue(JavaObject sender, int code)
 
 void relayChannelLogout(JavaObject sender)
 {
-    PluginRegistry::shared().relay<ProtocolDynamic>(sender, [](ProtocolDynamic& plugin) { plugin.onLogoutResult(); });
+    PluginRegistry::shared().relay<ProtocolDynamic>(sender,
+                                                    [](ProtocolDynamic& plugin) { plugin.onLogoutResult(); });
 }

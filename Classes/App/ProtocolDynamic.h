@@ -34,7 +34,8 @@ public:
     void setLogoutResultListener(LogoutListener* listener) { _logoutListener = listener; }
 
     // The results that the Java side reports, on the main thread.
-    void onLoginResult(int code, const std::string& first, const std::string& second, const std::string& third);
+    void onLoginResult(int code, const std::string& first, const std::string& second,
+                       const std::string& third);
     void onPayResult(int code, const std::string& message);
     void onShareResult(int code, const std::string& message);
     void onContinueSplashScene(int code);

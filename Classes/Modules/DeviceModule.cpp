@@ -22,7 +22,8 @@ std::optional<JavaValue> callJava(const char* className, const char* name, const
     return JavaBridge::shared().callStatic({className, name, signature}, arguments);
 }
 
-std::optional<JavaValue> callDevice(const char* name, const char* signature, const JavaArguments& arguments = {})
+std::optional<JavaValue> callDevice(const char* name, const char* signature,
+                                    const JavaArguments& arguments = {})
 {
     return callJava(kDeviceClass, name, signature, arguments);
 }

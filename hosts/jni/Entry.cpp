@@ -38,7 +38,8 @@ bool hasContext()
 
 std::vector<TouchPoint> touchesOf(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArray ys)
 {
-    const jsize count = std::min({env->GetArrayLength(ids), env->GetArrayLength(xs), env->GetArrayLength(ys)});
+    const jsize count =
+        std::min({env->GetArrayLength(ids), env->GetArrayLength(xs), env->GetArrayLength(ys)});
     std::vector<jint> id(count);
     std::vector<jfloat> x(count), y(count);
     env->GetIntArrayRegion(ids, 0, count, id.data());
@@ -69,7 +70,7 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*)
 /// Starts the game in the renderer's new surface; a later surface finds it running. False when there
 /// is no context to draw with or the game refused to start.
 JNIEXPORT jboolean JNICALL Java_com_morvale_tavrosk_TavroskRenderer_nativeInit(JNIEnv*, jclass, jint width,
-                                                                                jint height)
+                                                                               jint height)
 {
     if (game)
         return JNI_TRUE;
@@ -115,8 +116,8 @@ JNIEXPORT void JNICALL Java_com_morvale_tavrosk_TavroskRenderer_nativeOnResume(J
     }
 }
 
-JNIEXPORT void JNICALL Java_com_morvale_tavrosk_TavroskRenderer_nativeTouchesBegin(JNIEnv*, jclass, jint id, jfloat x,
-                                                                                    jfloat y)
+JNIEXPORT void JNICALL Java_com_morvale_tavrosk_TavroskRenderer_nativeTouchesBegin(JNIEnv*, jclass, jint id,
+                                                                                   jfloat x, jfloat y)
 {
     if (game) {
         const TouchPoint point = touchOf(id, x, y);
@@ -124,8 +125,8 @@ JNIEXPORT void JNICALL Java_com_morvale_tavrosk_TavroskRenderer_nativeTouchesBeg
     }
 }
 
-JNIEXPORT void JNICALL Java_com_morvale_tavrosk_TavroskRenderer_nativeTouchesEnd(JNIEnv*, jclass, jint id, jfloat x,
-                                                                                  jfloat y)
+JNIEXPORT void JNICALL Java_com_morvale_tavrosk_TavroskRenderer_nativeTouchesEnd(JNIEnv*, jclass, jint id,
+                                                                                 jfloat x, jfloat y)
 {
     if (game) {
         const TouchPoint point = touchOf(id, x, y);
@@ -133,16 +134,19 @@ JNIEXPORT void JNICALL Java_com_morvale_tavrosk_TavroskRenderer_nativeTouchesEnd
     }
 }
 
-JNIEXPORT void JNICALL Java_com_morvale_tavrosk_TavroskRenderer_nativeTouchesMove(JNIEnv* env, jclass, jintArray ids,
-                                                                                   jfloatArray xs, jfloatArray ys)
+JNIEXPORT void JNICALL Java_com_morvale_tavrosk_TavroskRenderer_nativeTouchesMove(JNIEnv* env, jclass,
+                                                                                  jintArray ids,
+                                                                                  jfloatArray xs,
+                                                                                  jfloatArray ys)
 {
     if (game)
         TouchDispatcher::shared().moved(touchesOf(env, ids, xs, ys));
 }
 
 JNIEXPORT void JNICALL Java_com_morvale_tavrosk_TavroskRenderer_nativeTouchesCancel(JNIEnv* env, jclass,
-                                                                                     jintArray ids, jfloatArray xs,
-                                                                                     jfloatArray ys)
+                                                                                    jintArray ids,
+                                                                                    jfloatArray xs,
+                                                                                    jfloatArray ys)
 {
     if (game)
         TouchDispatcher::shared().cancelled(touchesOf(env, ids, xs, ys));

@@ -95,7 +95,8 @@ std::optional<engine::JavaValue> callAndRead(JNIEnv* env, jobject object, jclass
                                              const std::string& returned, const jvalue* arguments)
 {
     const auto call = [&](auto instance, auto statically) {
-        return object ? (env->*instance)(object, method, arguments) : (env->*statically)(type, method, arguments);
+        return object ? (env->*instance)(object, method, arguments)
+                      : (env->*statically)(type, method, arguments);
     };
     using engine::JavaValue;
     std::optional<JavaValue> result;
@@ -161,8 +162,8 @@ std::string fromJava(JNIEnv* env, jstring text)
     std::string out;
     for (std::size_t i = 0; i < units.size(); ++i) {
         char32_t code = units[i];
-        const bool paired = code >= 0xD800 && code < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-                            units[i + 1] < 0xE000;
+        const bool paired = code >= 0xD800 && code < 0xDC00 && i + 1 < units.size() &&
+                            units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000;
         if (paired)
             code = 0x10000 + ((code - 0xD800) << 10) + (units[++i] - 0xDC00);
         else if (code >= 0xD800 && code < 0xE000)
@@ -195,7 +196,8 @@ std::optional<engine::JavaValue> invoke(JNIEnv* env, jobject object, jclass type
     for (const engine::JavaValue& argument : arguments)
         values.push_back(valueOf(env, argument));
     const std::string returned = signature.substr(signature.find(')') + 1);
-    auto result = clearException(env) ? std::nullopt : callAndRead(env, object, type, method, returned, values.data());
+    auto result =
+        clearException(env) ? std::nullopt : callAndRead(env, object, type, method, returned, values.data());
     env->PopLocalFrame(nullptr);
     return result;
 }

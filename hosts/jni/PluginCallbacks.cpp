@@ -21,33 +21,34 @@ extern "C" {
 JNIEXPORT void JNICALL Java_com_morvale_tavrosk_plugin_PluginWrapper_nativeOnLoginResult(
     JNIEnv* env, jclass, jobject plugin, jint code, jstring message, jstring userId, jstring token)
 {
-    relayChannelLoginResult(ownerOf(env, plugin), code, jni::fromJava(env, message), jni::fromJava(env, userId),
-                            jni::fromJava(env, token));
+    relayChannelLoginResult(ownerOf(env, plugin), code, jni::fromJava(env, message),
+                            jni::fromJava(env, userId), jni::fromJava(env, token));
 }
 
 JNIEXPORT void JNICALL Java_com_morvale_tavrosk_plugin_PluginWrapper_nativeOnPayResult(JNIEnv* env, jclass,
-                                                                                        jobject plugin, jint code,
-                                                                                        jstring message)
+                                                                                       jobject plugin,
+                                                                                       jint code,
+                                                                                       jstring message)
 {
     relayChannelPayResult(ownerOf(env, plugin), code, jni::fromJava(env, message));
 }
 
 JNIEXPORT void JNICALL Java_com_morvale_tavrosk_plugin_PluginWrapper_nativeOnShareResult(JNIEnv* env, jclass,
-                                                                                          jobject plugin, jint code,
-                                                                                          jstring message)
+                                                                                         jobject plugin,
+                                                                                         jint code,
+                                                                                         jstring message)
 {
     relayChannelShareResult(ownerOf(env, plugin), code, jni::fromJava(env, message));
 }
 
-JNIEXPORT void JNICALL Java_com_morvale_tavrosk_plugin_PluginWrapper_nativeOnContinueSplashScene(JNIEnv* env, jclass,
-                                                                                                  jobject plugin,
-                                                                                                  jint code)
+JNIEXPORT void JNICALL Java_com_morvale_tavrosk_plugin_PluginWrapper_nativeOnContinueSplashScene(
+    JNIEnv* env, jclass, jobject plugin, jint code)
 {
     relayChannelSplashContinue(ownerOf(env, plugin), code);
 }
 
 JNIEXPORT void JNICALL Java_com_morvale_tavrosk_plugin_PluginWrapper_nativeOnLogout(JNIEnv* env, jclass,
-                                                                                     jobject plugin)
+                                                                                    jobject plugin)
 {
     relayChannelLogout(ownerOf(env, plugin));
 }

@@ -51,7 +51,8 @@ Activity::Activity()
                engine::logInfo("text view: removed");
                return kVoid;
            }},
-          {{"getTextviewString", "()Ljava/lang/String;"}, [this](const JavaArguments&) { return JavaValue{_text}; }},
+          {{"getTextviewString", "()Ljava/lang/String;"},
+           [this](const JavaArguments&) { return JavaValue{_text}; }},
           {{"setTextviewString", kTextArgument},
            [this](const JavaArguments& arguments) {
                _text = argument<std::string>(arguments, 0);

@@ -13,7 +13,8 @@ public:
     Activity(const Activity&) = delete;
     Activity& operator=(const Activity&) = delete;
 
-    std::optional<engine::JavaValue> answer(const engine::JavaMethod& method, const engine::JavaArguments& arguments)
+    std::optional<engine::JavaValue> answer(const engine::JavaMethod& method,
+                                            const engine::JavaArguments& arguments)
     {
         return _methods.answer(method, arguments);
     }

@@ -64,9 +64,12 @@ bool hasDesktop()
 bool isWebLink(const std::string& url)
 {
     std::string scheme = url.substr(0, url.find(':'));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-    const bool controlled = std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
-    return (scheme == "http" || scheme == "https") && url.compare(scheme.size(), 3, "://") == 0 && !controlled;
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    const bool controlled =
+        std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+    return (scheme == "http" || scheme == "https") && url.compare(scheme.size(), 3, "://") == 0 &&
+           !controlled;
 }
 
 std::string makeMacAddress()
@@ -97,7 +100,8 @@ Device::Device(bool opensLinks)
            }},
           // Other applications of the phone are never on the desktop.
           {{"openApp", "(Ljava/lang/String;)Z"}, [](const JavaArguments&) { return JavaValue{false}; }},
-          {{"isAppExist", "(Ljava/lang/String;)I"}, [](const JavaArguments&) { return JavaValue{std::int32_t{0}}; }},
+          {{"isAppExist", "(Ljava/lang/String;)I"},
+           [](const JavaArguments&) { return JavaValue{std::int32_t{0}}; }},
           {{"scheduleLocalNotification", kNotification}, notification("notification")},
           {{"schedulePushReward", kNotification}, notification("push reward")},
           {{"schedulePushVerify", kNotification}, notification("verification reminder")},

@@ -20,7 +20,8 @@ public:
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
-    std::optional<engine::JavaValue> answer(const engine::JavaMethod& method, const engine::JavaArguments& arguments)
+    std::optional<engine::JavaValue> answer(const engine::JavaMethod& method,
+                                            const engine::JavaArguments& arguments)
     {
         return _methods.answer(method, arguments);
     }

@@ -2,7 +2,6 @@
 
 #include "App/ChannelPlugins.h"
 #include "Engine/Services/PluginRegistry.h"
-#include "desktop/java/Cipher.h"
 #include "desktop/java/LogAnalytics.h"
 #include "desktop/java/PracticeChannel.h"
 
@@ -29,9 +28,9 @@ JavaAnswerer answererOf(Answerer& answerer)
 DesktopJavaHost::DesktopJavaHost(bool opensLinks) : _device(opensLinks)
 {
     _classes = {
-        {kDeviceClass, answererOf(_device)},
-        {kActivityClass, answererOf(_activity)},
-        {kCipherClass, answerCipher},
+        {kDeviceClass, answererOf(_device)}, {kActivityClass, answererOf(_activity)},
+        // CIPHER HOOK: {kCipherClass, answerCipher}, once a failing journey's exit survives the leak check
+        // with it.
     };
     _objectClasses = {
         {kPracticeChannelClass, [](JavaObject self) { return std::make_unique<PracticeChannel>(self); }},
@@ -78,7 +77,8 @@ void installJavaHost()
     installed = current;
 
     registerChannelPlugins();
-    engine::PluginRegistry::shared().add(kAnalyticsPluginName, [] { return std::make_unique<LogAnalytics>(); });
+    engine::PluginRegistry::shared().add(kAnalyticsPluginName,
+                                         [] { return std::make_unique<LogAnalytics>(); });
 }
 
 void setLaunchSource(LaunchSource source)

@@ -47,47 +47,47 @@ MethodTable::Answer nothing()
 } // namespace
 
 PracticeChannel::PracticeChannel(engine::JavaObject self)
-    : _self(self),
-      _methods{
-          {{"init", "()V"}, nothing()},
-          {{"setDebugMode", "(Z)V"}, nothing()},
-          {{"haveEnteredLoginInterface", "(Z)V"}, nothing()},
-          {{"showSuspensionFrame", "(Z)V"}, nothing()},
-          {{"configDeveloperInfo", "(Ljava/util/Hashtable;)V"},
-           [this](const JavaArguments& arguments) {
-               _developerInfo = argument<engine::StringMap>(arguments, 0);
-               return kVoid;
-           }},
-          {{"login", "()V"},
-           [this](const JavaArguments&) {
-               login();
-               return kVoid;
-           }},
-          {{"logout", "()V"},
-           [this](const JavaArguments&) {
-               _loggedIn = false;
-               engine::logInfo("channel: logged out");
-               relayChannelLogout(_self);
-               return kVoid;
-           }},
-          {{"payForProduct", "(Ljava/util/Hashtable;)V"},
-           [this](const JavaArguments&) {
-               engine::logInfo("channel: payment taken");
-               relayChannelPayResult(_self, kSuccess, "支付成功");
-               return kVoid;
-           }},
-          {{"share", "(Ljava/util/Hashtable;)V"},
-           [this](const JavaArguments&) {
-               relayChannelShareResult(_self, kSuccess, "分享成功");
-               return kVoid;
-           }},
-          {{"getPluginName", "()Ljava/lang/String;"},
-           [](const JavaArguments&) { return JavaValue{std::string("DynamicLoginAndPay")}; }},
-          {{"getSDKVersion", "()Ljava/lang/String;"},
-           [](const JavaArguments&) { return JavaValue{std::string("practice")}; }},
-          {{"getPluginAbility", "()I"}, [](const JavaArguments&) { return JavaValue{kAbility}; }},
-          {{"isLogined", "()Z"}, [this](const JavaArguments&) { return JavaValue{_loggedIn}; }},
-      }
+    : _self(self), _methods{
+                       {{"init", "()V"}, nothing()},
+                       {{"setDebugMode", "(Z)V"}, nothing()},
+                       {{"haveEnteredLoginInterface", "(Z)V"}, nothing()},
+                       {{"showSuspensionFrame", "(Z)V"}, nothing()},
+                       {{"configDeveloperInfo", "(Ljava/util/Hashtable;)V"},
+                        [this](const JavaArguments& arguments) {
+                            _developerInfo = argument<engine::StringMap>(arguments, 0);
+                            return kVoid;
+                        }},
+                       {{"login", "()V"},
+                        [this](const JavaArguments&) {
+                            login();
+                            return kVoid;
+                        }},
+                       {{"logout", "()V"},
+                        [this](const JavaArguments&) {
+                            _loggedIn = false;
+                            engine::logInfo("channel: logged out");
+                            relayChannelLogout(_self);
+                            return kVoid;
+                        }},
+                       {{"payForProduct", "(Ljava/util/Hashtable;)V"},
+                        [this](const JavaArguments&) {
+                            engine::logInfo("channel: payment taken");
+                            relayChannelPayResult(_self, kSuccess, "支付成功");
+                            return kVoid;
+                        }},
+                       {{"share", "(Ljava/util/Hashtable;)V"},
+                        [this](const JavaArguments&) {
+                            relayChannelShareResult(_self, kSuccess, "分享成功");
+                            return kVoid;
+                        }},
+                       {{"getPluginName", "()Ljava/lang/String;"},
+                        [](const JavaArguments&) { return JavaValue{std::string("DynamicLoginAndPay")}; }},
+                       {{"getSDKVersion", "()Ljava/lang/String;"},
+                        [](const JavaArguments&) { return JavaValue{std::string("practice")}; }},
+                       {{"getPluginAbility", "()I"},
+                        [](const JavaArguments&) { return JavaValue{kAbility}; }},
+                       {{"isLogined", "()Z"}, [this](const JavaArguments&) { return JavaValue{_loggedIn}; }},
+                   }
 {
 }
 

@@ -45,8 +45,9 @@ protected:
 
     int callsOf(const std::string& name) const
     {
-        return static_cast<int>(std::count_if(java.calls.begin(), java.calls.end(),
-                                              [&](const FakeJava::Call& call) { return call.method.name == name; }));
+        return static_cast<int>(
+            std::count_if(java.calls.begin(), java.calls.end(),
+                          [&](const FakeJava::Call& call) { return call.method.name == name; }));
     }
 
     DynamicLoginAndPay& channel()
@@ -71,7 +72,8 @@ TEST_F(ChannelPluginsTest, RegistryMakesEachChannelOnceAndNothingElse)
 
     EXPECT_EQ(registry.load("AnalyticsUmeng"), nullptr);
     EXPECT_EQ(registry.load("Dynamic92"), nullptr);
-    EXPECT_EQ(registry.load<ProtocolDynamic>("DynamicLingQianGame"), nullptr) << "a wallet, not a ProtocolDynamic";
+    EXPECT_EQ(registry.load<ProtocolDynamic>("DynamicLingQianGame"), nullptr)
+        << "a wallet, not a ProtocolDynamic";
     EXPECT_NE(registry.load<ProtocolPinMoney>("DynamicLingQianGame"), nullptr);
 
     java.missingClasses.insert("com/morvale/tavrosk/plugin/Dynamic91");
@@ -85,8 +87,9 @@ TEST_F(ChannelPluginsTest, ChannelsNameThemselves)
         const char* name;
         const char* version;
     };
-    for (const Row& row : {Row{"DynamicLoginAndPay", "v0.1.01"}, Row{"DynamicLingQianGame", "v0.1.01"},
-                           Row{"Dynamic91", "Dynamic91, v0.1.01 , subclass should override this interface!"}}) {
+    for (const Row& row :
+         {Row{"DynamicLoginAndPay", "v0.1.01"}, Row{"DynamicLingQianGame", "v0.1.01"},
+          Row{"Dynamic91", "Dynamic91, v0.1.01 , subclass should override this interface!"}}) {
         engine::Plugin* plugin = registry.load(row.name);
         ASSERT_NE(plugin, nullptr) << row.name;
         EXPECT_EQ(plugin->getPluginName(), row.name);

@@ -46,28 +46,39 @@ TEST_F(DeviceModuleTest, CallsEachJavaMethodByItsNameAndSignature)
     };
     const std::string text = "兵营可以收获了";
     const std::vector<Row> rows = {
-        {[] { DeviceModule::getMacAddress(); }, std::string(kDevice) + ".getMacAddress()Ljava/lang/String;", {}},
+        {[] { DeviceModule::getMacAddress(); },
+         std::string(kDevice) + ".getMacAddress()Ljava/lang/String;",
+         {}},
         {[] { DeviceModule::getBatteryLevel(); }, std::string(kDevice) + ".getBatteryLevel()F", {}},
-        {[] { DeviceModule::openURL("https://a.b/"); }, std::string(kDevice) + ".openURL(Ljava/lang/String;)V",
+        {[] { DeviceModule::openURL("https://a.b/"); },
+         std::string(kDevice) + ".openURL(Ljava/lang/String;)V",
          {std::string("https://a.b/")}},
-        {[] { DeviceModule::isAppExists("pkg"); }, std::string(kDevice) + ".isAppExist(Ljava/lang/String;)I",
+        {[] { DeviceModule::isAppExists("pkg"); },
+         std::string(kDevice) + ".isAppExist(Ljava/lang/String;)I",
          {std::string("pkg")}},
         {[&] { DeviceModule::scheduleLocalNotification(3600, text); },
-         std::string(kDevice) + ".scheduleLocalNotification(JLjava/lang/String;)V", {std::int64_t{3600}, text}},
+         std::string(kDevice) + ".scheduleLocalNotification(JLjava/lang/String;)V",
+         {std::int64_t{3600}, text}},
         {[&] { DeviceModule::schedulePushReward(0, text); },
-         std::string(kDevice) + ".schedulePushReward(JLjava/lang/String;)V", {std::int64_t{0}, text}},
+         std::string(kDevice) + ".schedulePushReward(JLjava/lang/String;)V",
+         {std::int64_t{0}, text}},
         {[&] { DeviceModule::schedulePushVerify(7, text); },
-         std::string(kDevice) + ".schedulePushVerify(JLjava/lang/String;)V", {std::int64_t{7}, text}},
+         std::string(kDevice) + ".schedulePushVerify(JLjava/lang/String;)V",
+         {std::int64_t{7}, text}},
         {[] { DeviceModule::isFromPushVerify(); }, std::string(kDevice) + ".isFromPushVerify()Z", {}},
-        {[] { DeviceModule::addTextview(1, 2, 3, 4); }, std::string(kActivity) + ".addTextView(IIII)V",
+        {[] { DeviceModule::addTextview(1, 2, 3, 4); },
+         std::string(kActivity) + ".addTextView(IIII)V",
          {std::int32_t{1}, std::int32_t{2}, std::int32_t{3}, std::int32_t{4}}},
         {[] { DeviceModule::setTextviewString("信"); },
-         std::string(kActivity) + ".setTextviewString(Ljava/lang/String;)V", {std::string("信")}},
+         std::string(kActivity) + ".setTextviewString(Ljava/lang/String;)V",
+         {std::string("信")}},
         {[] { TalkingData::loginWithAccount("ren"); },
-         std::string(kActivity) + ".convertedWithAppKey(Ljava/lang/String;)V", {std::string("ren")}},
+         std::string(kActivity) + ".convertedWithAppKey(Ljava/lang/String;)V",
+         {std::string("ren")}},
         {[] { TalkingData::onCustEvent(2); }, std::string(kActivity) + ".onCustEvent(I)V", {std::int32_t{2}}},
         {[] { TalkingData::activiatedWithAppKey(nullptr); },
-         std::string(kActivity) + ".activiatedWithAppKey(Ljava/lang/String;)V", {std::string()}},
+         std::string(kActivity) + ".activiatedWithAppKey(Ljava/lang/String;)V",
+         {std::string()}},
     };
     for (const Row& row : rows) {
         const auto [method, arguments] = onlyCall(row.action);
@@ -121,14 +132,16 @@ TEST_F(DeviceModuleTest, SomeAnswersNeverAskJava)
 TEST_F(DeviceModuleTest, GameAnalyticsGoToTheLog)
 {
     std::vector<std::string> lines;
-    const auto former = engine::setLogSink([&](engine::LogLevel, const std::string& line) { lines.push_back(line); });
+    const auto former =
+        engine::setLogSink([&](engine::LogLevel, const std::string& line) { lines.push_back(line); });
     TDCCAccount* account = TDCCAccount::setAccount("u42");
     account->setAccountType(TDCCAccount::kAccountRegistered);
     TDCCVirtualCurrency::onReward(50, "getGold");
     TDCCMission::onFailed("长篠", "fail");
     engine::setLogSink(former);
-    EXPECT_THAT(lines, ElementsAre("analytics: account u42", "analytics: account u42 type 1",
-                                   "analytics: reward 50 gold for getGold", "analytics: mission 长篠 failed: fail"));
+    EXPECT_THAT(lines,
+                ElementsAre("analytics: account u42", "analytics: account u42 type 1",
+                            "analytics: reward 50 gold for getGold", "analytics: mission 长篠 failed: fail"));
 }
 
 } // namespace

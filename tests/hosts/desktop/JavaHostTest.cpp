@@ -23,7 +23,8 @@ protected:
     JavaHostTest()
     {
         installJavaHost();
-        _former = engine::setLogSink([this](engine::LogLevel, const std::string& line) { lines.push_back(line); });
+        _former =
+            engine::setLogSink([this](engine::LogLevel, const std::string& line) { lines.push_back(line); });
     }
     ~JavaHostTest() override { engine::setLogSink(_former); }
 
@@ -99,7 +100,8 @@ TEST_F(JavaHostTest, TheTextViewKeepsItsText)
 TEST_F(JavaHostTest, ThePracticeChannelLogsInAndPaysWithoutShowingSecrets)
 {
     struct Listener : LoginResultListener, PayResultListener {
-        void onLoginResult(int code, const std::string&, const std::string& user, const std::string& token) override
+        void onLoginResult(int code, const std::string&, const std::string& user,
+                           const std::string& token) override
         {
             login = {code, user, token};
         }

@@ -35,10 +35,10 @@ JNIEXPORT jstring JNICALL Java_com_morvale_tavrosk_test_Probe_deviceReport(JNIEn
     DeviceModule::scheduleLocalNotification(3600, "兵营可以收获了 ✓");
     DeviceModule::schedulePushReward(0, "𠮷 reward");
     DeviceModule::openURL("https://example.invalid/");
-    const std::string report =
-        fmt::format("{}|{}|{}|{}|{}|{}|{}", DeviceModule::getAppVersion(), DeviceModule::getMachineName(),
-                    DeviceModule::getBatteryLevel(), DeviceModule::isWiFiActive(), DeviceModule::isAppExists("x"),
-                    DeviceModule::isFromPushReward(), DeviceModule::getLocale());
+    const std::string report = fmt::format("{}|{}|{}|{}|{}|{}|{}", DeviceModule::getAppVersion(),
+                                           DeviceModule::getMachineName(), DeviceModule::getBatteryLevel(),
+                                           DeviceModule::isWiFiActive(), DeviceModule::isAppExists("x"),
+                                           DeviceModule::isFromPushReward(), DeviceModule::getLocale());
     return jni::toJava(env, report);
 }
 
@@ -61,7 +61,8 @@ JNIEXPORT jboolean JNICALL Java_com_morvale_tavrosk_test_Probe_cipherRoundTrip(J
     return !enciphered.empty() && enciphered != payload && call("decrypt", enciphered) == payload;
 }
 
-JNIEXPORT void JNICALL Java_com_morvale_tavrosk_test_Probe_pay(JNIEnv* env, jclass, jstring plugin, jobjectArray pairs)
+JNIEXPORT void JNICALL Java_com_morvale_tavrosk_test_Probe_pay(JNIEnv* env, jclass, jstring plugin,
+                                                               jobjectArray pairs)
 {
     engine::StringMap product;
     for (jsize i = 0; i + 1 < env->GetArrayLength(pairs); i += 2) {
