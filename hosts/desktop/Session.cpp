@@ -4,6 +4,7 @@
 #include "Engine/Services/Files.h"
 #include "desktop/Folders.h"
 #include "desktop/Window.h"
+#include "desktop/java/JavaHost.h"
 
 #include <fmt/core.h>
 #include <unistd.h>
@@ -25,6 +26,7 @@ Session::Session(const Window& window, const std::string& dataDirectory)
     Files::shared().setPackageDirectory(package);
     Files::shared().setWritableDirectory(dataDirectory);
     Director::shared().setFrameSize(window.pixelSize());
+    installJavaHost();
 }
 
 Session::~Session()

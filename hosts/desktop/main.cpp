@@ -9,6 +9,7 @@
 #include "desktop/Servers.h"
 #include "desktop/Session.h"
 #include "desktop/Window.h"
+#include "desktop/java/JavaHost.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,7 @@ void play(const Options& options)
     Audio::shared().setDevice(openMixerAudio());
     CredentialStore::install(std::make_unique<Keyring>(Files::shared().writableDirectory()));
     setAssertionPresenter(std::bind_front(&Window::showMessage, &window));
+    setOpensLinks(true);
 
     session.launch();
     runMainLoop(window);
