@@ -9,9 +9,10 @@
 #include "Engine/Nodes/ProgressBar.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/SceneFile/SceneFile.h"
-#include "Engine/Services/Audio.h"
 #include "Engine/Text/EditBox.h"
 #include "Engine/Text/Label.h"
+#include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/NUIAlert.h"
 
 #include <fmt/core.h>
 
@@ -19,11 +20,6 @@ namespace {
 
 constexpr engine::Size kDesignSize{960, 640};
 constexpr int kEffectsZ = 500;
-
-void playClick()
-{
-    engine::Audio::shared().playEffect("sound/sfx_click.wav");
-}
 
 /// Reads a file whose root is a `T`; null when it cannot be read.
 template <class T>
@@ -85,6 +81,7 @@ void KitSampler::bind(engine::Binder& file)
     file.button("onButtonReset", &KitSampler::onButtonReset);
     file.button("onButtonOpenDialog", &KitSampler::onButtonOpenDialog);
     file.button("onButtonCelebrate", &KitSampler::onButtonCelebrate);
+    file.button("onButtonSendMessenger", &KitSampler::onButtonSendMessenger);
     file.button("onSliderMoved", &KitSampler::showTroops);
 }
 
@@ -138,6 +135,17 @@ void KitSampler::onButtonCelebrate()
     }
     _effects->playSwfAnim("fx_lvup_build", {kDesignSize.width / 2, kDesignSize.height / 2 + 40}, 0, "play",
                           false, 1.5f, false, 0);
+}
+
+void KitSampler::onButtonSendMessenger()
+{
+    playClick();
+    // The question mixes black and white text, as the game's own confirmations do.
+    confirm(this, "##C(0,0,0)##派遣信使前往松风关，需花费##C(255,255,255)##30金币##C(0,0,0)##。是否派遣？",
+            [this](NUIAlertView*) {
+                parent()->addChild(
+                    NUIAlert::createWithText(this, "信使已快马出发，三日之内必有回报。", "遵命"), kZAlert);
+            });
 }
 
 void KitSampler::showTab(const engine::MenuItem* tab)

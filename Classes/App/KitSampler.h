@@ -26,6 +26,7 @@ private:
     void onButtonReset();
     void onButtonOpenDialog();
     void onButtonCelebrate();
+    void onButtonSendMessenger();
     void showTab(const engine::MenuItem* tab);
     void showTroops();
     int troops() const;

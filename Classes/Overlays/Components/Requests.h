@@ -9,6 +9,9 @@
 
 class NetModule;
 
+/// The loading overlay that covers a menu while its request is out; as a rule also its z order.
+inline constexpr int kTagLoading = 128;
+
 /// One answered request, as a menu's reply handler sees it.
 struct Reply {
     const JsonBox::Value& request;
@@ -25,7 +28,7 @@ struct AskOptions {
     /// Shows "loading.ccbi" on the menu while the request is out.
     bool overlay = true;
     /// The overlay's z order; title menus use 1.
-    int overlayZ = 128;
+    int overlayZ = kTagLoading;
     /// Shows the error alert on a refusal, over the menu's parent at z order 1001.
     bool alertOnFailure = true;
     /// The alert's text when the response names no error; empty means "item_hint_008".
@@ -49,8 +52,9 @@ template <class Menu>
 void ask(Menu* menu, void (Menu::*handler)(const Reply&), const std::string& name,
          std::vector<JsonBox::Value> args = {}, const AskOptions& options = {})
 {
-    askServer(menu, [menu, handler](const Reply& reply) { (menu->*handler)(reply); }, name, std::move(args),
-              options);
+    askServer(
+        menu, [menu, handler](const Reply& reply) { (menu->*handler)(reply); }, name, std::move(args),
+        options);
 }
 
 /// The standard handling on its own, for a handler that sent its batch itself: merges, files and, on a

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Engine/Scene/Layer.h"
+#include "Engine/SceneFile/NodeLoader.h"
+
+/// The root of "loading.ccbi": the busy sign that covers a menu while its request is out. What it shows
+/// is the file's business; it binds nothing.
+class LoadingLayer : public engine::Layer {
+public:
+    static LoadingLayer* create() { return engine::make<LoadingLayer>(); }
+
+    /// Reads "loading.ccbi"; null when it cannot be read.
+    static LoadingLayer* read(engine::Ref* owner);
+};
+using LoadingLayerLoader = engine::LoaderFor<LoadingLayer>;

@@ -1,0 +1,54 @@
+#include "Overlays/Components/MenuHelpers.h"
+
+#include "Modules/DatModuleUtil.h"
+#include "Modules/SndModule.h"
+#include "Overlays/Components/NUIAlert.h"
+#include "Overlays/Components/NUIAlertView.h"
+
+void playClick()
+{
+    SndModule::sharedSndModule()->playEffect("sfx_click");
+}
+
+void addSubMenu(engine::Node* opener, engine::Node* child)
+{
+    if (opener && opener->parent())
+        opener->parent()->addChild(child, opener->zOrder() + 1, kTagSubMenu);
+}
+
+namespace {
+
+/// Where a menu's alerts go: over it, on its parent, or on the menu itself when it has none yet.
+engine::Node* alertParent(engine::Node* menu)
+{
+    return menu->parent() ? menu->parent() : menu;
+}
+
+} // namespace
+
+NUIAlert* showAlertOn(engine::Node* parent, const std::string& text, int zOrder, int tag)
+{
+    NUIAlert* alert = NUIAlert::createWithText(parent, text, DatModuleUtil::getString("globe_accpect"));
+    if (alert)
+        parent->addChild(alert, zOrder, tag);
+    return alert;
+}
+
+NUIAlert* showAlert(engine::Node* menu, const std::string& text)
+{
+    return showAlertOn(alertParent(menu), text);
+}
+
+NUIAlertView* confirm(engine::Node* menu, const std::string& text,
+                      std::function<void(NUIAlertView*)> onConfirm, int tag,
+                      const std::optional<std::string>& confirmText,
+                      const std::optional<std::string>& cancelText)
+{
+    NUIAlertView* view = NUIAlertView::create(menu, text, confirmText, cancelText);
+    if (!view)
+        return nullptr;
+    SceneFileHelper::alignCenter(view);
+    view->setTarget(engine::whileAlive(menu, std::move(onConfirm)));
+    alertParent(menu)->addChild(view, kZAlert, tag);
+    return view;
+}

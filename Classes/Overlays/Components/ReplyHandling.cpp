@@ -1,0 +1,37 @@
+#include "Modules/DatModule.h"
+#include "Modules/DatModuleUtil.h"
+#include "Modules/NetModule.h"
+#include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/Requests.h"
+
+namespace {
+
+void fileNews(DatModule& data, const JsonBox::Value& response)
+{
+    data.processMessages(response["new_messages"].getArray());
+    data.processBroadcasts(response["new_broadcast"].getArray());
+    // A failed transfer carries no broadcast; the ticker keeps the one that it has.
+    if (response.contains("backend_broadcast"))
+        data._backendBroadcast = response["backend_broadcast"];
+}
+
+std::string errorText(const JsonBox::Value& response, const AskOptions& options)
+{
+    const std::string fallback = options.defaultErrorText.empty() ? DatModuleUtil::getString("item_hint_008")
+                                                                  : options.defaultErrorText;
+    return NetModule::getErrorText(response, fallback);
+}
+
+} // namespace
+
+bool handleReplyStandard(engine::Node* parent, const Reply& reply, const AskOptions& options)
+{
+    DatModule& data = *DatModule::sharedDatModule();
+    const bool succeeded = reply.succeeded();
+    if (succeeded)
+        DatModule::updateUserDataServer(data._userDataServer, reply["base_data"]);
+    else if (options.alertOnFailure && parent && parent->isRunning())
+        showAlertOn(parent, errorText(reply.response, options));
+    fileNews(data, reply.response);
+    return succeeded;
+}

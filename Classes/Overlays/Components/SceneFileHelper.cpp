@@ -1,0 +1,35 @@
+#include "Overlays/Components/SceneFileHelper.h"
+
+#include "Engine/Base/Log.h"
+#include "Engine/Scene/Director.h"
+#include "Modules/DatModule.h"
+
+engine::Size SceneFileHelper::designSize()
+{
+    const engine::Director& director = engine::Director::shared();
+    // The older, smaller phones are laid out at half size.
+    if (director.platform() == engine::Platform::IPhone && director.contentScale() > 1.0f)
+        return {480, 320};
+    return {960, 640};
+}
+
+engine::Node* SceneFileHelper::readNodeGraphFromFile(const std::string& file, engine::Ref* owner,
+                                                     const engine::LoaderLibrary& library,
+                                                     engine::Timelines** timelines)
+{
+    engine::logInfo("reading scene file {}", file);
+    const std::string path = "ccb" + DatModule::sharedDatModule()->getPostfix() + "/" + file;
+    const engine::SceneFile read = engine::readSceneFile(path, owner, library, designSize());
+    if (timelines)
+        *timelines = read.timelines;
+    return read.root;
+}
+
+void SceneFileHelper::alignCenter(engine::Node* node)
+{
+    if (!node)
+        return;
+    const engine::Size window = engine::Director::shared().windowSize();
+    const engine::Size design = designSize();
+    node->setPosition({(window.width - design.width) / 2, (window.height - design.height) / 2});
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Engine/SceneFile/SceneFile.h"
+
+#include <string>
+
+/// The one way the game reads a scene file: from the folder of the chosen language, laid out for the
+/// design size.
+class SceneFileHelper {
+public:
+    /// The size that every file is laid out for.
+    static engine::Size designSize();
+
+    /// Reads a bare file name such as "alert.ccbi". The owner takes the members and selectors marked
+    /// "owner."; `timelines`, when given, receives the root's timelines. Null when the file cannot be read.
+    static engine::Node* readNodeGraphFromFile(const std::string& file, engine::Ref* owner,
+                                               const engine::LoaderLibrary& library,
+                                               engine::Timelines** timelines = nullptr);
+
+    /// Puts a tree laid out for the design size in the middle of the window.
+    static void alignCenter(engine::Node* node);
+};

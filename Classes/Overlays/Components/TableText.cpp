@@ -1,0 +1,49 @@
+#include "Overlays/Components/TableText.h"
+
+#include "Engine/Text/Label.h"
+
+#include <cctype>
+
+namespace {
+
+/// The length of the conversion marker at the start of `text` ("%s", "%02d", "%.1f"), or 0.
+std::size_t markerLength(std::string_view text)
+{
+    std::size_t length = 1;
+    while (length < text.size() && (std::isdigit(static_cast<unsigned char>(text[length])) ||
+                                    text[length] == '.' || text[length] == '-' || text[length] == 'l'))
+        ++length;
+    if (length < text.size() && std::string_view("sdiuf").find(text[length]) != std::string_view::npos)
+        return length + 1;
+    return 0;
+}
+
+} // namespace
+
+std::string fillText(std::string_view text, const std::vector<std::string>& values)
+{
+    std::string filled;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.substr(i, 2) == "%%") {
+            filled += '%';
+            i += 2;
+            continue;
+        }
+        const std::size_t marker = text[i] == '%' ? markerLength(text.substr(i)) : 0;
+        if (marker && next < values.size()) {
+            filled += values[next++];
+            i += marker;
+        } else {
+            filled += text[i++];
+        }
+    }
+    return filled;
+}
+
+void fitName(engine::Label& label, const std::string& name, float width)
+{
+    label.setText(name);
+    const float natural = label.contentSize().width;
+    label.setScaleX(natural > width && natural > 0 ? width / natural : 1);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Label;
+}
+
+/// Puts the values into a text of the string table in order, one for each "%s", "%d" or the like, and
+/// turns "%%" into "%". The text is never used as a format: a marker without a value stays as written.
+std::string fillText(std::string_view text, const std::vector<std::string>& values);
+
+/// Shows the name on the label, narrowed so that it takes no more than `width` points.
+void fitName(engine::Label& label, const std::string& name, float width);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Engine/Scene/Node.h"
+
+#include <vector>
+
+class YKNativeTextField;
+class YKNativeTextFieldDelegate;
+
+namespace engine {
+class Label;
+}
+
+/// A field that takes the place, size, anchor and colour of a label of the scene file, which serves as its
+/// template, and joins the label's parent. The field starts empty.
+YKNativeTextField* fieldFromTemplate(engine::Label& label, YKNativeTextFieldDelegate* delegate,
+                                     bool secure = false);
+
+/// Moves a menu up out of the keyboard's way while any of its fields holds the keyboard, and back when the
+/// last one lets go. Several fields may take the keyboard one after the other: the menu moves once.
+class KeyboardShift {
+public:
+    /// The share of the window's height that the login forms move by; the name entry moves an eighth.
+    static constexpr float kFormShare = 1.0f / 5;
+    static constexpr float kNameEntryShare = 1.0f / 8;
+    static constexpr float kSeconds = 0.1f;
+
+    /// A node to move, by this share of the window's height.
+    void add(engine::Node* node, float share);
+
+    void attach();
+    void detach();
+    int attachedFields() const { return _attached; }
+
+private:
+    struct Moved {
+        engine::WeakPtr<engine::Node> node;
+        float share;
+        engine::Vec2 rest;
+    };
+    std::vector<Moved> _nodes;
+    int _attached = 0;
+};

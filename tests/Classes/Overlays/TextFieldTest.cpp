@@ -1,0 +1,115 @@
+#include "UIExt/YKNativeTextField.h"
+
+#include "Engine/Controls/Menu.h"
+#include "Engine/Controls/MenuItem.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Text/Keyboard.h"
+#include "Engine/Text/Label.h"
+#include "Overlays/Components/TextFields.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::Vec2;
+
+class TextFieldTest : public EngineTest, public YKNativeTextFieldDelegate {
+protected:
+    static constexpr Vec2 kInField{400, 320};
+
+    TextFieldTest()
+    {
+        field->setPosition({300, 300});
+        field->setDelegate(this);
+        scene()->addChild(field);
+    }
+    ~TextFieldTest() override { field->setDelegate(nullptr); }
+
+    void onTextFieldAttachWithIME(YKNativeTextField*) override { shift.attach(), events += "attach "; }
+    void onTextFieldDetachWithIME(YKNativeTextField*) override { shift.detach(), events += "detach "; }
+    void onTextFieldReturn(YKNativeTextField*) override { events += "return "; }
+
+    engine::RefPtr<YKNativeTextField> field =
+        YKNativeTextField::nativeTextFieldWithPlaceHolder("请输入名字", {200, 40}, "", 20);
+    KeyboardShift shift;
+    std::string events;
+};
+
+TEST_F(TextFieldTest, APresetHintGoesAtTheFirstTapAndWhatIsTypedStays)
+{
+    field->setString("主公之名");
+    EXPECT_EQ(field->getString(), "主公之名");
+
+    tap(kInField);
+    EXPECT_EQ(field->getString(), "");
+    engine::Keyboard::shared().insertText("真田幸村");
+    tap({50, 50});
+    EXPECT_EQ(events, "attach detach ");
+
+    tap(kInField);
+    engine::Keyboard::shared().insertText("丸");
+    EXPECT_EQ(field->getString(), "真田幸村丸");
+    engine::Keyboard::shared().press(engine::EditKey::Return);
+    EXPECT_EQ(events, "attach detach attach detach ") << "the return key tells nobody";
+}
+
+TEST_F(TextFieldTest, AFieldInsideAMenuIsAskedBeforeTheMenu)
+{
+    int taps = 0;
+    auto* menu = engine::Menu::create();
+    auto* item = engine::MenuItem::create([&](engine::Node*) { ++taps; });
+    item->setContentSize({400, 200});
+    item->setPosition({400, 320});
+    menu->addChild(item);
+    scene()->addChild(menu, 1);
+
+    tap(kInField);
+    EXPECT_TRUE(field->isEditing());
+    EXPECT_EQ(taps, 0);
+}
+
+TEST_F(TextFieldTest, SecureEntryCanBeTurnedOffAgain)
+{
+    field->setSecureTextEntry(true);
+    field->setString("bushido");
+    EXPECT_EQ(field->shownText().find("bushido"), std::string::npos);
+    field->setSecureTextEntry(false);
+    EXPECT_FALSE(field->isPassword());
+    EXPECT_EQ(field->shownText(), "bushido");
+}
+
+TEST_F(TextFieldTest, TheMenuMovesOnceForTwoFieldsAndReturnsWhenBothLetGo)
+{
+    auto* form = engine::Node::create();
+    scene()->addChild(form);
+    shift.add(form, KeyboardShift::kFormShare);
+    const float up = engine::Director::shared().windowSize().height / 5;
+
+    shift.attach();
+    shift.attach();
+    runFor(0.2f);
+    EXPECT_FLOAT_EQ(form->position().y, up);
+    shift.detach();
+    runFor(0.2f);
+    EXPECT_FLOAT_EQ(form->position().y, up) << "the other field still holds the keyboard";
+    shift.detach();
+    runFor(0.2f);
+    EXPECT_FLOAT_EQ(form->position().y, 0);
+}
+
+TEST_F(TextFieldTest, AFieldTakesThePlaceOfItsTemplateLabel)
+{
+    auto* holder = engine::Node::create();
+    auto* label = engine::Label::create("", "", 22, {240, 36});
+    label->setPosition({120, 80});
+    label->setAnchor({0, 0.5f});
+    label->setColor({31, 58, 95});
+    holder->addChild(label);
+    YKNativeTextField* made = fieldFromTemplate(*label, this, true);
+    EXPECT_EQ(made->parent(), holder);
+    EXPECT_EQ(made->position(), label->position());
+    EXPECT_EQ(made->anchor(), label->anchor());
+    EXPECT_EQ(made->contentSize(), (engine::Size{240, 36}));
+    EXPECT_TRUE(made->isPassword());
+}
+
+} // namespace
