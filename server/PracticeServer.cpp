@@ -1,5 +1,6 @@
 #include "server/PracticeServer.h"
 
+#include "server/login/Accounts.h"
 #include "server/Seed.h"
 #include "server/Store.h"
 #include "server/Wire.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kGatewayPath = "/gateway.php";
 constexpr const char* kBinary = "application/octet-stream";
+constexpr const char* kJson = "application/json";
 constexpr std::size_t kSessionIdBytes = 16;
 /// A batch of requests is a few kilobytes; a larger body is no batch.
 constexpr std::size_t kMaxBody = 1 << 20;
@@ -52,6 +54,9 @@ PracticeServer::PracticeServer(Config config)
     _gateway = std::make_unique<Gateway>(*_store, _config.keys, _config.clock, _chance,
                                          Seed::builtIn().backendBroadcast(), _config.log);
 
+    _accounts = std::make_unique<Accounts>(_store->connection());
+    addLoginPages();
+
     _http->set_payload_max_length(kMaxBody);
     _http->Post(kGatewayPath, [this](const httplib::Request& request, httplib::Response& response) {
         std::lock_guard lock(_mutex);
@@ -87,6 +92,52 @@ PracticeServer::~PracticeServer()
 std::string PracticeServer::url() const
 {
     return fmt::format("http://{}:{}/", kLoopback, _port);
+}
+
+std::string PracticeServer::routerUrl() const
+{
+    return fmt::format("http://{}:{}{}", kLoopback, _port, kRouterPath);
+}
+
+std::optional<std::string> PracticeServer::redeemSelectToken(const std::string& token)
+{
+    std::lock_guard lock(_mutex);
+    return _accounts->redeemSelectToken(token);
+}
+
+void PracticeServer::addLoginPages()
+{
+    const LoginPages pages = LoginPages::standard();
+    for (const auto& [path, page] : pages.pages()) {
+        _http->Post(path, [this, page](const httplib::Request& request, httplib::Response& response) {
+            std::multimap<std::string, std::string> fields(request.params.begin(), request.params.end());
+            std::lock_guard lock(_mutex);
+            try {
+                response.set_content(answerPage(page, Fields(std::move(fields))).toJson(), kJson);
+            } catch (const std::exception& error) {
+                _config.log(fmt::format("could not answer {}: {}", request.path, error.what()));
+                response.status = kServerError;
+            }
+        });
+    }
+}
+
+/// A page's changes are stored before its answer leaves.
+JsonBox::Value PracticeServer::answerPage(const Page& page, Fields fields)
+{
+    Store::Transaction transaction(*_store);
+    LoginDesk desk{*_accounts,
+                   _config.clock(),
+                   fmt::format("http://{}:{}", kLoopback, _port),
+                   url(),
+                   _clientVersion,
+                   [this](const std::string& uid) {
+                       _store->addPlayer(uid, Seed::builtIn().playerState(_config.profile, uid));
+                   }};
+    JsonBox::Value answer = page(desk, fields);
+    transaction.commit();
+    _clientVersion = desk.clientVersion;
+    return answer;
 }
 
 void PracticeServer::setProfile(const std::string& profile)

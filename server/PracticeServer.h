@@ -3,11 +3,13 @@
 #include "server/Chance.h"
 #include "server/Gateway.h"
 #include "server/Keys.h"
+#include "server/login/LoginDesk.h"
 
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +20,7 @@ class Server;
 
 namespace server {
 
+class Accounts;
 class Store;
 
 /// The stand-in for the game server: real HTTP on a free loopback port, and the player's state in SQLite.
@@ -45,6 +48,10 @@ public:
 
     /// "http://127.0.0.1:<port>/", the base of "gateway.php".
     std::string url() const;
+    /// Where the game's router request goes; the login pages lie beside it.
+    std::string routerUrl() const;
+    /// The player that a login's "select_token" was given to; the token is used up.
+    std::optional<std::string> redeemSelectToken(const std::string& token);
 
     /// Throws for an unknown profile.
     void setProfile(const std::string& profile);
@@ -61,10 +68,16 @@ public:
     std::vector<std::string> requests() const;
 
 private:
+    void addLoginPages();
+    JsonBox::Value answerPage(const Page& page, Fields fields);
+
     Config _config;
     Chance _chance;
     std::unique_ptr<Store> _store;
     std::unique_ptr<Gateway> _gateway;
+    std::unique_ptr<Accounts> _accounts;
+    /// The version that the client last gave the router.
+    std::string _clientVersion;
     mutable std::mutex _mutex;
 
     std::unique_ptr<httplib::Server> _http;

@@ -30,6 +30,9 @@ public:
     void openSession(const std::string& sid, const std::string& uid, std::int64_t now);
     std::optional<std::string> sessionPlayer(const std::string& sid);
 
+    /// For the login server's tables, which live in the same file and join its transactions.
+    sqlite3* connection() const { return _database; }
+
     /// Everything between `begin` and `commit` is written together or not at all; a transaction
     /// that is neither committed nor ended by an exception rolls back when it goes.
     class Transaction {

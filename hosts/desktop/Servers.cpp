@@ -61,7 +61,7 @@ Servers::Servers(const Options& options, const std::string& dataDirectory, std::
                                            {}});
     }
     // The router script's address gives way to this one.
-    LuaLoader::setGlobalOverride(kRouterGlobal, practice ? _practice->url() : options.router);
+    LuaLoader::setGlobalOverride(kRouterGlobal, practice ? _practice->routerUrl() : options.router);
 }
 
 } // namespace desktop

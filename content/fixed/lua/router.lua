@@ -2,7 +2,7 @@
 routerURL = "http://127.0.0.1:8880/router"
 -- No channel plugin: players sign in with the game's own accounts.
 ProtocolType = ""
-Login_PHP = ""
+Login_PHP = "/login_practice.php"
 ChannelType = "tavrosk"
 From_Third_Platform_id = "0"
 TalkingDataChannelID = "tavrosk"

@@ -1,0 +1,74 @@
+#include "server/login/LoginDesk.h"
+
+#include <algorithm>
+
+namespace server {
+namespace {
+
+constexpr int kServerId = 1;
+constexpr const char* kServerName = "樱之町";
+constexpr int kServerOpen = 1;
+
+} // namespace
+
+std::string Fields::operator[](const std::string& name) const
+{
+    const auto found = _fields.find(name);
+    return found == _fields.end() ? std::string() : found->second;
+}
+
+JsonBox::Value accepted(JsonBox::Value data)
+{
+    return JsonBox::Object{{"result", 1}, {"data", std::move(data)}};
+}
+
+JsonBox::Value refused(LoginRefusal reason)
+{
+    return JsonBox::Object{{"result", 0}, {"data", static_cast<int>(reason)}};
+}
+
+JsonBox::Value loginReply(LoginDesk& desk, const std::string& uid)
+{
+    JsonBox::Object server{{"server_id", kServerId},
+                           {"server_name", kServerName},
+                           {"game_base_url", desk.gameBaseUrl},
+                           {"select_token", desk.accounts.issueSelectToken(uid, desk.now)},
+                           {"maintenance", 0},
+                           {"server_status", kServerOpen},
+                           {"server_hot", 1}};
+    JsonBox::Object upgrade{
+        {"current_version", desk.clientVersion}, {"force_upgrade", 0}, {"upgrade_adr_url", ""}};
+    return accepted(JsonBox::Object{{"client_upgrade", std::move(upgrade)},
+                                    {"game_server", JsonBox::Array{std::move(server)}},
+                                    {"sns_url", ""},
+                                    {"player_data", JsonBox::Object{{"uid", uid}}}});
+}
+
+std::string normalAddress(const std::string& email)
+{
+    std::string lower = email;
+    std::ranges::transform(lower, lower.begin(),
+                           [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    return lower;
+}
+
+bool looksLikeAddress(const std::string& email)
+{
+    const std::size_t at = email.find('@');
+    return at != std::string::npos && at > 0 && email.find('@', at + 1) == std::string::npos &&
+           email.find('.', at + 2) != std::string::npos && email.back() != '.' &&
+           email.find_first_of(" \t\r\n") == std::string::npos && email.size() <= 254;
+}
+
+LoginPages LoginPages::standard()
+{
+    LoginPages pages;
+    addRouterPages(pages);
+    addVisitorPages(pages);
+    addAccountPages(pages);
+    addVerificationPage(pages);
+    addChannelPage(pages);
+    return pages;
+}
+
+} // namespace server

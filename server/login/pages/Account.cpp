@@ -1,0 +1,72 @@
+#include "server/login/LoginDesk.h"
+#include "server/login/PasswordHash.h"
+
+namespace server {
+namespace {
+
+constexpr std::size_t kShortestPassword = 6;
+constexpr std::size_t kLongestPassword = 64;
+/// A player may ask for the reset mail once a minute.
+constexpr std::int64_t kResetInterval = 60;
+
+JsonBox::Value login(LoginDesk& desk, const Fields& fields)
+{
+    const auto account = desk.accounts.account(normalAddress(fields["email"]));
+    if (!account || !passwordMatches(fields["password"], account->passwordHash))
+        return refused(LoginRefusal::WrongPassword);
+    return loginReply(desk, account->uid);
+}
+
+/// A new account, with a new player or the device's visitor player when "bind" is "1".
+JsonBox::Value registerAccount(LoginDesk& desk, const Fields& fields)
+{
+    const std::string email = normalAddress(fields["email"]);
+    const std::string password = fields["password"];
+    if (!looksLikeAddress(email))
+        return refused(LoginRefusal::NotAnAddress);
+    if (password.size() < kShortestPassword || password.size() > kLongestPassword)
+        return refused(LoginRefusal::PasswordUnfit);
+    if (desk.accounts.account(email))
+        return refused(LoginRefusal::AddressTaken);
+
+    std::string uid;
+    if (fields["bind"] == "1") {
+        const auto visitor = desk.accounts.visitor(fields["mac"]);
+        if (!visitor)
+            return refused(LoginRefusal::NoVisitorToBind);
+        if (visitor->bound)
+            return refused(LoginRefusal::VisitorAlreadyBound);
+        desk.accounts.bindVisitor(fields["mac"]);
+        uid = visitor->uid;
+    } else {
+        uid = desk.accounts.newUid();
+        desk.addPlayer(uid);
+    }
+    desk.accounts.addAccount(email, hashPassword(password), uid);
+    return accepted(JsonBox::Object{});
+}
+
+/// Files the mail with a link to choose a new password; the old one holds until then.
+JsonBox::Value forgotPassword(LoginDesk& desk, const Fields& fields)
+{
+    const std::string email = normalAddress(fields["email"]);
+    if (!looksLikeAddress(email))
+        return refused(LoginRefusal::ResetNotAnAddress);
+    if (!desk.accounts.account(email))
+        return refused(LoginRefusal::NoSuchAccount);
+    if (const auto last = desk.accounts.lastReset(email); last && desk.now - *last < kResetInterval)
+        return refused(LoginRefusal::ResetTooSoon);
+    desk.accounts.addReset(email, desk.now);
+    return accepted(kResetMailSent);
+}
+
+} // namespace
+
+void addAccountPages(LoginPages& pages)
+{
+    pages.add("/login.php", login);
+    pages.add("/register.php", registerAccount);
+    pages.add("/forgot_password.php", forgotPassword);
+}
+
+} // namespace server
