@@ -5,6 +5,7 @@
 #include "Engine/Services/Settings.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
+#include "Modules/DeviceModule.h"
 #include "Modules/LuaLoader.h"
 #include "Modules/NetModule.h"
 
@@ -63,6 +64,12 @@ Post toLoginServer(const char* path, const char* tag, const Form& form)
 std::string baseUrl()
 {
     return DatModule::sharedDatModule()->_routerData["url"].getString();
+}
+
+Device currentDevice()
+{
+    return {DeviceModule::getMacAddress(), DeviceModule::getIdfa(), DeviceModule::getMachineName(),
+            DeviceModule::getAppVersion()};
 }
 
 Post routerRequest(const Device& device)
