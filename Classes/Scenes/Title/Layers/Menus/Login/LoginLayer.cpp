@@ -1,0 +1,209 @@
+#include "Scenes/Title/Layers/Menus/Login/LoginLayer.h"
+
+#include "Engine/Controls/MenuItem.h"
+#include "Engine/Nodes/Sprite.h"
+#include "Engine/Services/CredentialStore.h"
+#include "Engine/Services/Settings.h"
+#include "Engine/Text/Label.h"
+#include "Modules/DatModule.h"
+#include "Modules/DatModuleUtil.h"
+#include "Modules/DeviceModule.h"
+#include "Modules/TalkingData.h"
+#include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/NUIAlert.h"
+#include "Overlays/Components/NUIAlertView.h"
+#include "Scenes/Title/Layers/Menus/Login/RegisterLayer.h"
+
+namespace {
+
+constexpr int kResetMailSent = 10004;
+
+/// The texts of the reset's refusals, by code.
+const char* resetRefusalText(int code)
+{
+    switch (code) {
+    case 10000:
+        return "item_hint_110";
+    case 10001:
+        return "item_hint_109";
+    case 10002:
+        return "item_hint_108";
+    default:
+        return "item_hint_107";
+    }
+}
+
+} // namespace
+
+void LoginLayer::bind(engine::Binder& file)
+{
+    file.member("m_pLabelUsername", m_pLabelUsername);
+    file.member("m_pLabelPassword", m_pLabelPassword);
+    file.member("m_pButtonFP", m_pButtonFP);
+    file.member("m_pButtonRP", m_pButtonRP);
+    file.member("m_pMenuItemRP", m_pMenuItemRP);
+    file.member("m_pSpriteChecked", m_pSpriteChecked);
+    file.member("mTipLabel", mTipLabel);
+    file.button("onButtonLogin", &LoginLayer::onButtonLogin);
+    file.button("onButtonRegister", &LoginLayer::onButtonRegister);
+    file.button("onButtonForgotPassword", &LoginLayer::onButtonForgotPassword);
+    file.button("onButtonRememberPassword", &LoginLayer::onButtonRememberPassword);
+    file.button("onMenuItemRememberPassword", &LoginLayer::onButtonRememberPassword);
+    file.button("onButtonHideKeyboard", &LoginLayer::onButtonHideKeyboard);
+}
+
+void LoginLayer::onLoaded()
+{
+    if (!m_pLabelUsername || !m_pLabelPassword)
+        return;
+    engine::Settings& settings = engine::Settings::shared();
+    _fieldName = fieldFromTemplate(*m_pLabelUsername, this);
+    _fieldName->setString(settings.getString(kUsernameSetting).c_str());
+    _remember = settings.getBool(kRememberSetting, true);
+    if (m_pSpriteChecked)
+        m_pSpriteChecked->setVisible(_remember);
+    _fieldPassword = fieldFromTemplate(*m_pLabelPassword, this, true);
+    if (_remember)
+        _fieldPassword->setString(engine::CredentialStore::shared().read(kPasswordItem).value_or("").c_str());
+    _shift.add(this, KeyboardShift::kFormShare);
+    // The title artwork (the title layer's m_pNodeTitle) moves up by an eighth beside it.
+}
+
+void LoginLayer::showFields(bool shown)
+{
+    for (YKNativeTextField* field : {_fieldName.get(), _fieldPassword.get()}) {
+        if (field)
+            field->setVisible(shown);
+    }
+}
+
+void LoginLayer::onButtonHideKeyboard()
+{
+    for (YKNativeTextField* field : {_fieldName.get(), _fieldPassword.get()}) {
+        if (field)
+            field->endEditing();
+    }
+}
+
+void LoginLayer::onButtonRememberPassword()
+{
+    _remember = !_remember;
+    if (m_pSpriteChecked)
+        m_pSpriteChecked->setVisible(_remember);
+}
+
+void LoginLayer::onButtonLogin()
+{
+    playClick();
+    onButtonHideKeyboard();
+    showFields(false);
+    LoginWeb::send(
+        LoginWeb::accountLogin(LoginWeb::currentDevice(), textOf(_fieldName), textOf(_fieldPassword)),
+        LoginWeb::retained(this, &LoginLayer::onHttpLoginCompleted));
+    _loading.show(this, kZLoadingOverlay, kTagLoadingOverlay);
+}
+
+void LoginLayer::rememberLogin()
+{
+    engine::Settings& settings = engine::Settings::shared();
+    settings.setString(kUsernameSetting, textOf(_fieldName));
+    settings.setBool(kRememberSetting, _remember);
+    if (_remember)
+        engine::CredentialStore::shared().write(kPasswordItem, textOf(_fieldPassword));
+    else
+        engine::CredentialStore::shared().remove(kPasswordItem);
+    settings.flush();
+}
+
+void LoginLayer::onHttpLoginCompleted(const LoginWeb::Reply& reply)
+{
+    _loading.hide();
+    switch (reply.outcome) {
+    case LoginWeb::Outcome::TransportFailure:
+        return showAlertViewAndCloseMe("item_hint_082");
+    case LoginWeb::Outcome::Unreadable:
+        return showAlertViewAndCloseMe("item_hint_083");
+    case LoginWeb::Outcome::Refusal:
+        return showAlertViewAndCloseMe("item_hint_086");
+    case LoginWeb::Outcome::Success:
+        break;
+    }
+    DatModule& store = *DatModule::sharedDatModule();
+    rememberLogin();
+    store._visitorData.member("is_visitor") = false;
+    TalkingData::loginWithAccount(textOf(_fieldName).c_str());
+    store._loginData = reply.body;
+    const std::string server = reply.body["data"]["client_upgrade"]["current_version"].getString();
+    afterLogin(this, DatModuleUtil::compareVersion(DeviceModule::getAppVersion(), server) >= 0, {","});
+}
+
+void LoginLayer::onButtonRegister()
+{
+    playClick();
+    LoginWeb::send(LoginWeb::visitorCheck(LoginWeb::currentDevice()),
+                   LoginWeb::retained(this, &LoginLayer::onHttpCheckVisitorCompleted));
+    _loading.show(this, kZLoginMenu, kTagLoadingOverlay);
+}
+
+void LoginLayer::onHttpCheckVisitorCompleted(const LoginWeb::Reply& reply)
+{
+    _loading.hide();
+    if (reply.outcome == LoginWeb::Outcome::TransportFailure ||
+        reply.outcome == LoginWeb::Outcome::Unreadable || !reply.hasIntegerResult())
+        return showAlertViewAndCloseMe("item_hint_082");
+    DatModule::sharedDatModule()->_visitorData = reply.body;
+    showFields(false);
+    engine::Node* scene = titleSceneOf(this);
+    if (auto* registration = openMenu<RegisterLayer>("RegisterLayer", "menu_register.ccbi", this))
+        scene->addChild(registration, kZRegisterMenu, kTagRegisterMenu);
+    removeFromParent();
+}
+
+void LoginLayer::onButtonForgotPassword()
+{
+    playClick();
+    onButtonHideKeyboard();
+    showFields(false);
+    NUIAlertView* question = NUIAlertView::create(this, DatModuleUtil::getString("item_hint_117"));
+    if (!question)
+        return showFields(true);
+    SceneFileHelper::alignCenter(question);
+    question->setTarget(engine::whileAlive(this, [this](NUIAlertView*) { sendPasswordReset(); }));
+    question->setTargetCancel(engine::whileAlive(this, [this](NUIAlertView*) {
+        playClick();
+        showFields(true);
+    }));
+    titleSceneOf(this)->addChild(question, kZForgotQuestion, kTagForgotQuestion);
+}
+
+void LoginLayer::sendPasswordReset()
+{
+    playClick();
+    if (textOf(_fieldName).empty()) {
+        // The fields come back with the alert's button, so that the name can be typed.
+        if (NUIAlert* alert = showAlertOn(titleSceneOf(this), DatModuleUtil::getString("item_hint_116"),
+                                          kZTitleAlert, kTagTitleAlert))
+            alert->setTarget(engine::whileAlive(this, [this](NUIAlert*) { showFields(true); }));
+        return;
+    }
+    LoginWeb::send(LoginWeb::passwordReset(LoginWeb::currentDevice(), textOf(_fieldName)),
+                   LoginWeb::retained(this, &LoginLayer::onResetPasswordCompleted));
+    _loading.show(this, kZLoadingOverlay, kTagLoadingOverlay);
+}
+
+void LoginLayer::onResetPasswordCompleted(const LoginWeb::Reply& reply)
+{
+    _loading.hide();
+    switch (reply.outcome) {
+    case LoginWeb::Outcome::TransportFailure:
+        return showAlertViewAndCloseMe("item_hint_082");
+    case LoginWeb::Outcome::Unreadable:
+        return showAlertViewAndCloseMe("item_hint_083");
+    case LoginWeb::Outcome::Refusal:
+        return showAlertViewAndCloseMe(resetRefusalText(reply.code()));
+    case LoginWeb::Outcome::Success:
+        if (reply.code() == kResetMailSent)
+            return showAlertViewAndCloseMe("item_hint_111");
+        showFields(true);
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Engine/Scene/Layer.h"
+#include "Engine/SceneFile/Binder.h"
+#include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/TextFields.h"
+#include "Scenes/Title/Layers/Menus/Login/LoginMenus.h"
+#include "Scenes/Title/LoginWeb.h"
+#include "UIExt/YKNativeTextField.h"
+
+namespace engine {
+class Label;
+class MenuItemImage;
+class Sprite;
+} // namespace engine
+
+/// Logs in with an account name and password, remembers them on request, and leads to registration and
+/// the password reset.
+class LoginLayer : public engine::Layer, public engine::Bindable, public YKNativeTextFieldDelegate {
+public:
+    static LoginLayer* create() { return engine::make<LoginLayer>(); }
+
+    /// Settings: the account name of the last login, and whether its password is remembered.
+    static constexpr const char* kUsernameSetting = "username";
+    static constexpr const char* kRememberSetting = "rememberPass";
+    /// The credential store's item of the remembered password.
+    static constexpr const char* kPasswordItem = "password";
+
+    void showAlertViewAndCloseMe(const std::string& textId) { closeWithAlert(this, textId); }
+
+    void onTextFieldAttachWithIME(YKNativeTextField*) override { _shift.attach(); }
+    void onTextFieldDetachWithIME(YKNativeTextField*) override { _shift.detach(); }
+    void onTextFieldReturn(YKNativeTextField*) override {}
+
+private:
+    void bind(engine::Binder& file) override;
+    void onLoaded() override;
+
+    void onButtonLogin();
+    void onButtonRegister();
+    void onButtonForgotPassword();
+    void onButtonRememberPassword();
+    void onButtonHideKeyboard();
+    void onHttpLoginCompleted(const LoginWeb::Reply& reply);
+    void onHttpCheckVisitorCompleted(const LoginWeb::Reply& reply);
+    void sendPasswordReset();
+    void onResetPasswordCompleted(const LoginWeb::Reply& reply);
+    void rememberLogin();
+    void showFields(bool shown);
+
+    engine::RefPtr<engine::Label> m_pLabelUsername;
+    engine::RefPtr<engine::Label> m_pLabelPassword;
+    engine::RefPtr<engine::MenuItemImage> m_pButtonFP;
+    engine::RefPtr<engine::MenuItemImage> m_pButtonRP;
+    engine::RefPtr<engine::MenuItemImage> m_pMenuItemRP;
+    engine::RefPtr<engine::Sprite> m_pSpriteChecked;
+    engine::RefPtr<engine::Label> mTipLabel;
+
+    engine::RefPtr<YKNativeTextField> _fieldName;
+    engine::RefPtr<YKNativeTextField> _fieldPassword;
+    KeyboardShift _shift;
+    LoadingCover _loading;
+    bool _remember = true;
+};
+using LoginLayerLoader = engine::LoaderFor<LoginLayer>;

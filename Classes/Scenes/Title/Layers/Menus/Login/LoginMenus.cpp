@@ -1,0 +1,92 @@
+#include "Scenes/Title/Layers/Menus/Login/LoginMenus.h"
+
+#include "Engine/Scene/Director.h"
+#include "Modules/DatModule.h"
+#include "Modules/DatModuleUtil.h"
+#include "Modules/DeviceModule.h"
+#include "Overlays/Components/LoadingLayer.h"
+#include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/NUIAlert.h"
+#include "Overlays/Components/NUIAlertView.h"
+#include "Scenes/Title/Layers/Menus/Login/LoginLayer.h"
+#include "UIExt/YKNativeTextField.h"
+
+std::string textOf(const engine::RefPtr<YKNativeTextField>& field)
+{
+    return field ? field->getString() : std::string();
+}
+
+engine::Node* titleSceneOf(engine::Node* menu)
+{
+    if (menu && menu->parent())
+        return menu->parent();
+    return engine::Director::shared().runningScene();
+}
+
+void LoadingCover::show(engine::Node* menu, int zOrder, int tag)
+{
+    hide();
+    if (LoadingLayer* overlay = LoadingLayer::read(menu)) {
+        menu->addChild(overlay, zOrder, tag);
+        _overlay = overlay;
+    }
+}
+
+void LoadingCover::hide()
+{
+    if (engine::Node* overlay = _overlay.get())
+        overlay->removeFromParent();
+    _overlay = nullptr;
+}
+
+void closeWithAlert(engine::Node* menu, const std::string& textId)
+{
+    if (engine::Node* scene = titleSceneOf(menu))
+        showAlertOn(scene, DatModuleUtil::getString(textId), kZTitleAlert, kTagTitleAlert);
+    // The title layer's hideMenuLogin belongs here, to bring back Start and Options.
+    menu->removeFromParent();
+}
+
+void openLoginMenu(engine::Node* scene)
+{
+    if (auto* login = openMenu<LoginLayer>("LoginLayer", "menu_login.ccbi", scene))
+        scene->addChild(login, kZLoginMenu, kTagLoginMenu);
+}
+
+namespace {
+
+void openDownloadPage()
+{
+    playClick();
+    const std::string url =
+        DatModule::sharedDatModule()->_loginData["data"]["client_upgrade"]["upgrade_adr_url"].getString();
+    if (!url.empty())
+        DeviceModule::openURL(url);
+}
+
+} // namespace
+
+void afterLogin(engine::Node* menu, bool current, const UpgradeNotice& notice)
+{
+    engine::Node* scene = titleSceneOf(menu);
+    const JsonBox::Value& upgrade = DatModule::sharedDatModule()->_loginData["data"]["client_upgrade"];
+    // The server list ("menu_server_list.ccbi", centred) opens here: at z 1, tag 1 when current, and at
+    // z 2, tag 2 under an optional notice.
+    if (!current && upgrade["force_upgrade"].getInt() != 0) {
+        if (NUIAlert* alert =
+                showAlertOn(scene, DatModuleUtil::getString("item_hint_113"), kZTitleAlert, kTagTitleAlert))
+            alert->setTarget([](NUIAlert*) { openDownloadPage(); });
+        // The title layer's hideMenuLogin belongs here.
+    } else if (!current) {
+        const std::string text = DatModuleUtil::getString("item_hint_114") +
+                                 upgrade["current_version"].getString() + notice.comma +
+                                 DatModuleUtil::getString("item_hint_115");
+        if (NUIAlertView* view = NUIAlertView::create(scene, text, DatModuleUtil::getString("globe_accpect"),
+                                                      DatModuleUtil::getString("globe_cancel"))) {
+            SceneFileHelper::alignCenter(view);
+            view->setTarget([](NUIAlertView*) { openDownloadPage(); });
+            scene->addChild(view, kZTitleAlert, kTagTitleAlert);
+        }
+    }
+    menu->removeFromParent();
+}

@@ -1,0 +1,176 @@
+#include "Scenes/Title/Layers/Menus/Login/RegisterLayer.h"
+
+#include "Engine/Controls/MenuItem.h"
+#include "Engine/Services/CredentialStore.h"
+#include "Engine/Services/Settings.h"
+#include "Engine/Text/BitmapLabel.h"
+#include "Engine/Text/Label.h"
+#include "Modules/DatModule.h"
+#include "Modules/DatModuleUtil.h"
+#include "Modules/TalkingData.h"
+#include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/NUIAlert.h"
+#include "Overlays/Components/NUIAlertView.h"
+#include "Scenes/Title/Layers/Menus/Login/LoginLayer.h"
+
+#include <algorithm>
+
+namespace {
+
+/// The device has a visitor player that an account may take over.
+constexpr int kVisitorToBind = 1;
+
+/// The texts of the registration's refusals, by code.
+const char* refusalText(int code)
+{
+    static const char* const texts[] = {"item_hint_085", "item_hint_086", "item_hint_087", "item_hint_088",
+                                        "item_hint_089"};
+    return code >= 0 && code < int(std::size(texts)) ? texts[code] : "item_hint_090";
+}
+
+std::string lowerCase(std::string text)
+{
+    std::ranges::transform(text, text.begin(),
+                           [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    return text;
+}
+
+} // namespace
+
+void RegisterLayer::bind(engine::Binder& file)
+{
+    file.member("m_pLabelUsername", m_pLabelUsername);
+    file.member("m_pLabelPassword", m_pLabelPassword);
+    file.member("m_pLabelPasswordConfirm", m_pLabelPasswordConfirm);
+    file.member("m_pLabelOK", m_pLabelOK);
+    file.member("m_pLabelCancel", m_pLabelCancel);
+    file.member("m_pButtonOK", m_pButtonOK);
+    file.member("m_pButtonCancel", m_pButtonCancel);
+    file.member("m_pBmfLabelUser", m_pBmfLabelUser);
+    file.member("m_pBmfLabelPwd", m_pBmfLabelPwd);
+    file.member("m_pBmfLabelPwdR", m_pBmfLabelPwdR);
+    file.button("onButtonConfirm", &RegisterLayer::onButtonConfirm);
+    file.button("onButtonCancel", &RegisterLayer::onButtonCancel);
+    file.button("onButtonHideKeyboard", &RegisterLayer::onButtonHideKeyboard);
+}
+
+void RegisterLayer::onLoaded()
+{
+    if (!m_pLabelUsername || !m_pLabelPassword || !m_pLabelPasswordConfirm)
+        return;
+    _fieldName = fieldFromTemplate(*m_pLabelUsername, this);
+    _fieldPassword = fieldFromTemplate(*m_pLabelPassword, this, true);
+    _fieldConfirm = fieldFromTemplate(*m_pLabelPasswordConfirm, this, true);
+    _shift.add(this, KeyboardShift::kFormShare);
+}
+
+void RegisterLayer::showFields(bool shown)
+{
+    for (YKNativeTextField* field : {_fieldName.get(), _fieldPassword.get(), _fieldConfirm.get()}) {
+        if (field)
+            field->setVisible(shown);
+    }
+}
+
+void RegisterLayer::onButtonHideKeyboard()
+{
+    for (YKNativeTextField* field : {_fieldName.get(), _fieldPassword.get(), _fieldConfirm.get()}) {
+        if (field)
+            field->endEditing();
+    }
+}
+
+void RegisterLayer::alert(const std::string& textId)
+{
+    showFields(false);
+    if (NUIAlert* shown = showAlertOn(this, DatModuleUtil::getString(textId), kZTitleAlert, kTagTitleAlert))
+        shown->setTarget(engine::whileAlive(this, [this](NUIAlert*) { showFields(true); }));
+}
+
+void RegisterLayer::onButtonConfirm()
+{
+    playClick();
+    onButtonHideKeyboard();
+    if (textOf(_fieldPassword).empty())
+        return alert("item_hint_091");
+    if (textOf(_fieldName).empty())
+        return alert("item_hint_092");
+    if (textOf(_fieldPassword) != textOf(_fieldConfirm))
+        return alert("item_hint_093");
+
+    const JsonBox::Value& visitor = DatModule::sharedDatModule()->_visitorData;
+    if (visitor["result"].getInt() != 1 || visitor["data"].getInt() != kVisitorToBind)
+        return sendRegisterRequest(false);
+    NUIAlertView* question = NUIAlertView::create(this, DatModuleUtil::getString("item_hint_118"));
+    if (!question)
+        return sendRegisterRequest(false);
+    SceneFileHelper::alignCenter(question);
+    showFields(false);
+    const auto answer = [this](bool bind) {
+        return engine::whileAlive(this, [this, bind](NUIAlertView*) {
+            playClick();
+            sendRegisterRequest(bind);
+        });
+    };
+    question->setTarget(answer(true));
+    question->setTargetCancel(answer(false));
+    titleSceneOf(this)->addChild(question, kZTitleAlert, kTagTitleAlert);
+}
+
+void RegisterLayer::sendRegisterRequest(bool bind)
+{
+    LoginWeb::send(
+        LoginWeb::registration(LoginWeb::currentDevice(), textOf(_fieldName), textOf(_fieldPassword), bind),
+        LoginWeb::retained(this, &RegisterLayer::onHttpRegisterCompleted));
+    _loading.show(this, kTagSubMenu, kTagSubMenu);
+}
+
+void RegisterLayer::rememberAccount()
+{
+    engine::Settings& settings = engine::Settings::shared();
+    settings.setString(LoginLayer::kUsernameSetting, lowerCase(textOf(_fieldName)));
+    // A password is kept only for a player who asked for it, and never in the settings.
+    if (settings.getBool(LoginLayer::kRememberSetting, true))
+        engine::CredentialStore::shared().write(LoginLayer::kPasswordItem, textOf(_fieldPassword));
+    else
+        engine::CredentialStore::shared().remove(LoginLayer::kPasswordItem);
+    settings.flush();
+}
+
+void RegisterLayer::onHttpRegisterCompleted(const LoginWeb::Reply& reply)
+{
+    _loading.hide();
+    switch (reply.outcome) {
+    case LoginWeb::Outcome::TransportFailure:
+        return closeWithAlert(this, "item_hint_082");
+    case LoginWeb::Outcome::Unreadable:
+        return closeWithAlert(this, "item_hint_083");
+    case LoginWeb::Outcome::Refusal: {
+        showFields(false);
+        NUIAlert* shown = showAlertOn(titleSceneOf(this), DatModuleUtil::getString(refusalText(reply.code())),
+                                      kZTitleAlert, kTagTitleAlert);
+        if (shown)
+            shown->setTarget(engine::whileAlive(this, [this](NUIAlert*) { showFields(true); }));
+        return;
+    }
+    case LoginWeb::Outcome::Success:
+        break;
+    }
+    rememberAccount();
+    TalkingData::registerWithAccount(textOf(_fieldName).c_str());
+    backToLogin();
+}
+
+void RegisterLayer::backToLogin()
+{
+    if (engine::Node* scene = titleSceneOf(this))
+        openLoginMenu(scene);
+    removeFromParent();
+}
+
+void RegisterLayer::onButtonCancel()
+{
+    playClick();
+    onButtonHideKeyboard();
+    backToLogin();
+}
