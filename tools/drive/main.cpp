@@ -77,5 +77,8 @@ try {
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "tavrosk-drive: %s\n", error.what());
-    return EXIT_FAILURE;
+    // A failed journey can stop the game in mid-frame. The exit-time leak check would then report
+    // what that frame held, and it can trip over threads that are still ending, so it is skipped.
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
 }
