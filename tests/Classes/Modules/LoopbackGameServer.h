@@ -2,12 +2,12 @@
 
 #include "Engine/Services/JavaBridge.h"
 #include "Engine/Services/Settings.h"
-#include "Json/Value.h"
 #include "Modules/DatModule.h"
 #include "Modules/MD5.h"
 #include "Modules/NetModule.h"
 #include "Modules/RVCryptor.h"
 #include "desktop/java/Cipher.h"
+#include "Json/Value.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>

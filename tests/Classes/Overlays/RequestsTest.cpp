@@ -1,3 +1,4 @@
+#include "Overlays/Components/Requests.h"
 #include "Classes/Modules/LoopbackGameServer.h"
 #include "Engine/Services/HttpClient.h"
 #include "Engine/Text/Label.h"
@@ -5,7 +6,6 @@
 #include "Overlays/Components/LoadingLayer.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIAlert.h"
-#include "Overlays/Components/Requests.h"
 
 using namespace loopback;
 
@@ -29,7 +29,8 @@ protected:
         writeAlertScenes();
         writeScene("loading.ccbi", R"(<Layer class="LoadingLayer" size="960,640" modal="true"/>)");
         data._userDataServer = Value::parse(R"({"user":{"gold":10,"name":"信长"}})");
-        data._stringTable = Value::parse(R"({"StringList":{"String":[{"id":"sys_error12","string_sc":"兵力不足"}]}})");
+        data._stringTable =
+            Value::parse(R"({"StringList":{"String":[{"id":"sys_error12","string_sc":"兵力不足"}]}})");
         scene()->addChild(menu);
     }
 
@@ -77,7 +78,8 @@ TEST_F(RequestsTest, AMenuThatClosedMeanwhileHearsNothingButTheStateIsMerged)
 
 TEST_F(RequestsTest, ARefusalShowsItsTextOverTheMenusParentAndChangesNothing)
 {
-    server.answerWith(reply(R"({"result":[{"data":{"result":0,"data":12,"base_data":{"user":{"gold":0}}}}]})"));
+    server.answerWith(
+        reply(R"({"result":[{"data":{"result":0,"data":12,"base_data":{"user":{"gold":0}}}}]})"));
     ask(menu.get(), &TeaHouse::onBrewed, "teahouse.brew");
     answer();
 

@@ -42,7 +42,6 @@ TEST_F(SceneFileHelperTest, CentresADesignSizedTreeInAWiderWindow)
     EXPECT_EQ(node->position(), (engine::Vec2{88, 0}));
 }
 
-
 TEST_F(SceneFileHelperTest, OnTheLowMemoryModelEveryReadStartsFromAnEmptyTextureCache)
 {
     writeScene("loading.ccbi", R"(<Layer class="LoadingLayer"/>)");
