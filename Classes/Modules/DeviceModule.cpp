@@ -74,6 +74,11 @@ std::string DeviceModule::getMachineName()
     return requiredText(kDeviceClass, "getMachineName");
 }
 
+std::string DeviceModule::findMachineName()
+{
+    return javaResult<std::string>(callDevice("getMachineName", kTextSignature));
+}
+
 std::string DeviceModule::getLocale()
 {
     return requiredText(kDeviceClass, "getLocale");

@@ -18,6 +18,8 @@ public:
     static std::string getMacAddress();
     /// The device model.
     static std::string getMachineName();
+    /// The same, or the empty text without the box when the Java side does not say.
+    static std::string findMachineName();
     static std::string getLocale();
     static float getBatteryLevel();
     /// The advertising id, which this platform has not: always empty.

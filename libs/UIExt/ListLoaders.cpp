@@ -44,6 +44,10 @@ class VListLoader : public LoaderFor<YKVList, VListLoader> {
             list.isScrollEnabled = property.flag();
         else if (property.name == "isPagingEnabled")
             list.isPagingEnabled = property.flag();
+        else if (property.name == "padding")
+            list.padding = property.number();
+        else if (property.name == "knobImageFadeInOutDuration")
+            list.knobImageFadeInOutDuration = property.number();
         else
             return setLayerProperty(list, property);
         return true;
@@ -57,6 +61,8 @@ class HListLoader : public LoaderFor<YKHList, HListLoader> {
             list.setBackgroundImage(spriteOf(property));
         else if (property.name == "isScrollEnabled")
             list.isScrollEnabled = property.flag();
+        else if (property.name == "padding")
+            list.padding = property.number();
         else
             return setLayerProperty(list, property);
         return true;
@@ -86,6 +92,8 @@ class DroppableLoader : public LoaderFor<YKDroppableMenuItemImage, DroppableLoad
         if (property.name != "draggable")
             return false;
         Sprite* picture = spriteOf(property);
+        if (!picture)
+            return true;
         // The item's own attributes come first, so its size is known by now.
         picture->setPosition(item.localBounds().center());
         item.setDraggable(picture);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Node.h"
+#include "UIExt/PaneDrag.h"
 
 #include <vector>
 
@@ -11,9 +12,6 @@ class Sprite;
 
 // What the lists and the pager have in common apart from their scrolling.
 
-/// How far a list's tiled background reaches beyond its pane on each side, so that a rubber band
-/// never shows its end.
-inline constexpr float kBackgroundOverhang = 1024;
 inline constexpr int kBackgroundZOrder = -100;
 
 /// Puts `background` in `slot` as the tiled background of `list`; the same sprite again changes nothing.

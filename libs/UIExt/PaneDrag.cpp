@@ -1,7 +1,10 @@
 #include "UIExt/PaneDrag.h"
 
 #include "Engine/Actions/Actions.h"
+#include "Engine/Input/Touch.h"
+#include "Engine/Scene/Node.h"
 #include "Engine/Services/Clock.h"
+#include "UIExt/ListParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,4 +76,50 @@ PaneDrag::Reached reachedEnd(float target, float wanted, float startBound, float
 TimedAction* settleMove(Vec2 to)
 {
     return Ease::create(MoveTo::create(PaneDrag::kSettleSeconds, to), Easing::Out, PaneDrag::kSettleEaseRate);
+}
+
+Vec2 PaneScroll::alongAxis(Vec2 point, float value) const
+{
+    return _drag.axis() == PaneDrag::Axis::X ? Vec2{value, point.y} : Vec2{point.x, value};
+}
+
+void PaneScroll::begin(const Touch& touch, Node& pane, Node* background)
+{
+    pane.stopAllActions();
+    if (background)
+        background->stopAllActions();
+    _drag.begin(touch.location, pane.position());
+}
+
+void PaneScroll::follow(const Touch& touch, Node& pane, Node* background, float least, float most) const
+{
+    const float at = _drag.follow(touch.location, least, most);
+    pane.setPosition(alongAxis(_drag.startPane(), at));
+    if (background)
+        background->setPosition(alongAxis(_drag.startPane(), at - kBackgroundOverhang));
+}
+
+PaneScroll::Aim PaneScroll::release(const Touch& touch, const Node& pane, std::span<const float> stops,
+                                    float least, float most, bool startsAtLeast)
+{
+    _drag.stopTouching();
+    Aim aim;
+    aim.target = _drag.flickTarget(touch.location, _drag.along(pane.position()));
+    aim.stop = nearestCandidate(stops, aim.target);
+    if (aim.stop)
+        aim.target = stops[*aim.stop];
+    const float wanted = aim.target;
+    aim.target = clampInto(aim.target, least, most);
+    aim.reached = startsAtLeast ? reachedEnd(aim.target, wanted, least, most, true)
+                                : reachedEnd(aim.target, wanted, most, least, false);
+    return aim;
+}
+
+void PaneScroll::settle(Node& pane, Node* background, float target, TimedAction* then)
+{
+    TimedAction* move = settleMove(alongAxis(pane.position(), target));
+    runExclusively(pane, then ? static_cast<Action*>(Sequence::create({move, then})) : move, kTagSettle);
+    if (background)
+        runExclusively(*background, settleMove(alongAxis(pane.position(), target - kBackgroundOverhang)),
+                       kTagSettle);
 }

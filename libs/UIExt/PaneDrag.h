@@ -7,8 +7,11 @@
 #include <span>
 
 namespace engine {
+class Action;
+class Node;
 class TimedAction;
-}
+struct Touch;
+} // namespace engine
 
 /// The scrolling that the lists and the pager share: one finger drags a pane along one axis, stretches
 /// past its ends like a rubber band, and flicks it on when it lets go. Timed by the engine's clock.
@@ -34,6 +37,7 @@ public:
     /// snapping. A finger that lifts in the very moment it came carries the pane no further.
     float flickTarget(engine::Vec2 touch, float pane) const;
 
+    Axis axis() const { return _axis; }
     bool isTouching() const { return _touching; }
     void stopTouching() { _touching = false; }
     engine::Vec2 startPane() const { return _startPane; }
@@ -63,3 +67,57 @@ PaneDrag::Reached reachedEnd(float target, float wanted, float startBound, float
 
 /// The eased move that settles a pane.
 engine::TimedAction* settleMove(engine::Vec2 to);
+
+/// One finger's scrolling of a pane, from touch down to the settling move, for the two lists and the
+/// pager alike; a tiled background, when there is one, follows the pane `kBackgroundOverhang` behind it.
+class PaneScroll {
+public:
+    /// Where a lifted finger sends the pane.
+    struct Aim {
+        float target = 0;
+        /// The stop that the pane settles on, if it was given any.
+        std::optional<std::size_t> stop;
+        PaneDrag::Reached reached = PaneDrag::Reached::Neither;
+    };
+
+    /// The tag of the settling moves.
+    static constexpr int kTagSettle = 1;
+
+    explicit PaneScroll(PaneDrag::Axis axis) : _drag(axis) {}
+
+    /// Stops the pane's settling and takes the finger.
+    void begin(const engine::Touch& touch, engine::Node& pane, engine::Node* background);
+    /// The pane follows the finger, stretching past [least, most].
+    void follow(const engine::Touch& touch, engine::Node& pane, engine::Node* background, float least,
+                float most) const;
+    /// Lets the finger go. The flick's target goes to the nearest of `stops` when there are any, and is
+    /// clamped into [least, most]; the pane starts at `least` when `startsAtLeast`, else at `most`.
+    Aim release(const engine::Touch& touch, const engine::Node& pane, std::span<const float> stops,
+                float least, float most, bool startsAtLeast);
+    /// The eased settling move of the pane and its background; `then` runs when the pane arrives.
+    void settle(engine::Node& pane, engine::Node* background, float target,
+                engine::TimedAction* then = nullptr);
+
+    bool isTouching() const { return _drag.isTouching(); }
+    void stopTouching() { _drag.stopTouching(); }
+    const PaneDrag& drag() const { return _drag; }
+
+private:
+    engine::Vec2 alongAxis(engine::Vec2 point, float value) const;
+
+    PaneDrag _drag;
+};
+
+/// How far a list's tiled background reaches beyond its pane on each side, so that a rubber band
+/// never shows its end.
+inline constexpr float kBackgroundOverhang = 1024;
+
+/// Tells the list of the end that its pane has reached.
+template <class List>
+void tellReached(List& list, PaneDrag::Reached reached)
+{
+    if (reached == PaneDrag::Reached::Start)
+        list.onStartReached();
+    else if (reached == PaneDrag::Reached::End)
+        list.onEndReached();
+}

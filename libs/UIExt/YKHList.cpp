@@ -10,7 +10,6 @@ using namespace engine;
 namespace {
 
 constexpr int kDotsZOrder = 1000;
-constexpr int kTagSettle = 1;
 /// Each dot stands in a step of its picture's width times the golden ratio.
 constexpr float kDotSpacing = 1.618f;
 
@@ -61,7 +60,7 @@ void YKHList::appendChild(Node* cell)
 
 void YKHList::clear()
 {
-    _drag.stopTouching();
+    _scroll.stopTouching();
     _pane->removeAllChildren();
     _pane->setPosition({});
     _pane->setContentSize({});
@@ -78,12 +77,13 @@ void YKHList::scrollToPage(int page)
 {
     _currentPage = page;
     if (page < 0) {
-        _pane->stopActionByTag(kTagSettle);
+        _pane->stopActionByTag(PaneScroll::kTagSettle);
         _pane->setPosition({-1, _pane->position().y});
         return;
     }
     const float x = std::max(-(contentSize().width + 1) * float(page), getContentPanePosXMin());
-    runExclusively(*_pane, MoveTo::create(PaneDrag::kSettleSeconds, {x, _pane->position().y}), kTagSettle);
+    runExclusively(*_pane, MoveTo::create(PaneDrag::kSettleSeconds, {x, _pane->position().y}),
+                   PaneScroll::kTagSettle);
 }
 
 void YKHList::setNormalAndSelectedImageInScrollBar(Node* normal, Node* selected)
@@ -118,13 +118,10 @@ void YKHList::layOutBackground()
 bool YKHList::onTouchBegan(const Touch& touch)
 {
     if (!isShowing() || !worldBoundingBox().contains(touch.location)) {
-        _drag.stopTouching();
+        _scroll.stopTouching();
         return false;
     }
-    _pane->stopAllActions();
-    if (_background)
-        _background->stopAllActions();
-    _drag.begin(touch.location, _pane->position());
+    _scroll.begin(touch, *_pane, _background);
     return true;
 }
 
@@ -134,12 +131,9 @@ void YKHList::onTouchMoved(const Touch& touch)
         settle(touch);
         return;
     }
-    if (!_drag.isTouching() || !isScrollEnabled)
+    if (!_scroll.isTouching() || !isScrollEnabled)
         return;
-    const float x = _drag.follow(touch.location, getContentPanePosXMin(), getContentPanePosXMax());
-    _pane->setPosition({x, _drag.startPane().y});
-    if (_background)
-        _background->setPosition({x - kBackgroundOverhang, _background->position().y});
+    _scroll.follow(touch, *_pane, _background, getContentPanePosXMin(), getContentPanePosXMax());
     resetCurrentPage();
 }
 
@@ -156,40 +150,20 @@ void YKHList::onTouchCancelled(const Touch& touch)
 
 void YKHList::settle(const Touch& touch)
 {
-    if (!_drag.isTouching() || !isScrollEnabled)
+    if (!_scroll.isTouching() || !isScrollEnabled)
         return;
-    _drag.stopTouching();
-    const float least = getContentPanePosXMin(), most = getContentPanePosXMax();
-    float target = _drag.flickTarget(touch.location, _pane->position().x);
-    if (!_pane->children().empty())
-        target = snappedToCell(target);
-    const float wanted = target;
-    target = clampInto(target, least, most);
-    const PaneDrag::Reached reached = reachedEnd(target, wanted, most, least, false);
-
-    runExclusively(*_pane,
-                   Sequence::create({settleMove({target, _pane->position().y}),
-                                     Call::create(callback(this, &YKHList::resetCurrentPage))}),
-                   kTagSettle);
-    if (_background)
-        runExclusively(*_background, settleMove({target - kBackgroundOverhang, _background->position().y}),
-                       kTagSettle);
-    if (reached == PaneDrag::Reached::Start)
-        onStartReached();
-    else if (reached == PaneDrag::Reached::End)
-        onEndReached();
-}
-
-float YKHList::snappedToCell(float target)
-{
-    std::vector<float> candidates;
+    std::vector<float> stops;
     for (const auto& cell : _pane->children())
-        candidates.push_back(-cell->boundingBox().minX());
-    const std::size_t nearest = *nearestCandidate(candidates, target);
-    _currentCell = _pane->children()[nearest].get();
-    if (_cellReached)
-        _cellReached(_pane->children()[nearest]);
-    return candidates[nearest];
+        stops.push_back(-cell->boundingBox().minX());
+    const PaneScroll::Aim aim =
+        _scroll.release(touch, *_pane, stops, getContentPanePosXMin(), getContentPanePosXMax(), false);
+    if (aim.stop) {
+        _currentCell = _pane->children()[*aim.stop].get();
+        if (_cellReached)
+            _cellReached(_pane->children()[*aim.stop]);
+    }
+    _scroll.settle(*_pane, _background, aim.target, Call::create(callback(this, &YKHList::resetCurrentPage)));
+    tellReached(*this, aim.reached);
 }
 
 void YKHList::visit(Renderer& renderer, const Transform& parentToWorld)

@@ -52,7 +52,6 @@ public:
 
 private:
     void settle(const engine::Touch& touch);
-    float snappedToCell(float target);
     void layOutBackground();
     void drawDots(engine::Renderer& renderer, const engine::Transform& parentToWorld);
 
@@ -64,5 +63,5 @@ private:
     engine::WeakPtr<engine::Node> _currentCell;
     int _currentPage = 0;
     CellHandler _cellReached;
-    PaneDrag _drag{PaneDrag::Axis::X};
+    PaneScroll _scroll{PaneDrag::Axis::X};
 };

@@ -9,7 +9,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTagSettle = 1;
 /// How far the finger may stray, in whole points, and still make a tap.
 constexpr int kTapSlack = 2;
 
@@ -76,7 +75,7 @@ void YKHPages::setPage(int page)
 {
     _currentPage = page;
     if (Node* strip = pane()) {
-        strip->stopActionByTag(kTagSettle);
+        strip->stopActionByTag(PaneScroll::kTagSettle);
         strip->setPosition({pageX(page), strip->position().y});
     }
     resetCurrentPage();
@@ -92,7 +91,7 @@ void YKHPages::scrollToPage(int page)
     runExclusively(*strip,
                    Sequence::create({MoveTo::create(PaneDrag::kSettleSeconds, to),
                                      Call::create(callback(this, &YKHPages::resetCurrentPage))}),
-                   kTagSettle);
+                   PaneScroll::kTagSettle);
 }
 
 bool YKHPages::onTouchBegan(const Touch& touch)
@@ -101,8 +100,7 @@ bool YKHPages::onTouchBegan(const Touch& touch)
     Node* strip = pane();
     if (!strip || !isShowing() || !worldBoundingBox().contains(touch.location))
         return false;
-    strip->stopAllActions();
-    _drag.begin(touch.location, strip->position());
+    _scroll.begin(touch, *strip, nullptr);
     return true;
 }
 
@@ -113,12 +111,11 @@ void YKHPages::onTouchMoved(const Touch& touch)
         return;
     }
     Node* strip = pane();
-    if (!_drag.isTouching() || !isScrollEnabled || !strip)
+    if (!_scroll.isTouching() || !isScrollEnabled || !strip)
         return;
-    if (int(std::abs(_drag.startTouch().x - touch.location.x)) > kTapSlack)
+    if (int(std::abs(_scroll.drag().startTouch().x - touch.location.x)) > kTapSlack)
         _moved = true;
-    const float x = _drag.follow(touch.location, getContentPanePosXMin(), getContentPanePosXMax());
-    strip->setPosition({x, _drag.startPane().y});
+    _scroll.follow(touch, *strip, nullptr, getContentPanePosXMin(), getContentPanePosXMax());
     resetCurrentPage();
 }
 
@@ -136,16 +133,12 @@ void YKHPages::onTouchCancelled(const Touch& touch)
 void YKHPages::settle(const Touch& touch)
 {
     Node* strip = pane();
-    if (!_drag.isTouching() || !isScrollEnabled || !strip)
+    if (!_scroll.isTouching() || !isScrollEnabled || !strip)
         return;
-    _drag.stopTouching();
     const std::vector<float> stops = pageStops(contentSize().width, strip->contentSize().width);
-    const auto nearest = nearestCandidate(stops, _drag.flickTarget(touch.location, strip->position().x));
-    const float target = clampInto(nearest ? stops[*nearest] : 0, getContentPanePosXMin(), 0);
-    runExclusively(*strip,
-                   Sequence::create({settleMove({target, strip->position().y}),
-                                     Call::create(callback(this, &YKHPages::resetCurrentPage))}),
-                   kTagSettle);
+    const PaneScroll::Aim aim =
+        _scroll.release(touch, *strip, stops, getContentPanePosXMin(), getContentPanePosXMax(), false);
+    _scroll.settle(*strip, nullptr, aim.target, Call::create(callback(this, &YKHPages::resetCurrentPage)));
 }
 
 WheelGesture YKHPages::wheelGestureAt(Vec2 world) const

@@ -46,7 +46,7 @@ private:
 
     int _currentPage = 0;
     bool _moved = false;
-    PaneDrag _drag{PaneDrag::Axis::X};
+    PaneScroll _scroll{PaneDrag::Axis::X};
 };
 
 /// The x of the strip at which each page shows in a pager `pagerWidth` wide. Pages follow each other at

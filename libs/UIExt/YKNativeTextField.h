@@ -59,6 +59,11 @@ public:
     virtual void setSecureTextEntry(bool secure) { setPassword(secure); }
     virtual void setString(const char* text) { setText(text ? text : ""); }
     virtual std::string getString() const { return text(); }
+    /// Taken for the callers' sake and unused: the field reports to its delegate.
+    template <class... Unused>
+    void setTarget(Unused&&...)
+    {
+    }
 
     YKTextFieldHandler& handler() { return *_handler; }
 

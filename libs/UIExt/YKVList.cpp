@@ -12,8 +12,7 @@ namespace {
 
 constexpr Rgba kKnobColour{158, 58, 50, 255};
 constexpr Size kKnobSize{15, 107};
-constexpr int kTagSettle = 1;
-constexpr int kTagKnobFade = 2;
+constexpr int kTagKnobFade = PaneScroll::kTagSettle + 1;
 
 bool meetsVertically(const Rect& cell, const Rect& view)
 {
@@ -67,7 +66,7 @@ void YKVList::appendChild(Node* cell)
 
 void YKVList::clear()
 {
-    _drag.stopTouching();
+    _scroll.stopTouching();
     _pane->removeAllChildren();
     _pane->setPosition({});
     _pane->setContentSize({});
@@ -109,23 +108,13 @@ void YKVList::layOutBackground()
             {{}, {contentSize().width, _backgroundPaneSize.height + 2 * kBackgroundOverhang}});
 }
 
-void YKVList::placePane(float y)
-{
-    _pane->setPosition({_drag.startPane().x, y});
-    if (_background)
-        _background->setPosition({_drag.startPane().x, y - kBackgroundOverhang});
-}
-
 bool YKVList::onTouchBegan(const Touch& touch)
 {
     if (!isShowing() || !worldBoundingBox().contains(touch.location) || !isScrollEnabled) {
-        _drag.stopTouching();
+        _scroll.stopTouching();
         return false;
     }
-    _pane->stopAllActions();
-    if (_background)
-        _background->stopAllActions();
-    _drag.begin(touch.location, _pane->position());
+    _scroll.begin(touch, *_pane, _background);
     fadeKnob(255);
     return true;
 }
@@ -136,8 +125,8 @@ void YKVList::onTouchMoved(const Touch& touch)
         settle(touch);
         return;
     }
-    if (_drag.isTouching() && isScrollEnabled)
-        placePane(_drag.follow(touch.location, getContentPanePosYMin(), getContentPanePosYMax()));
+    if (_scroll.isTouching() && isScrollEnabled)
+        _scroll.follow(touch, *_pane, _background, getContentPanePosYMin(), getContentPanePosYMax());
 }
 
 void YKVList::onTouchEnded(const Touch& touch)
@@ -153,37 +142,19 @@ void YKVList::onTouchCancelled(const Touch& touch)
 
 void YKVList::settle(const Touch& touch)
 {
-    if (!_drag.isTouching() || !isScrollEnabled)
+    if (!_scroll.isTouching() || !isScrollEnabled)
         return;
-    _drag.stopTouching();
     const float least = getContentPanePosYMin(), most = getContentPanePosYMax();
-    float target = _drag.flickTarget(touch.location, _pane->position().y);
-    if (!_pane->children().empty() && isPagingEnabled)
-        target = snappedToCell(target);
-    const float wanted = target;
-    target = clampInto(target, least, most);
-    const PaneDrag::Reached reached = reachedEnd(target, wanted, least, most, true);
-
-    const Vec2 to{_pane->position().x, target};
-    runExclusively(*_pane, settleMove(to), kTagSettle);
+    std::vector<float> stops;
+    if (isPagingEnabled)
+        for (const auto& cell : _pane->children())
+            stops.push_back(least + cell->boundingBox().minY());
+    const PaneScroll::Aim aim = _scroll.release(touch, *_pane, stops, least, most, true);
+    if (aim.stop && _cellReached)
+        _cellReached(_pane->children()[*aim.stop]);
+    _scroll.settle(*_pane, _background, aim.target);
     fadeKnob(0);
-    if (_background)
-        runExclusively(*_background, settleMove(to - Vec2{0, kBackgroundOverhang}), kTagSettle);
-    if (reached == PaneDrag::Reached::Start)
-        onStartReached();
-    else if (reached == PaneDrag::Reached::End)
-        onEndReached();
-}
-
-float YKVList::snappedToCell(float target)
-{
-    std::vector<float> candidates;
-    for (const auto& cell : _pane->children())
-        candidates.push_back(getContentPanePosYMin() + cell->boundingBox().minY());
-    const std::size_t nearest = *nearestCandidate(candidates, target);
-    if (_cellReached)
-        _cellReached(_pane->children()[nearest]);
-    return candidates[nearest];
+    tellReached(*this, aim.reached);
 }
 
 void YKVList::fadeKnob(std::uint8_t opacity)

@@ -58,8 +58,6 @@ public:
 
 private:
     void settle(const engine::Touch& touch);
-    float snappedToCell(float target);
-    void placePane(float y);
     void layOutBackground();
     void placeKnob();
     void fadeKnob(std::uint8_t opacity);
@@ -69,5 +67,5 @@ private:
     engine::RefPtr<engine::Sprite> _background;
     engine::Size _backgroundPaneSize;
     CellHandler _cellReached;
-    PaneDrag _drag{PaneDrag::Axis::Y};
+    PaneScroll _scroll{PaneDrag::Axis::Y};
 };

@@ -40,9 +40,10 @@ std::size_t sequenceLength(unsigned char lead)
     return 1;
 }
 
+/// "##" with more text after it; at the very end it is plain text.
 bool markerAt(std::string_view text, std::size_t i)
 {
-    return text.substr(i, kMarker.size()) == kMarker;
+    return text.substr(i, kMarker.size()) == kMarker && i + kMarker.size() < text.size();
 }
 
 /// Reads "(r,g,b)" into `color`; a component after a missing comma keeps its value.

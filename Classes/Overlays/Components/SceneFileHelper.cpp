@@ -1,8 +1,16 @@
 #include "Overlays/Components/SceneFileHelper.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Drawing/TextureCache.h"
 #include "Engine/Scene/Director.h"
 #include "Modules/DatModule.h"
+#include "Modules/DeviceModule.h"
+
+namespace {
+
+constexpr std::string_view kLowMemoryMachine = "iPod3,1";
+
+} // namespace
 
 engine::Size SceneFileHelper::designSize()
 {
@@ -19,6 +27,9 @@ engine::Node* SceneFileHelper::readNodeGraphFromFile(const std::string& file, en
 {
     engine::logInfo("reading scene file {}", file);
     const std::string path = "ccb" + DatModule::sharedDatModule()->getPostfix() + "/" + file;
+    // This model runs short of memory unless every screen starts from an empty texture cache.
+    if (DeviceModule::findMachineName() == kLowMemoryMachine)
+        engine::TextureCache::shared().purgeAll();
     const engine::SceneFile read = engine::readSceneFile(path, owner, library, designSize());
     if (timelines)
         *timelines = read.timelines;

@@ -1,8 +1,11 @@
 #include "Overlays/Components/SceneFileHelper.h"
 #include "Overlays/Components/LoadingLayer.h"
 
+#include "Engine/Drawing/Image.h"
+#include "Engine/Drawing/TextureCache.h"
 #include "Engine/Scene/Director.h"
 #include "OverlayTest.h"
+#include "support/FakeJava.h"
 
 namespace {
 
@@ -37,6 +40,21 @@ TEST_F(SceneFileHelperTest, CentresADesignSizedTreeInAWiderWindow)
     SceneFileHelper::alignCenter(nullptr);
     director.setDesignSize(before);
     EXPECT_EQ(node->position(), (engine::Vec2{88, 0}));
+}
+
+TEST_F(SceneFileHelperTest, OnTheLowMemoryModelEveryReadStartsFromAnEmptyTextureCache)
+{
+    writeScene("loading.ccbi", R"(<Layer class="LoadingLayer"/>)");
+    writeFile("dot.png", engine::Image::filled(4, 4, {255, 0, 0, 255}).encodePng());
+    engine::TextureCache& textures = engine::TextureCache::shared();
+    FakeJava& java = FakeJava::install();
+    for (const char* machine : {"iPhone3,1", "iPod3,1"}) {
+        java.answer("getMachineName", std::string(machine));
+        ASSERT_TRUE(textures.load("dot.png"));
+        LoadingLayer::read(nullptr);
+        EXPECT_EQ(textures.find("dot.png") == nullptr, std::string_view(machine) == "iPod3,1") << machine;
+    }
+    engine::JavaBridge::shared().setHost(nullptr);
 }
 
 } // namespace

@@ -31,7 +31,9 @@ INSTANTIATE_TEST_SUITE_P(
                               {"##C(255,0,0)##", "危", "险", "##C(255,255,255)##", "!"}},
                     TokenCase{"gold##I(coin.png)##x", {"gold", "##I(coin.png)##", "x"}},
                     TokenCase{"\tat\tonce  \n", {"at\tonce ", " ", "\n"}},
-                    TokenCase{"##C(1, 2,3)##", {"##C(1, ", "2,3)", "##"}}, TokenCase{"ab十", {"ab", "十"}},
+                    TokenCase{"##C(1, 2,3)##", {"##C(1, ", "2,3)##"}}, TokenCase{"ab十", {"ab", "十"}},
+                    // Nothing follows the last "##", so it is text.
+                    TokenCase{"abc##", {"abc##"}}, TokenCase{"##", {"##"}},
                     // A stray continuation byte stands alone rather than swallowing what follows.
                     TokenCase{"\x80z", {"\x80", "z"}}, TokenCase{"", {}}));
 
