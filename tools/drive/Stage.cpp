@@ -43,7 +43,8 @@ Stage::Stage(const desktop::Options& options, WarningWatch& warnings)
     Clock::shared().setUtcOffset(kUtcOffset);
     Random::shared().seed(kSeed);
     NetModule::setSendObserver([this](const std::string& batch) {
-        for (const JsonBox::Value& request : JsonBox::Value::parse(batch).getArray())
+        const JsonBox::Value requests = JsonBox::Value::parse(batch);
+        for (const JsonBox::Value& request : requests.getArray())
             _requests.push_back(request.toJson());
     });
 }

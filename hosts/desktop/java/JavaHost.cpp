@@ -2,6 +2,7 @@
 
 #include "App/ChannelPlugins.h"
 #include "Engine/Services/PluginRegistry.h"
+#include "desktop/java/Cipher.h"
 #include "desktop/java/LogAnalytics.h"
 #include "desktop/java/PracticeChannel.h"
 
@@ -29,8 +30,7 @@ DesktopJavaHost::DesktopJavaHost(bool opensLinks) : _device(opensLinks)
 {
     _classes = {
         {kDeviceClass, answererOf(_device)}, {kActivityClass, answererOf(_activity)},
-        // CIPHER HOOK: {kCipherClass, answerCipher}, once a failing journey's exit survives the leak check
-        // with it.
+        {kCipherClass, answerCipher},
     };
     _objectClasses = {
         {kPracticeChannelClass, [](JavaObject self) { return std::make_unique<PracticeChannel>(self); }},
