@@ -1,10 +1,25 @@
 #include "App/GameApplication.h"
 
 #include "App/KitSampler.h"
+#include "App/LocalNotifications.h"
+#include "App/ProtocolDynamic.h"
+#include "App/ReloadScene.h"
+#include "App/TransitionScene.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Services/Audio.h"
 #include "Engine/Services/Files.h"
 #include "Engine/Services/HttpClient.h"
+#include "Engine/Services/PluginRegistry.h"
+#include "Engine/Services/Settings.h"
+#include "Modules/DatModule.h"
+#include "Modules/DatModuleUtil.h"
+#include "Modules/DeviceModule.h"
+#include "Modules/SndModule.h"
+#include "Modules/TalkingData.h"
+
+#include <algorithm>
+#include <cctype>
 
 using namespace engine;
 
@@ -14,8 +29,38 @@ constexpr float kDesignHeight = 640;
 constexpr float kFrameInterval = 1.0f / 60;
 constexpr std::chrono::seconds kConnectTimeout{10};
 constexpr std::chrono::seconds kReadTimeout{120};
+constexpr std::size_t kAnalyticsKeyLength = 24;
 
 GameApplication* sharedApp = nullptr;
+
+bool isAnalyticsKey(const std::string& key)
+{
+    return key.size() == kAnalyticsKeyLength &&
+           std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+}
+
+/// A build without the analytics plugin has no sessions to report.
+void startAnalyticsSession()
+{
+    auto* analytics = PluginRegistry::shared().load<AnalyticsPlugin>(GameApplication::kAnalyticsPlugin);
+    if (!analytics)
+        return;
+    const std::string key = Settings::shared().getString(GameApplication::kAnalyticsKeySetting);
+    if (!isAnalyticsKey(key)) {
+        logWarning("The setting {} holds no key of {} hexadecimal digits; analytics has no session",
+                   GameApplication::kAnalyticsKeySetting, kAnalyticsKeyLength);
+        return;
+    }
+    analytics->startSession(key);
+}
+
+void switchToCity()
+{
+    if (TransitionScene* transition = TransitionScene::create()) {
+        transition->setNextScene(kSceneCity, -1);
+        Director::shared().replaceScene(transition, TransitionScene::kSwitchFadeSeconds);
+    }
+}
 
 } // namespace
 
@@ -36,6 +81,7 @@ GameApplication::~GameApplication()
 
 bool GameApplication::onLaunch()
 {
+    startAnalyticsSession();
     Files::shared().setResourceDirectory("res_hd");
 
     Director& director = Director::shared();
@@ -50,6 +96,8 @@ bool GameApplication::onLaunch()
     if (!first)
         return false;
     director.replaceScene(first);
+
+    TalkingData::activiatedWithAppKey(DatModuleUtil::getTalkingDataChannelID().c_str());
     return true;
 }
 
@@ -58,6 +106,7 @@ void GameApplication::onEnterBackground()
     Director::shared().pause();
     Director::shared().stopAnimation();
     Audio::shared().pauseMusic();
+    planLocalNotifications();
 }
 
 void GameApplication::onEnterForeground()
@@ -65,4 +114,27 @@ void GameApplication::onEnterForeground()
     Director::shared().resume();
     Director::shared().startAnimation();
     Audio::shared().resumeMusic();
+
+    // The city opens the popup of the notification that brought the player back.
+    DatModule& store = *DatModule::sharedDatModule();
+    if (DeviceModule::isFromPushReward() && store.isPushRewardScheduled())
+        switchToCity();
+    if (!store.isVerifiedEmail() && DeviceModule::isFromPushVerify())
+        switchToCity();
+}
+
+void GameApplication::reloadScene()
+{
+    SndModule::sharedSndModule()->playEffect("sfx_click");
+    ReloadScene::restart();
+}
+
+void GameApplication::onLogoutResult()
+{
+    reloadScene();
+    const std::string protocol = DatModuleUtil::getProtocolType();
+    if (protocol.empty())
+        return;
+    if (auto* channel = PluginRegistry::shared().load<ProtocolDynamic>(protocol))
+        channel->logout();
 }

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "App/ChannelListeners.h"
 #include "Engine/Scene/Application.h"
 
-/// What the game does at launch, and when it leaves the screen or comes back to it.
-class GameApplication : public engine::Application {
+/// What the game does at launch, when it leaves the screen or comes back to it, and when a channel logs
+/// the player out.
+class GameApplication : public engine::Application, public LogoutListener {
 public:
+    /// The settings key of the analytics service's application key: 24 hexadecimal digits.
+    static constexpr const char* kAnalyticsKeySetting = "analytics_app_key";
+    /// The analytics plugin that hears of the sessions.
+    static constexpr const char* kAnalyticsPlugin = "AnalyticsUmeng";
+
     /// The one instance; null while the host has none.
     static GameApplication* getSharedApp();
 
@@ -16,4 +23,9 @@ public:
     bool onLaunch() override;
     void onEnterBackground() override;
     void onEnterForeground() override;
+
+    /// Restarts the session at the title.
+    void reloadScene();
+    /// Restarts the session and logs out of the channel too.
+    void onLogoutResult() override;
 };

@@ -74,6 +74,8 @@ public:
     std::string getBroadcastString(JsonBox::Value& broadcast) const;
     std::string getPlayerInfoString(const std::string& id) const;
     bool isVerifiedEmail() const;
+    /// The reminder that the e-mail address still waits for its verification.
+    static constexpr const char* kVerifyReminder = "快来呀，完善信息送小判，人人都有份!";
 
     // Once a second while the game runs, the push reward follows the server's window: "PUSH_REWARD"
     // when it opens, "PUSH_REWARD_INVALID" when it is not open, each posted once.

@@ -2,6 +2,7 @@
 #include "Engine/Services/NotificationCenter.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
+#include "Modules/DeviceModule.h"
 #include "Modules/NetModule.h"
 
 using JsonBox::Value;
@@ -36,6 +37,7 @@ void postOnce(const char* name, bool& posted)
 
 void DatModule::schedulePushReward()
 {
+    DeviceModule::cancelPushReward();
     _pushRewardScheduled = true;
     engine::Scheduler::shared().schedule(*this, kPushRewardTimer, kCheckInterval,
                                          [this](float) { updatePushReward(); });
@@ -105,5 +107,10 @@ void DatModule::updatePushVerify()
 {
     if (isVerifiedEmail())
         return;
+    // Each tick plans the reminder again, in place of the one before.
+    const long sinceStart = sinceServerTime(_userDataServer["verify_notification"]["start_time"]);
+    if (sinceStart >= 0)
+        return;
+    DeviceModule::schedulePushVerify(static_cast<unsigned long>(-sinceStart), kVerifyReminder);
     postOnce(kPushVerifyInvalid, _pushVerifyInvalidPosted);
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Director.h"
 #include "Engine/Services/Files.h"
+#include "Engine/Services/Settings.h"
 #include "desktop/Folders.h"
 #include "desktop/Window.h"
 #include "desktop/java/JavaHost.h"
@@ -9,11 +10,30 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <random>
 #include <stdexcept>
 
 using namespace engine;
 
 namespace desktop {
+namespace {
+
+constexpr const char* kAnalyticsKeyVariable = "TAVROSK_ANALYTICS_KEY";
+
+/// The environment's key, or a made-up one: the desktop's analytics only writes to the log.
+std::string analyticsKey()
+{
+    if (const char* key = std::getenv(kAnalyticsKeyVariable))
+        return key;
+    std::random_device device;
+    std::string key;
+    for (int digit = 0; digit < 24; ++digit)
+        key += "0123456789abcdef"[device() % 16];
+    return key;
+}
+
+} // namespace
 
 Session::Session(const Window& window, const std::string& dataDirectory)
 {
@@ -27,6 +47,8 @@ Session::Session(const Window& window, const std::string& dataDirectory)
     Files::shared().setWritableDirectory(dataDirectory);
     Director::shared().setFrameSize(window.pixelSize());
     installJavaHost();
+    // For the run only, like the server keys.
+    Settings::shared().setTransient(GameApplication::kAnalyticsKeySetting, analyticsKey());
 }
 
 Session::~Session()

@@ -7,6 +7,7 @@
 #include "Modules/NetModule.h"
 #include "Modules/RVCryptor.h"
 #include "support/EngineTest.h"
+#include "support/FakeJava.h"
 
 #include <gmock/gmock.h>
 
@@ -203,15 +204,28 @@ TEST_F(PushTest, TheAnswerBringsTheNextWindowOnlyOnSuccess)
     EXPECT_EQ(store._userDataServer["messages"].size(), 2u);
 }
 
-TEST_F(PushTest, RemindsOfAnUnverifiedAddressOnce)
+TEST_F(PushTest, RemindsOfAnUnverifiedAddressEveryTickUntilTheReminderIsDue)
 {
+    FakeJava& java = FakeJava::install();
+    std::vector<std::int64_t> delays;
+    java.answers["schedulePushVerify"] = [&](const engine::JavaArguments& arguments) {
+        delays.push_back(std::get<std::int64_t>(arguments[0]));
+        EXPECT_EQ(std::get<std::string>(arguments[1]), DatModule::kVerifyReminder);
+        return engine::JavaValue{};
+    };
     store.schedulePushVerify();
     runFor(2.5f);
     EXPECT_TRUE(posted.empty());
+    EXPECT_TRUE(delays.empty());
 
     store._userDataServer.member("verify_notification") =
-        Value::parse(R"({"result": 1, "start_time": 2000})");
-    runFor(2.5f);
+        Value::parse(R"({"result": 1, "start_time": 1002})");
+    runFor(1.1f);
+    engine::Clock::shared().fix(1001s);
+    runFor(1);
+    engine::Clock::shared().fix(1002s);
+    runFor(2);
+    EXPECT_THAT(delays, ElementsAre(2, 1));
     EXPECT_THAT(posted, ElementsAre("PUSH_VERIFY_INVALID"));
     store.unschedulePushVerify();
     EXPECT_FALSE(store.isPushVerifyScheduled());
