@@ -7,6 +7,7 @@
 #include "Engine/Services/Settings.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
+#include "Modules/DeviceModule.h"
 #include "Modules/MD5.h"
 #include "Modules/RVCryptor.h"
 
@@ -117,8 +118,7 @@ std::string NetModule::envelope() const
 {
     const DatModule& store = *DatModule::sharedDatModule();
     const std::string text = Value(JsonBox::Array{head(), _requests}).toJson();
-    // Empty until the device module can ask the Java side for the application's version.
-    const std::string version;
+    const std::string version = DeviceModule::getAppVersion();
     return Value(JsonBox::Object{{"data", text},
                                  {"hotver", store._hotVersion},
                                  {"sid", store._gameServerSession["data"]["sid"].getString()},

@@ -137,6 +137,7 @@ protected:
         // The questions to the server go nowhere here, but they are signed and enciphered first.
         engine::Settings::shared().setString(NetModule::kSaltSetting, "salt");
         engine::Settings::shared().setString(RVCryptor::kKeySetting, "0123456789abcdef");
+        FakeJava::install().answer("getAppVersion", std::string("1.0"));
         store._userDataServer = Value::parse(R"({"notification": {"start_time": 1010, "end_time": 1020}})");
     }
 

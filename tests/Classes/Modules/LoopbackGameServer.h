@@ -169,10 +169,13 @@ public:
     }
 
 private:
+    /// The desktop's cipher, on a device whose application is version 2.4.1.
     class DesktopCipher : public engine::JavaHost {
         std::optional<engine::JavaValue> call(engine::JavaObject, const engine::JavaMethod& method,
                                               const engine::JavaArguments& arguments) override
         {
+            if (method.name == "getAppVersion")
+                return engine::JavaValue{std::string("2.4.1")};
             return desktop::answerCipher(method, arguments);
         }
         engine::JavaObject createObject(const std::string&) override { return engine::JavaObject::None; }

@@ -73,7 +73,7 @@ TEST_F(NetModuleTest, SignsEnciphersAndPostsTheBatchToTheGateway)
     const std::string signedText =
         R"([["10086","50001700000000","1700000000.5000",""],[["player.getinfo"],["instance.attack",7,[1,"2"]]]])";
     EXPECT_EQ(lastEnvelope(), R"({"data":")" + text + R"(","hotver":3,"sid":"session-7","sig":")" +
-                                  md5Hex(kSalt + signedText) + R"(","subver":"","ver":""})");
+                                  md5Hex(kSalt + signedText) + R"(","subver":"2.4.1","ver":"2.4.1"})");
     EXPECT_EQ(observed, std::vector<std::string>(2, R"([["player.getinfo"],["instance.attack",7,[1,"2"]]])"));
     EXPECT_EQ(received().size(), 2u);
     ASSERT_EQ(answers.size(), 4u);
