@@ -5,7 +5,9 @@
 #include "LuaCall.h"
 #include "ServerVerbs.h"
 #include "Stage.h"
+#include "desktop/java/JavaHost.h"
 
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -101,6 +103,21 @@ void stats(Scope& scope, LuaCall& call)
                     {"live_objects", double(Ref::liveObjects())}});
 }
 
+/// How the game hears, at its next return to the screen, that the player opened it.
+void setLaunchSource(Scope&, LuaCall& call)
+{
+    static const std::map<std::string, desktop::LaunchSource> kSources = {
+        {"icon", desktop::LaunchSource::Icon},
+        {"push_reward", desktop::LaunchSource::PushReward},
+        {"push_verify", desktop::LaunchSource::PushVerify},
+    };
+    const std::string kind = call.text(1);
+    const auto source = kSources.find(kind);
+    if (source == kSources.end())
+        throw std::runtime_error(fmt::format("there is no launch source \"{}\"", kind));
+    desktop::setLaunchSource(source->second);
+}
+
 void expectWarning(Scope& scope, LuaCall& call)
 {
     scope.warnings.expect(call.text(1));
@@ -109,12 +126,19 @@ void expectWarning(Scope& scope, LuaCall& call)
 using enum Verb::When;
 
 constexpr Verb kVerbs[] = {
-    {"launch", Always, launch},           {"tap", AfterLaunch, tap},
-    {"drag", AfterLaunch, drag},          {"pinch", AfterLaunch, pinch},
-    {"type_text", AfterLaunch, typeText}, {"wait", AfterLaunch, wait},
-    {"wait_for", AfterLaunch, waitFor},   {"find", AfterLaunch, findNode},
-    {"setting", Always, setting},         {"shot", AfterLaunch, shot},
-    {"stats", AfterLaunch, stats},        {"expect_warning", Always, expectWarning},
+    {"launch", Always, launch},
+    {"tap", AfterLaunch, tap},
+    {"drag", AfterLaunch, drag},
+    {"pinch", AfterLaunch, pinch},
+    {"type_text", AfterLaunch, typeText},
+    {"wait", AfterLaunch, wait},
+    {"wait_for", AfterLaunch, waitFor},
+    {"find", AfterLaunch, findNode},
+    {"setting", Always, setting},
+    {"shot", AfterLaunch, shot},
+    {"stats", AfterLaunch, stats},
+    {"expect_warning", Always, expectWarning},
+    {"set_launch_source", Always, setLaunchSource},
 };
 
 } // namespace

@@ -38,6 +38,7 @@ fails 'no warning matched' 'expect_warning("never")'
 fails 'unknown option colour' 'launch{colour="red"}'
 fails 'there is no profile "god"' 'launch{profile="god"}'
 fails 'there is no failure "slow"' 'server.fail("slow")'
+fails 'there is no launch source "sky"' 'set_launch_source("sky")'
 fails 'argument 2 must be JSON' 'server.reply("player.getinfo", "{")'
 TAVROSK_CIPHER_KEY=0123456789abcdef TAVROSK_SIGNING_SALT=saltsalt9 \
     fails 'there is no practice server' 'server.fail("drop")' --router http://127.0.0.1:9/
