@@ -24,7 +24,7 @@ std::optional<std::string> readFile(const std::string& path)
 
 Resources::Resources(std::string packageDirectory) : _package(std::move(packageDirectory)) {}
 
-JsonBox::Value Resources::packagedList()
+const JsonBox::Value& Resources::packagedList()
 {
     if (!_list) {
         const std::optional<std::string> text = readFile(_package + kListFile);
@@ -40,7 +40,7 @@ std::string Resources::listText()
 {
     if (_cannedList)
         return std::exchange(_cannedList, std::nullopt).value();
-    const JsonBox::Value packaged = packagedList();
+    const JsonBox::Value& packaged = packagedList();
     JsonBox::Array entries;
     for (const JsonBox::Value& entry : packaged["data"].getArray()) {
         const std::string& path = entry["path"].getString();

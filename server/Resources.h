@@ -35,7 +35,7 @@ public:
     void answerListOnce(std::string text) { _cannedList = std::move(text); }
 
 private:
-    JsonBox::Value packagedList();
+    const JsonBox::Value& packagedList();
     bool names(const std::string& path);
 
     std::string _package;

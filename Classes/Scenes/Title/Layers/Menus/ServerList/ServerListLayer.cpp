@@ -6,7 +6,6 @@
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Services/Clock.h"
-#include "Engine/Services/HttpClient.h"
 #include "Engine/Services/Settings.h"
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
@@ -14,8 +13,11 @@
 #include "Modules/NetModule.h"
 #include "Overlays/Components/LoadingLayer.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Scenes/Title/LoginWeb.h"
+#include "Scenes/Title/Layers/Menus/Login/LoginMenus.h"
 #include "Scenes/Title/Layers/Menus/LoginPhase.h"
 #include "Scenes/Title/Layers/Menus/Upgrade/UpgradeLayer.h"
+#include "UIExt/ListLoaders.h"
 #include "UIExt/YKListNode.h"
 #include "UIExt/YKVList.h"
 
@@ -34,7 +36,7 @@ constexpr int kTagButton = 2;
 constexpr int kTagMarkNormal = 5;
 constexpr int kTagMarkMaintenance = 6;
 constexpr int kTagMarkSecond = 7;
-constexpr int kTagLoading = 128;
+/// Over the list, beneath its alerts.
 constexpr int kZLoading = 1;
 constexpr int kSecondStatus = 2;
 constexpr int kRefusalServerClosed = 15001;
@@ -57,6 +59,12 @@ std::string gameServerLoginBody(const JsonBox::Value& entry)
 }
 
 } // namespace
+
+ServerListLayer* ServerListLayer::open(engine::Ref* owner)
+{
+    registerListLoaders(engine::LoaderLibrary::shared());
+    return openMenu<ServerListLayer>("ServerListLayer", "menu_server_list.ccbi", owner);
+}
 
 std::string ServerListLayer::parseServerName(const std::string& text)
 {
@@ -159,42 +167,33 @@ void ServerListLayer::onButtonServerSelected(engine::Node* sender)
     DatModule& store = *DatModule::sharedDatModule();
     store._selectedServer = entry;
     store._serverIndex = index;
-    engine::HttpClient::shared().send(
-        {.method = engine::HttpMethod::Post,
-         .url = entry["game_base_url"].getString(),
-         .body = gameServerLoginBody(entry),
-         .tag = "gameserverlogin"},
-        engine::callback(this, &ServerListLayer::onHttpLoginGameServerCompleted));
-    if (LoadingLayer* overlay = LoadingLayer::read(this)) {
-        addChild(overlay, kZLoading, kTagLoading);
-        _overlay = overlay;
-    }
+    LoginWeb::send({entry["game_base_url"].getString(), "gameserverlogin", gameServerLoginBody(entry)},
+                   engine::whileAlive(this, [this](const LoginWeb::Reply& reply) { onGameServerLogin(reply); }));
+    _loading.show(this, kZLoading, kTagLoadingOverlay);
 }
 
-void ServerListLayer::onHttpLoginGameServerCompleted(const engine::HttpResponse& response)
+void ServerListLayer::onGameServerLogin(const LoginWeb::Reply& reply)
 {
-    if (engine::Node* overlay = _overlay.get())
-        overlay->removeFromParent();
+    _loading.hide();
     // The list may have closed meanwhile; a reply then has nothing left to lead to.
     if (!isRunning())
         return;
-    JsonBox::Value reply;
-    switch (readLoginReply(response, reply)) {
-    case LoginOutcome::Transport:
+    switch (reply.outcome) {
+    case LoginWeb::Outcome::TransportFailure:
         return endLoginStep(this, "item_hint_082");
-    case LoginOutcome::Unreadable:
+    case LoginWeb::Outcome::Unreadable:
         return endLoginStep(this, "item_hint_083");
-    case LoginOutcome::Success:
-        return enterUpdater(reply);
-    case LoginOutcome::Refusal:
+    case LoginWeb::Outcome::Success:
+        return enterUpdater(reply.body);
+    case LoginWeb::Outcome::Refusal:
         break;
     }
-    const int code = reply["data"].getInt();
+    const int code = reply.code();
     if (code != kRefusalServerClosed)
         return endLoginStep(this, "item_hint_083");
     const std::string id = fmt::format("sys_error{}", code);
     const std::string text = DatModuleUtil::getString(id);
-    if (engine::Node* scene = loginScene(this))
+    if (engine::Node* scene = titleSceneOf(this))
         showAlertOn(scene, text.empty() ? "系統錯誤，請稍後再試" : text, kZLoginMenu, kTagLoginMenu);
     removeFromParent();
 }

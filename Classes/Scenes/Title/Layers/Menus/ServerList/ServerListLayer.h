@@ -4,6 +4,7 @@
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
 #include "Json/Value.h"
+#include "Scenes/Title/Layers/Menus/Login/LoginMenus.h"
 
 #include <string>
 
@@ -11,8 +12,10 @@ class YKVList;
 namespace engine {
 class Label;
 class Sprite;
-struct HttpResponse;
 } // namespace engine
+namespace LoginWeb {
+struct Reply;
+}
 
 /// The game servers of the login reply, three to a row, with the last one used (or a recommended one) on
 /// top. Picking one logs into it and opens the updater.
@@ -22,6 +25,9 @@ public:
 
     /// The stored "server_id" of the last server logged into; -1 for none.
     static constexpr const char* kLastServerSetting = "sever_id_last_used";
+
+    /// Reads "menu_server_list.ccbi" with that owner, centred; null when it cannot be read.
+    static ServerListLayer* open(engine::Ref* owner);
 
     /// The display name on Apple targets: from the first character that is none of "s0123456789-".
     static std::string parseServerName(const std::string& text);
@@ -35,12 +41,12 @@ private:
     void onLoaded() override;
     engine::Node* cellFor(int index, engine::Node*& row);
     void fill(engine::Node* cell, const JsonBox::Value& entry, int index);
-    void onHttpLoginGameServerCompleted(const engine::HttpResponse& response);
+    void onGameServerLogin(const LoginWeb::Reply& reply);
     void enterUpdater(const JsonBox::Value& reply);
 
     engine::RefPtr<YKVList> m_pVListServer;
     engine::RefPtr<engine::Label> _severTopName;
     engine::RefPtr<engine::Sprite> m_pSpriteBg;
-    engine::WeakPtr<engine::Node> _overlay;
+    LoadingCover _loading;
 };
 using ServerListLayerLoader = engine::LoaderFor<ServerListLayer>;
