@@ -30,12 +30,13 @@ std::string PracticeServer::gameLogin(const std::string& selectToken, const std:
     const std::string base = url();
     const JsonBox::Value reply = JsonBox::Object{
         {"result", 1},
-        {"data", JsonBox::Object{
-                     {"gmt", now},
-                     {"sid", sid},
-                     {"resouces", JsonBox::Object{{"file", base + "hot_update_file.json"},
-                                                  {"url", base + "download/"}}},
-                 }},
+        {"data",
+         JsonBox::Object{
+             {"gmt", now},
+             {"sid", sid},
+             {"resouces",
+              JsonBox::Object{{"file", base + "hot_update_file.json"}, {"url", base + "download/"}}},
+         }},
     };
     return reply.toJson();
 }

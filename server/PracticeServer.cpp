@@ -1,9 +1,9 @@
 #include "server/PracticeServer.h"
 
-#include "server/login/Accounts.h"
 #include "server/Seed.h"
 #include "server/Store.h"
 #include "server/Wire.h"
+#include "server/login/Accounts.h"
 
 #include <fmt/core.h>
 #include <httplib.h>
@@ -54,16 +54,17 @@ void sendFile(std::string bytes, std::optional<std::size_t> cut, httplib::Respon
     if (!cut)
         return response.set_content(bytes, kBinary);
     auto shared = std::make_shared<std::string>(std::move(bytes));
-    response.set_content_provider(shared->size(), kBinary,
-                                  [shared, sent = std::size_t(0), limit = *cut](
-                                      std::size_t offset, std::size_t length, httplib::DataSink& sink) mutable {
-                                      const std::size_t room = limit > sent ? limit - sent : 0;
-                                      const std::size_t now = std::min(length, room);
-                                      if (now > 0)
-                                          sink.write(shared->data() + offset, now);
-                                      sent += now;
-                                      return now == length;
-                                  });
+    response.set_content_provider(
+        shared->size(), kBinary,
+        [shared, sent = std::size_t(0), limit = *cut](std::size_t offset, std::size_t length,
+                                                      httplib::DataSink& sink) mutable {
+            const std::size_t room = limit > sent ? limit - sent : 0;
+            const std::size_t now = std::min(length, room);
+            if (now > 0)
+                sink.write(shared->data() + offset, now);
+            sent += now;
+            return now == length;
+        });
 }
 
 } // namespace
@@ -127,7 +128,8 @@ void PracticeServer::addGamePages()
     _http->Post(kGatewayPath, gateway);
     _http->Post(kGameLoginPath, [this](const httplib::Request& request, httplib::Response& response) {
         response.set_content(
-            gameLogin(request.get_param_value("select_token"), request.get_param_value("player_data")), kJson);
+            gameLogin(request.get_param_value("select_token"), request.get_param_value("player_data")),
+            kJson);
     });
     _http->Get(kResourceListPath, [this](const httplib::Request&, httplib::Response& response) {
         std::lock_guard lock(_mutex);

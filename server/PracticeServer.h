@@ -3,8 +3,8 @@
 #include "server/Chance.h"
 #include "server/Gateway.h"
 #include "server/Keys.h"
-#include "server/login/LoginDesk.h"
 #include "server/Resources.h"
+#include "server/login/LoginDesk.h"
 
 #include <atomic>
 #include <functional>

@@ -47,10 +47,10 @@ std::string Resources::listText()
         if (_dropped.contains(path))
             continue;
         const auto changed = _changed.find(path);
-        entries.push_back(changed == _changed.end()
-                              ? entry
-                              : JsonBox::Value(JsonBox::Object{{"path", path},
-                                                               {"md5", wire::md5Hex(changed->second)}}));
+        entries.push_back(
+            changed == _changed.end()
+                ? entry
+                : JsonBox::Value(JsonBox::Object{{"path", path}, {"md5", wire::md5Hex(changed->second)}}));
     }
     const JsonBox::Value list = JsonBox::Object{
         {"version", packaged["version"].getInt64() + _versionRaise},

@@ -40,12 +40,14 @@ protected:
     Value visitorLogin() const
     {
         httplib::Client client(_base);
-        return Value::parse(client.Post("/visitor_login.php", httplib::Params{{"mac", "00:11:22:33:44:55"}})->body);
+        return Value::parse(
+            client.Post("/visitor_login.php", httplib::Params{{"mac", "00:11:22:33:44:55"}})->body);
     }
     Value gameLogin(const std::string& token, const Value& playerData) const
     {
         httplib::Client client(_base);
-        const auto result = client.Post("/", httplib::Params{{"select_token", token}, {"player_data", playerData.toJson()}});
+        const auto result =
+            client.Post("/", httplib::Params{{"select_token", token}, {"player_data", playerData.toJson()}});
         return result ? Value::parse(result->body) : Value();
     }
     httplib::Result get(const std::string& path, const httplib::Headers& headers = {}) const
@@ -60,11 +62,13 @@ TEST_F(GameEntryTest, TheTokenOfALoginOpensOneSessionForItsPlayerOnly)
     const Value& server = login["data"]["game_server"][0];
     const Value& player = login["data"]["player_data"];
 
-    const Value forged = gameLogin(server["select_token"].getString(), Value(JsonBox::Object{{"uid", "999"}}));
+    const Value forged =
+        gameLogin(server["select_token"].getString(), Value(JsonBox::Object{{"uid", "999"}}));
     EXPECT_EQ(forged["result"].getInt(), 0);
     EXPECT_EQ(forged["data"].getInt(), 15002);
 
-    const Value reply = gameLogin(visitorLogin()["data"]["game_server"][0]["select_token"].getString(), player);
+    const Value reply =
+        gameLogin(visitorLogin()["data"]["game_server"][0]["select_token"].getString(), player);
     ASSERT_EQ(reply["result"].getInt(), 1) << reply.toJson();
     EXPECT_EQ(reply["data"]["gmt"].getInt64(), _now);
     EXPECT_FALSE(reply["data"]["sid"].getString().empty());

@@ -127,11 +127,17 @@ void up(Scope& scope, LuaCall&)
 using enum Verb::When;
 
 constexpr Verb kVerbs[] = {
-    {"state", Always, state},      {"requests", Always, requests},      {"server.reply", Always, reply},
-    {"server.fail", Always, fail}, {"server.advance", Always, advance},
-    {"server.change_file", Always, changeFile}, {"server.drop_file", Always, dropFile},
-    {"server.cut_transfer", Always, cutTransfer}, {"server.serve_list", Always, serveList},
-    {"server.down", Always, down},             {"server.up", Always, up},
+    {"state", Always, state},
+    {"requests", Always, requests},
+    {"server.reply", Always, reply},
+    {"server.fail", Always, fail},
+    {"server.advance", Always, advance},
+    {"server.change_file", Always, changeFile},
+    {"server.drop_file", Always, dropFile},
+    {"server.cut_transfer", Always, cutTransfer},
+    {"server.serve_list", Always, serveList},
+    {"server.down", Always, down},
+    {"server.up", Always, up},
 };
 
 } // namespace

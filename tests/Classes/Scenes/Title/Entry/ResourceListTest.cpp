@@ -1,6 +1,6 @@
+#include "Scenes/Title/Layers/Menus/Upgrade/ResourceList.h"
 #include "Engine/Services/Http.h"
 #include "Scenes/Title/Layers/Menus/Upgrade/PartialDownload.h"
-#include "Scenes/Title/Layers/Menus/Upgrade/ResourceList.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +14,17 @@ using Paths = ResourceList::Paths;
 
 TEST(ResourceList, RefusesJunkAndPathsThatLeaveTheFolder)
 {
-    for (const char* text : {"", "junk", "[]", R"({"version":2})", R"({"data":{}})",
-                             R"({"data":[{"path":"/etc/passwd","md5":""}]})",
-                             R"({"data":[{"path":"a/../../x","md5":""}]})", R"({"data":[{"path":"..","md5":""}]})",
-                             R"({"data":[{"path":"a\\b","md5":""}]})", R"({"data":[{"path":"a\u0000b","md5":""}]})",
-                             R"({"data":[{"path":"","md5":""}]})", R"({"data":[{"md5":"x"}]})"})
+    for (const char* text :
+         {"", "junk", "[]", R"({"version":2})", R"({"data":{}})",
+          R"({"data":[{"path":"/etc/passwd","md5":""}]})", R"({"data":[{"path":"a/../../x","md5":""}]})",
+          R"({"data":[{"path":"..","md5":""}]})", R"({"data":[{"path":"a\\b","md5":""}]})",
+          R"({"data":[{"path":"a\u0000b","md5":""}]})", R"({"data":[{"path":"","md5":""}]})",
+          R"({"data":[{"md5":"x"}]})"})
         EXPECT_FALSE(ResourceList::parse(text, Paths::Refuse)) << text;
 
     const auto list = ResourceList::parse(
-        R"({"version":7,"data":[{"path":"json/a..b.json","md5":"m1"},{"path":"../x","md5":"m2"}]})", Paths::Skip);
+        R"({"version":7,"data":[{"path":"json/a..b.json","md5":"m1"},{"path":"../x","md5":"m2"}]})",
+        Paths::Skip);
     ASSERT_TRUE(list);
     EXPECT_EQ(list->version, 7);
     ASSERT_EQ(list->entries.size(), 1u);
@@ -33,7 +35,8 @@ TEST(ResourceList, PlanKeepsUnchangedEntriesDropsLostPathsAndFetchesTheRest)
 {
     const ResourceList current{1, {{"a", "1"}, {"b", "2"}, {"gone", "3"}, {"twice", "4"}, {"twice", "4"}}};
     const ResourceList next{2, {{"a", "1"}, {"b", "9"}, {"c", "5"}, {"d", "6"}, {"twice", "4"}}};
-    const UpdatePlan plan = planUpdate(current, next, [](const ResourceList::Entry& e) { return e.path == "d"; });
+    const UpdatePlan plan =
+        planUpdate(current, next, [](const ResourceList::Entry& e) { return e.path == "d"; });
     EXPECT_EQ(plan.dropped, (std::vector<std::string>{"gone", "twice"}));
     ASSERT_EQ(plan.downloads.size(), 2u);
     EXPECT_EQ(plan.downloads[0].path, "b");

@@ -13,10 +13,10 @@
 #include "Modules/NetModule.h"
 #include "Overlays/Components/LoadingLayer.h"
 #include "Overlays/Components/MenuHelpers.h"
-#include "Scenes/Title/LoginWeb.h"
 #include "Scenes/Title/Layers/Menus/Login/LoginMenus.h"
 #include "Scenes/Title/Layers/Menus/LoginPhase.h"
 #include "Scenes/Title/Layers/Menus/Upgrade/UpgradeLayer.h"
+#include "Scenes/Title/LoginWeb.h"
 #include "UIExt/ListLoaders.h"
 #include "UIExt/YKListNode.h"
 #include "UIExt/YKVList.h"
@@ -151,7 +151,7 @@ void ServerListLayer::fill(engine::Node* cell, const JsonBox::Value& entry, int 
             button->setTag(index);
         }
     }
-    const int mark = entry["maintenance"].getInt() == 1              ? kTagMarkMaintenance
+    const int mark = entry["maintenance"].getInt() == 1                 ? kTagMarkMaintenance
                      : entry["server_status"].getInt() == kSecondStatus ? kTagMarkSecond
                                                                         : kTagMarkNormal;
     if (engine::Node* shown = cell->childByTag(mark))
@@ -167,8 +167,9 @@ void ServerListLayer::onButtonServerSelected(engine::Node* sender)
     DatModule& store = *DatModule::sharedDatModule();
     store._selectedServer = entry;
     store._serverIndex = index;
-    LoginWeb::send({entry["game_base_url"].getString(), "gameserverlogin", gameServerLoginBody(entry)},
-                   engine::whileAlive(this, [this](const LoginWeb::Reply& reply) { onGameServerLogin(reply); }));
+    LoginWeb::send(
+        {entry["game_base_url"].getString(), "gameserverlogin", gameServerLoginBody(entry)},
+        engine::whileAlive(this, [this](const LoginWeb::Reply& reply) { onGameServerLogin(reply); }));
     _loading.show(this, kZLoading, kTagLoadingOverlay);
 }
 

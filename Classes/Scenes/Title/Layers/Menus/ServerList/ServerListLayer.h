@@ -3,8 +3,8 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
-#include "Json/Value.h"
 #include "Scenes/Title/Layers/Menus/Login/LoginMenus.h"
+#include "Json/Value.h"
 
 #include <string>
 

@@ -129,7 +129,8 @@ void UpgradeLayer::onLoaded()
 void UpgradeLayer::addAdvertisement()
 {
     const std::string downloaded = writable() + kDownloadFolder + "ad/ui_update_adv.png";
-    engine::Sprite* picture = engine::Sprite::create(fileExists(downloaded) ? downloaded : kPackagedAdvertisement);
+    engine::Sprite* picture =
+        engine::Sprite::create(fileExists(downloaded) ? downloaded : kPackagedAdvertisement);
     engine::Node* place = childByTag(kTagAdvertisement);
     if (!picture || !place)
         return;
@@ -152,8 +153,9 @@ void UpgradeLayer::addTip()
 {
     const engine::Size room = m_pLabelTip->contentSize();
     m_pLabelTip->setText("");
-    NUITextBox* box = NUITextBox::create(kTipColour + tipText(), DatModule::sharedDatModule()->getTtfFontName(),
-                                         kTipFontSize, {room.width, 0});
+    NUITextBox* box =
+        NUITextBox::create(kTipColour + tipText(), DatModule::sharedDatModule()->getTtfFontName(),
+                           kTipFontSize, {room.width, 0});
     box->setPosition({0, room.height * 0.5f + box->contentSize().height});
     m_pLabelTip->addChild(box);
 }
@@ -358,7 +360,8 @@ void UpgradeLayer::onPlayerInit(engine::Node*, void* data)
 
     const std::string uid = store._loginData["data"]["player_data"]["uid"].getString();
     TDCCAccount* account = TDCCAccount::setAccount(uid);
-    const bool visitor = store._visitorData["is_visitor"].isBoolean() && store._visitorData["is_visitor"].getBoolean();
+    const bool visitor =
+        store._visitorData["is_visitor"].isBoolean() && store._visitorData["is_visitor"].getBoolean();
     account->setAccountType(visitor ? TDCCAccount::kAccountAnonymous : TDCCAccount::kAccountRegistered);
     if (!visitor)
         account->setAccountName(engine::Settings::shared().getString("username"));
