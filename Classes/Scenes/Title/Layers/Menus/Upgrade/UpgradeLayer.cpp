@@ -19,6 +19,7 @@
 #include "Modules/NetModule.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUITextBox.h"
+#include "Scenes/Title/Layers/Menus/Login/LoginMenus.h"
 #include "Scenes/Title/Layers/Menus/LoginPhase.h"
 #include "Scenes/Title/Layers/Menus/Upgrade/PartialDownload.h"
 
@@ -401,6 +402,8 @@ void UpgradeLayer::onButtonCancel()
     playClick();
     _finished = true;
     engine::Files::shared().setReportsMissing(_reportsMissing);
+    if (engine::Node* scene = titleSceneOf(this))
+        openLoginMenu(scene);
     removeFromParent();
 }
 
