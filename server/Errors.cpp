@@ -13,6 +13,8 @@ const char* errorText(ErrorCode code)
         return "请求的内容不完整";
     case ErrorCode::ServerFault:
         return "服务器出了点问题，请稍后再试";
+    case ErrorCode::LoginRefused:
+        return "登录凭证无效，请重新登录";
     }
     return "未知错误";
 }

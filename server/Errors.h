@@ -8,6 +8,8 @@ enum class ErrorCode {
     UnknownRequest = 1001,
     MalformedRequest = 1002,
     ServerFault = 1003,
+    /// A game-server login whose token was not made for that player and server.
+    LoginRefused = 15002,
 };
 
 /// The server's own wording, for its log and for the string table.

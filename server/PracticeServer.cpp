@@ -1,9 +1,9 @@
 #include "server/PracticeServer.h"
 
-#include "server/login/Accounts.h"
 #include "server/Seed.h"
 #include "server/Store.h"
 #include "server/Wire.h"
+#include "server/login/Accounts.h"
 
 #include <fmt/core.h>
 #include <httplib.h>
@@ -15,6 +15,10 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kGatewayPath = "/gateway.php";
+/// The game-server login is posted to the server's base URL itself.
+constexpr const char* kGameLoginPath = "/";
+constexpr const char* kResourceListPath = "/hot_update_file.json";
+constexpr const char* kResourcePath = R"(/download/(.+))";
 constexpr const char* kBinary = "application/octet-stream";
 constexpr const char* kJson = "application/json";
 constexpr std::size_t kSessionIdBytes = 16;
@@ -30,15 +34,37 @@ Gateway::Log standardLog(Gateway::Log log)
     return [](const std::string& line) { fmt::print(stderr, "practice server: {}\n", line); };
 }
 
+void drop(httplib::Response& response)
+{
+    // A provider that gives up closes the connection before the answer is whole.
+    response.set_chunked_content_provider(kBinary, [](std::size_t, httplib::DataSink&) { return false; });
+}
+
 void send(const Exchange& exchange, httplib::Response& response)
 {
     response.status = exchange.status;
-    if (exchange.dropped) {
-        // A provider that gives up closes the connection before the answer is whole.
-        response.set_chunked_content_provider(kBinary, [](std::size_t, httplib::DataSink&) { return false; });
-        return;
-    }
+    if (exchange.dropped)
+        return drop(response);
     response.set_content(exchange.body, kBinary);
+}
+
+/// The file, or the range of it that was asked for, closing the connection after `cut` bytes if given.
+void sendFile(std::string bytes, std::optional<std::size_t> cut, httplib::Response& response)
+{
+    if (!cut)
+        return response.set_content(bytes, kBinary);
+    auto shared = std::make_shared<std::string>(std::move(bytes));
+    response.set_content_provider(
+        shared->size(), kBinary,
+        [shared, sent = std::size_t(0), limit = *cut](std::size_t offset, std::size_t length,
+                                                      httplib::DataSink& sink) mutable {
+            const std::size_t room = limit > sent ? limit - sent : 0;
+            const std::size_t now = std::min(length, room);
+            if (now > 0)
+                sink.write(shared->data() + offset, now);
+            sent += now;
+            return now == length;
+        });
 }
 
 } // namespace
@@ -58,18 +84,11 @@ PracticeServer::PracticeServer(Config config)
     addLoginPages();
 
     _http->set_payload_max_length(kMaxBody);
-    _http->Post(kGatewayPath, [this](const httplib::Request& request, httplib::Response& response) {
-        std::lock_guard lock(_mutex);
-        try {
-            send(_gateway->handle(request.body), response);
-        } catch (const std::exception& error) {
-            _config.log(fmt::format("could not answer: {}", error.what()));
-            response.status = kServerError;
-        }
-    });
     _port = _http->bind_to_any_port(kLoopback);
     if (_port <= 0)
         throw std::runtime_error("the practice server found no free port");
+    _resources = std::make_unique<Resources>(_config.packageDirectory);
+    addGamePages();
     _listener = std::thread([this] {
         _http->listen_after_bind();
         _listenEnded = true;
@@ -87,6 +106,44 @@ PracticeServer::~PracticeServer()
 {
     _http->stop();
     _listener.join();
+}
+
+void PracticeServer::addGamePages()
+{
+    _http->set_pre_routing_handler([this](const httplib::Request&, httplib::Response& response) {
+        if (!_down)
+            return httplib::Server::HandlerResponse::Unhandled;
+        drop(response);
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    const auto gateway = [this](const httplib::Request& request, httplib::Response& response) {
+        std::lock_guard lock(_mutex);
+        try {
+            send(_gateway->handle(request.body), response);
+        } catch (const std::exception& error) {
+            _config.log(fmt::format("could not answer: {}", error.what()));
+            response.status = kServerError;
+        }
+    };
+    _http->Post(kGatewayPath, gateway);
+    _http->Post(kGameLoginPath, [this](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(
+            gameLogin(request.get_param_value("select_token"), request.get_param_value("player_data")),
+            kJson);
+    });
+    _http->Get(kResourceListPath, [this](const httplib::Request&, httplib::Response& response) {
+        std::lock_guard lock(_mutex);
+        response.set_content(_resources->listText(), kJson);
+    });
+    _http->Get(kResourcePath, [this](const httplib::Request& request, httplib::Response& response) {
+        std::lock_guard lock(_mutex);
+        std::optional<std::string> bytes = _resources->file(request.matches[1]);
+        if (!bytes) {
+            response.status = 404;
+            return;
+        }
+        sendFile(std::move(*bytes), _resources->takeCut(), response);
+    });
 }
 
 std::string PracticeServer::url() const
@@ -138,6 +195,30 @@ JsonBox::Value PracticeServer::answerPage(const Page& page, Fields fields)
     transaction.commit();
     _clientVersion = desk.clientVersion;
     return answer;
+}
+
+void PracticeServer::changeResource(const std::string& path, std::string bytes)
+{
+    std::lock_guard lock(_mutex);
+    _resources->change(path, std::move(bytes));
+}
+
+void PracticeServer::dropResource(const std::string& path)
+{
+    std::lock_guard lock(_mutex);
+    _resources->drop(path);
+}
+
+void PracticeServer::cutNextTransfer(std::size_t bytes)
+{
+    std::lock_guard lock(_mutex);
+    _resources->cutNext(bytes);
+}
+
+void PracticeServer::answerResourceListOnce(std::string text)
+{
+    std::lock_guard lock(_mutex);
+    _resources->answerListOnce(std::move(text));
 }
 
 void PracticeServer::setProfile(const std::string& profile)

@@ -3,6 +3,7 @@
 #include "server/Chance.h"
 #include "server/Gateway.h"
 #include "server/Keys.h"
+#include "server/Resources.h"
 #include "server/login/LoginDesk.h"
 
 #include <atomic>
@@ -38,6 +39,8 @@ public:
         std::string profile = "new";
         /// Where refusals and faults are told; by default the standard error.
         Gateway::Log log;
+        /// The built package, whose updatable files the server offers; empty offers none.
+        std::string packageDirectory = {};
     };
 
     /// Listens once it is made. Throws for wrong keys, an unknown profile or a store that cannot be opened.
@@ -62,14 +65,28 @@ public:
 
     void addHandler(std::string name, Handler handler);
 
+    /// What a login reply carries: the "game_server" array for that player, and "client_upgrade".
+    JsonBox::Value gameServers(const std::string& uid) const;
+    JsonBox::Value clientUpgrade() const;
+
     // What journeys arrange.
     void reply(const std::string& name, JsonBox::Value response);
     void fail(Failure failure);
     std::vector<std::string> requests() const;
+    void changeResource(const std::string& path, std::string bytes);
+    void dropResource(const std::string& path);
+    /// The next resource file transfer closes after this many bytes of its body.
+    void cutNextTransfer(std::size_t bytes);
+    /// The next request for the resource list gets this text.
+    void answerResourceListOnce(std::string text);
+    /// While down, every connection closes without an answer, as if no server were there.
+    void setDown(bool down) { _down = down; }
 
 private:
     void addLoginPages();
     JsonBox::Value answerPage(const Page& page, Fields fields);
+    std::string gameLogin(const std::string& selectToken, const std::string& playerData);
+    void addGamePages();
 
     Config _config;
     Chance _chance;
@@ -78,7 +95,9 @@ private:
     std::unique_ptr<Accounts> _accounts;
     /// The version that the client last gave the router.
     std::string _clientVersion;
+    std::unique_ptr<Resources> _resources;
     mutable std::mutex _mutex;
+    std::atomic<bool> _down = false;
 
     std::unique_ptr<httplib::Server> _http;
     int _port = 0;

@@ -1,5 +1,7 @@
 #include "desktop/Servers.h"
 
+#include "desktop/Folders.h"
+
 #include "Engine/Services/Clock.h"
 #include "Engine/Services/Settings.h"
 #include "Modules/LuaLoader.h"
@@ -58,7 +60,8 @@ Servers::Servers(const Options& options, const std::string& dataDirectory, std::
                                            [] { return engine::Clock::shared().now(); },
                                            seed,
                                            options.profile,
-                                           {}});
+                                           {},
+                                           programDirectory() + "/package"});
     }
     // The router script's address gives way to this one.
     LuaLoader::setGlobalOverride(kRouterGlobal, practice ? _practice->routerUrl() : options.router);

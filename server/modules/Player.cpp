@@ -14,6 +14,8 @@ Reply getInfo(Request& request)
 void addPlayerModule(Handlers& handlers)
 {
     handlers.add("player.getinfo", getInfo);
+    // Entering the game takes the whole state as well.
+    handlers.add("player.init", getInfo);
 }
 
 } // namespace server

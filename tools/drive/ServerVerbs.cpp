@@ -93,11 +93,51 @@ void advance(Scope&, LuaCall& call)
     engine::Clock::shared().advance(call.amount(1));
 }
 
+void changeFile(Scope& scope, LuaCall& call)
+{
+    scope.stage.practiceServer().changeResource(call.text(1), call.text(2));
+}
+
+void dropFile(Scope& scope, LuaCall& call)
+{
+    scope.stage.practiceServer().dropResource(call.text(1));
+}
+
+void cutTransfer(Scope& scope, LuaCall& call)
+{
+    scope.stage.practiceServer().cutNextTransfer(std::size_t(call.amount(1)));
+}
+
+void serveList(Scope& scope, LuaCall& call)
+{
+    scope.stage.practiceServer().answerResourceListOnce(call.text(1));
+}
+
+/// Stands for a server that is not there at all, until `server.up`.
+void down(Scope& scope, LuaCall&)
+{
+    scope.stage.practiceServer().setDown(true);
+}
+
+void up(Scope& scope, LuaCall&)
+{
+    scope.stage.practiceServer().setDown(false);
+}
+
 using enum Verb::When;
 
 constexpr Verb kVerbs[] = {
-    {"state", Always, state},      {"requests", Always, requests},      {"server.reply", Always, reply},
-    {"server.fail", Always, fail}, {"server.advance", Always, advance},
+    {"state", Always, state},
+    {"requests", Always, requests},
+    {"server.reply", Always, reply},
+    {"server.fail", Always, fail},
+    {"server.advance", Always, advance},
+    {"server.change_file", Always, changeFile},
+    {"server.drop_file", Always, dropFile},
+    {"server.cut_transfer", Always, cutTransfer},
+    {"server.serve_list", Always, serveList},
+    {"server.down", Always, down},
+    {"server.up", Always, up},
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Overlays/Components/NUIAlert.h"
 #include "Overlays/Components/NUIAlertView.h"
 #include "Scenes/Title/Layers/Menus/Login/LoginLayer.h"
+#include "Scenes/Title/Layers/Menus/ServerList/ServerListLayer.h"
 #include "UIExt/YKNativeTextField.h"
 
 std::string textOf(const engine::RefPtr<YKNativeTextField>& field)
@@ -70,8 +71,12 @@ void afterLogin(engine::Node* menu, bool current, const UpgradeNotice& notice)
 {
     engine::Node* scene = titleSceneOf(menu);
     const JsonBox::Value& upgrade = DatModule::sharedDatModule()->_loginData["data"]["client_upgrade"];
-    // The server list ("menu_server_list.ccbi", centred) opens here: at z 1, tag 1 when current, and at
-    // z 2, tag 2 under an optional notice.
+    const bool forced = !current && upgrade["force_upgrade"].getInt() != 0;
+    if (!forced) {
+        if (auto* list = ServerListLayer::open(menu))
+            scene->addChild(list, current ? kZLoginMenu : kZServerListUnderNotice,
+                            current ? kTagLoginMenu : kTagServerListUnderNotice);
+    }
     if (!current && upgrade["force_upgrade"].getInt() != 0) {
         if (NUIAlert* alert =
                 showAlertOn(scene, DatModuleUtil::getString("item_hint_113"), kZTitleAlert, kTagTitleAlert))

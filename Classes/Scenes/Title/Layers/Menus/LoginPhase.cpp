@@ -1,0 +1,13 @@
+#include "Scenes/Title/Layers/Menus/LoginPhase.h"
+
+#include "Modules/DatModuleUtil.h"
+#include "Overlays/Components/MenuHelpers.h"
+#include "Scenes/Title/Layers/Menus/Login/LoginMenus.h"
+
+void endLoginStep(engine::Node* menu, const std::string& textId)
+{
+    if (engine::Node* scene = titleSceneOf(menu))
+        showAlertOn(scene, DatModuleUtil::getString(textId), kZLoginMenu, kTagLoginMenu);
+    // The title layer's hideMenuLogin belongs here, to bring back Start and Options.
+    menu->removeFromParent();
+}

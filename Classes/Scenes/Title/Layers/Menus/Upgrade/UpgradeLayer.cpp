@@ -1,0 +1,417 @@
+#include "Scenes/Title/Layers/Menus/Upgrade/UpgradeLayer.h"
+
+#include "App/SceneRegistry.h"
+#include "App/TransitionScene.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Nodes/ParticleEmitter.h"
+#include "Engine/Nodes/ProgressBar.h"
+#include "Engine/Nodes/Sprite.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Services/Files.h"
+#include "Engine/Services/HttpClient.h"
+#include "Engine/Services/Random.h"
+#include "Engine/Services/Settings.h"
+#include "Engine/Text/Label.h"
+#include "Modules/DatModule.h"
+#include "Modules/DatModuleUtil.h"
+#include "Modules/GameAnalytics.h"
+#include "Modules/IapModule.h"
+#include "Modules/NetModule.h"
+#include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/NUITextBox.h"
+#include "Scenes/Title/Layers/Menus/Login/LoginMenus.h"
+#include "Scenes/Title/Layers/Menus/LoginPhase.h"
+#include "Scenes/Title/Layers/Menus/Upgrade/PartialDownload.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+
+namespace {
+
+constexpr int kTagAdvertisement = 100;
+constexpr float kProgressInterval = 0.03333f;
+/// Where the particles ride at 0 %, as a share of the bar's width from its middle.
+constexpr float kParticleStart = -47.5f;
+constexpr float kFull = 100;
+/// A list without entries still moves the bar a little.
+constexpr float kEmptyStep = 0.1f;
+/// Retries of one file before the update gives up.
+constexpr int kMaxRetries = 3;
+constexpr int kTipCount = 10;
+constexpr float kTipFontSize = 20;
+constexpr float kTownFadeSeconds = 3;
+constexpr const char* kTipColour = "##C(38,10,7)##";
+constexpr const char* kDownloadFolder = "download/";
+constexpr const char* kPackagedAdvertisement = "res_hd/ui_update_adv.png";
+
+std::string writable()
+{
+    return engine::Files::shared().writableDirectory();
+}
+
+bool fileExists(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+std::optional<std::string> readFile(const std::string& path)
+{
+    if (!fileExists(path))
+        return std::nullopt;
+    const bool reports = engine::Files::shared().reportsMissing();
+    engine::Files::shared().setReportsMissing(false);
+    std::optional<std::string> bytes = engine::Files::shared().read(path);
+    engine::Files::shared().setReportsMissing(reports);
+    return bytes;
+}
+
+bool writeFile(const std::string& rel, std::string_view bytes)
+{
+    UpgradeLayer::mkdirResursivelyWithWriteablePath(rel);
+    return engine::Files::writeAtomically(writable() + rel, bytes);
+}
+
+std::string tipText()
+{
+    const int n = engine::Random::shared().between(1, kTipCount);
+    return DatModuleUtil::getString(n < kTipCount ? fmt::format("game_tips_000{}", n)
+                                                  : fmt::format("game_tips_00{}", n));
+}
+
+bool isRefusal(const JsonBox::Value& response)
+{
+    return !response.isObject() || !response["err"].isNull() ||
+           (response["result"].isInteger() && response["result"].getInt() == 0);
+}
+
+} // namespace
+
+std::string UpgradeLayer::getWriteablePathFromRelativePath(const std::string& rel)
+{
+    return writable() + rel;
+}
+
+std::string UpgradeLayer::getUpgradablePathFromRelativePath(const std::string& rel)
+{
+    const std::string downloaded = writable() + kDownloadFolder + rel;
+    return isSafeResourcePath(rel) && fileExists(downloaded) ? downloaded : rel;
+}
+
+void UpgradeLayer::mkdirResursivelyWithWriteablePath(const std::string& rel)
+{
+    const std::size_t slash = rel.rfind('/');
+    if (slash != std::string::npos)
+        engine::Files::makeDirectories(writable() + rel.substr(0, slash));
+}
+
+void UpgradeLayer::bind(engine::Binder& file)
+{
+    file.member("m_pLabelProgress", m_pLabelProgress);
+    file.member("m_pLabelText", m_pLabelText);
+    file.member("m_pProgressAvatar", m_pProgressAvatar);
+    file.member("m_pParticleProgress", m_pParticleProgress);
+    file.member("m_pLabelTip", m_pLabelTip);
+    file.button("onButtonCancel", &UpgradeLayer::onButtonCancel);
+}
+
+void UpgradeLayer::onLoaded()
+{
+    addAdvertisement();
+    addProgressBar();
+    schedule("progress", kProgressInterval, [this](float dt) { onProgress(dt); });
+    m_pParticleProgress->stop();
+    m_pParticleProgress->setPosition({kParticleStart, m_pParticleProgress->position().y});
+    addTip();
+    IapModule::sharedIapModule()->init();
+}
+
+void UpgradeLayer::addAdvertisement()
+{
+    const std::string downloaded = writable() + kDownloadFolder + "ad/ui_update_adv.png";
+    engine::Sprite* picture =
+        engine::Sprite::create(fileExists(downloaded) ? downloaded : kPackagedAdvertisement);
+    engine::Node* place = childByTag(kTagAdvertisement);
+    if (!picture || !place)
+        return;
+    picture->setPosition(place->position());
+    addChild(picture);
+}
+
+void UpgradeLayer::addProgressBar()
+{
+    _progressBar = engine::ProgressBar::create(engine::Sprite::createWithFrame(m_pProgressAvatar->frame()));
+    if (!_progressBar)
+        return;
+    _progressBar->setDirection(engine::ProgressBar::Direction::LeftToRight);
+    _progressBar->setPercentage(0);
+    _progressBar->setPosition(m_pProgressAvatar->position());
+    m_pProgressAvatar->parent()->addChild(_progressBar, m_pProgressAvatar->zOrder());
+}
+
+void UpgradeLayer::addTip()
+{
+    const engine::Size room = m_pLabelTip->contentSize();
+    m_pLabelTip->setText("");
+    NUITextBox* box =
+        NUITextBox::create(kTipColour + tipText(), DatModule::sharedDatModule()->getTtfFontName(),
+                           kTipFontSize, {room.width, 0});
+    box->setPosition({0, room.height * 0.5f + box->contentSize().height});
+    m_pLabelTip->addChild(box);
+}
+
+void UpgradeLayer::onEnter()
+{
+    engine::Layer::onEnter();
+    if (_index != -1 || _newList || _finished)
+        return;
+    if (std::optional<std::string> text = readFile(writable() + kCurrentList))
+        _currentList = ResourceList::parse(*text, ResourceList::Paths::Skip);
+    const JsonBox::Value& resources = DatModule::sharedDatModule()->_gameServerSession["data"]["resouces"];
+    download(resources["file"].getString(), kNewList);
+}
+
+void UpgradeLayer::onProgress(float dt)
+{
+    if (!m_pParticleProgress->isEmitting())
+        m_pParticleProgress->restart();
+    const float current = _progressBar ? _progressBar->percentage() : 0;
+    const float shown = std::min(current + dt * kFull, _progressTarget);
+    m_pLabelProgress->setText(fmt::format("{}%", int(_progressTarget)));
+    if (!_progressBar)
+        return;
+    _progressBar->setPercentage(shown);
+    const float width = _progressBar->contentSize().width;
+    m_pParticleProgress->setPosition(
+        {width * (shown + kParticleStart) / kFull, m_pParticleProgress->position().y});
+}
+
+void UpgradeLayer::growTarget(float step)
+{
+    if (_progressTarget < kFull)
+        _progressTarget += step;
+}
+
+void UpgradeLayer::download(const std::string& url, const std::string& tag)
+{
+    growTarget(_toDownloadCount > 0 ? kFull / float(_toDownloadCount) : kEmptyStep);
+    if (const std::size_t slash = tag.find('/'); slash != std::string::npos)
+        m_pLabelText->setText(DatModuleUtil::getString("item_hint_122") + tag.substr(slash + 1));
+    mkdirResursivelyWithWriteablePath(tag);
+    const PartialDownload part(writable() + tag);
+    // The list is always fetched whole, so no part of an older one can be joined to it.
+    if (_index < 0)
+        part.forget();
+    _resumedFrom = _index < 0 ? 0 : part.resumeOffset();
+    engine::HttpClient::shared().send({.url = url, .tag = tag, .resumeFrom = _resumedFrom},
+                                      engine::callback(this, &UpgradeLayer::onHttpDownloadCompleted));
+}
+
+void UpgradeLayer::onHttpDownloadCompleted(const engine::HttpResponse& response)
+{
+    // After Cancel, or once the update has ended, nothing more may be touched.
+    if (!isRunning() || _finished)
+        return;
+    if (_index < 0)
+        onListArrived(response);
+    else
+        onFileArrived(response);
+}
+
+void UpgradeLayer::onListArrived(const engine::HttpResponse& response)
+{
+    if (!response.succeeded() || !response.carriesContent())
+        return fail("item_hint_082");
+    _newList = ResourceList::parse(response.body, ResourceList::Paths::Refuse);
+    if (!_newList) {
+        engine::logInfo("The resource list is unreadable or names a path outside its folder");
+        return fail("item_hint_083");
+    }
+    if (!writeFile(kNewList, response.body))
+        return fail("item_hint_120");
+    _newListText = response.body;
+    initUpgrade();
+}
+
+void UpgradeLayer::onFileArrived(const engine::HttpResponse& response)
+{
+    const ResourceList::Entry& entry = _downloads[std::size_t(_index)];
+    const std::string tag = kDownloadFolder + entry.path;
+    const PartialDownload part(writable() + tag);
+    if (!response.succeeded() || !response.carriesContent()) {
+        part.keep(response, _resumedFrom);
+        return retryOrFail("item_hint_082");
+    }
+    const std::string content = part.completed(response, _resumedFrom);
+    part.forget();
+    const std::string digest = md5Hex(content);
+    if (digest != entry.md5) {
+        engine::logInfo("md5 not fit {} vs {}, file = {}", digest, entry.md5, tag);
+        return retryOrFail("item_hint_119");
+    }
+    // Only a verified file replaces the one in place.
+    if (!writeFile(tag, content))
+        return fail("item_hint_120");
+    ++_index;
+    downloadNextUpgrade();
+}
+
+void UpgradeLayer::retryOrFail(const std::string& textId)
+{
+    if (++_errorCount > kMaxRetries)
+        return fail(textId);
+    const ResourceList::Entry& entry = _downloads[std::size_t(_index)];
+    const JsonBox::Value& resources = DatModule::sharedDatModule()->_gameServerSession["data"]["resouces"];
+    download(resources["url"].getString() + entry.path, kDownloadFolder + entry.path);
+}
+
+void UpgradeLayer::initUpgrade()
+{
+    schedule("copy", 0, [this](float dt) { copyNextLocalRes(dt); });
+}
+
+void UpgradeLayer::copyNextLocalRes(float)
+{
+    engine::Settings& settings = engine::Settings::shared();
+    engine::Files& files = engine::Files::shared();
+    const std::vector<ResourceList::Entry>& entries = _newList->entries;
+    if (!settings.getBool(kCopyFlagSetting, true)) {
+        unschedule("copy");
+        planDownloads();
+        _progressTarget = 0;
+        _index = 0;
+        return downloadNextUpgrade();
+    }
+    if (_copied == 0)
+        _reportsMissing = files.reportsMissing();
+    files.setReportsMissing(false);
+    if (_copied < entries.size()) {
+        const std::string rel = kDownloadFolder + entries[_copied].path;
+        if (!fileExists(writable() + rel)) {
+            if (std::optional<std::string> bytes = files.resolve(rel) ? files.read(rel) : std::nullopt) {
+                engine::logInfo("copy from app: {}", rel);
+                writeFile(rel, *bytes);
+            }
+        }
+        ++_copied;
+    }
+    if (_copied >= entries.size()) {
+        files.setReportsMissing(_reportsMissing);
+        settings.setBool(kCopyFlagSetting, false);
+        settings.flush();
+    }
+    growTarget(entries.empty() ? kEmptyStep : kFull / float(entries.size()));
+}
+
+void UpgradeLayer::planDownloads()
+{
+    const UpdatePlan plan = planUpdate(_currentList, *_newList, [](const ResourceList::Entry& entry) {
+        const std::optional<std::string> bytes = readFile(writable() + kDownloadFolder + entry.path);
+        const bool inPlace = bytes && md5Hex(*bytes) == entry.md5;
+        if (inPlace)
+            engine::logInfo("file downloaded {}", entry.path);
+        return inPlace;
+    });
+    for (const std::string& path : plan.dropped) {
+        const std::string file = writable() + kDownloadFolder + path;
+        std::error_code ignored;
+        if (std::filesystem::remove(file, ignored))
+            engine::logInfo("unlink {}", file);
+    }
+    _downloads = plan.downloads;
+    _toDownloadCount = int(_downloads.size());
+}
+
+void UpgradeLayer::downloadNextUpgrade()
+{
+    if (_index >= int(_downloads.size()))
+        return finishUpgrade();
+    _errorCount = 0;
+    const ResourceList::Entry& entry = _downloads[std::size_t(_index)];
+    const JsonBox::Value& resources = DatModule::sharedDatModule()->_gameServerSession["data"]["resouces"];
+    download(resources["url"].getString() + entry.path, kDownloadFolder + entry.path);
+}
+
+void UpgradeLayer::finishUpgrade()
+{
+    // Written whole and then renamed, so the current list never names files that are not in place.
+    if (!writeFile(kCurrentList, _newListText)) {
+        engine::logInfo("write hot_update_file_new.json error");
+        return fail("item_hint_121");
+    }
+    DatModule& store = *DatModule::sharedDatModule();
+    store._hotVersion = int(_newList->version);
+    NetModule* batch = NetModule::create(parent(), true);
+    batch->addRequest(this, &UpgradeLayer::onPlayerInit, "player.init");
+    batch->send();
+    store.loadGlobalData();
+    store.loadCityData();
+}
+
+void UpgradeLayer::onPlayerInit(engine::Node*, void* data)
+{
+    if (!isRunning() || _finished)
+        return;
+    const JsonBox::Value& response = (*static_cast<const JsonBox::Value*>(data))["response"];
+    if (isRefusal(response))
+        return fail("item_hint_082");
+    DatModule& store = *DatModule::sharedDatModule();
+    store._userDataServer = response;
+
+    const std::string uid = store._loginData["data"]["player_data"]["uid"].getString();
+    TDCCAccount* account = TDCCAccount::setAccount(uid);
+    const bool visitor =
+        store._visitorData["is_visitor"].isBoolean() && store._visitorData["is_visitor"].getBoolean();
+    account->setAccountType(visitor ? TDCCAccount::kAccountAnonymous : TDCCAccount::kAccountRegistered);
+    if (!visitor)
+        account->setAccountName(engine::Settings::shared().getString("username"));
+    account->setLevel(response["city"]["hq"]["lv"].getInt());
+    const int last = engine::Settings::shared().getInt("sever_id_last_used", -1);
+    for (const JsonBox::Value& server : store._loginData["data"]["game_server"].getArray()) {
+        if (!server.isNull() && server["server_id"].getInt() == last) {
+            account->setGameServer(server["server_name"].getString());
+            break;
+        }
+    }
+
+    enterTown();
+    m_pLabelProgress->setText("100%");
+    _progressTarget = kFull;
+    _finished = true;
+    store.schedulePushReward();
+    store._analyticsLoginBlocked = false;
+    store.logEvtlogin();
+}
+
+void UpgradeLayer::enterTown()
+{
+    engine::Director& director = engine::Director::shared();
+    if (!SceneRegistry::has(kSceneCity)) {
+        // Until the town is built, the road ends on a clear screen.
+        engine::logInfo("There is no town to enter yet");
+        return director.replaceScene(engine::Scene::create(), kTownFadeSeconds);
+    }
+    TransitionScene* transition = TransitionScene::create();
+    transition->setNextScene(SceneRegistry::make(kSceneCity, -1));
+    director.replaceScene(transition, kTownFadeSeconds);
+}
+
+void UpgradeLayer::onButtonCancel()
+{
+    playClick();
+    _finished = true;
+    engine::Files::shared().setReportsMissing(_reportsMissing);
+    if (engine::Node* scene = titleSceneOf(this))
+        openLoginMenu(scene);
+    removeFromParent();
+}
+
+void UpgradeLayer::fail(const std::string& textId)
+{
+    _finished = true;
+    unschedule("copy");
+    if (_copied > 0)
+        engine::Files::shared().setReportsMissing(_reportsMissing);
+    endLoginStep(this, textId);
+}

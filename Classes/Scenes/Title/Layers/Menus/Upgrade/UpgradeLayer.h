@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Engine/Scene/Layer.h"
+#include "Engine/SceneFile/Binder.h"
+#include "Engine/SceneFile/NodeLoader.h"
+#include "Scenes/Title/Layers/Menus/Upgrade/ResourceList.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Label;
+class ParticleEmitter;
+class ProgressBar;
+class Sprite;
+struct HttpResponse;
+} // namespace engine
+
+/// Brings the updatable files up to date after the game-server login, then asks for the player's state
+/// and enters the town. A bar, the file in transfer and a tip keep the player company.
+class UpgradeLayer : public engine::Layer, public engine::Bindable {
+public:
+    static UpgradeLayer* create() { return engine::make<UpgradeLayer>(); }
+
+    /// The list whose files are in place, and the one that is being brought in, in the writable folder.
+    static constexpr const char* kCurrentList = "hot_update_file.json";
+    static constexpr const char* kNewList = "hot_update_file_new.json";
+    /// True until the packaged files have been copied once.
+    static constexpr const char* kCopyFlagSetting = "flag_copy_res_from_app";
+
+    static std::string getWriteablePathFromRelativePath(const std::string& rel);
+    /// W + "download/" + rel if that file exists, else rel.
+    static std::string getUpgradablePathFromRelativePath(const std::string& rel);
+    static void mkdirResursivelyWithWriteablePath(const std::string& rel);
+
+    void download(const std::string& url, const std::string& tag);
+    void downloadNextUpgrade();
+    void initUpgrade();
+    void finishUpgrade();
+    void copyNextLocalRes(float dt);
+    void onProgress(float dt);
+    void onPlayerInit(engine::Node* sender, void* data);
+    void onButtonCancel();
+
+    void onEnter() override;
+
+private:
+    void bind(engine::Binder& file) override;
+    void onLoaded() override;
+    void addAdvertisement();
+    void addProgressBar();
+    void addTip();
+    void onHttpDownloadCompleted(const engine::HttpResponse& response);
+    void onListArrived(const engine::HttpResponse& response);
+    void onFileArrived(const engine::HttpResponse& response);
+    void retryOrFail(const std::string& textId);
+    void planDownloads();
+    void growTarget(float step);
+    void enterTown();
+    void fail(const std::string& textId);
+
+    engine::RefPtr<engine::Label> m_pLabelProgress;
+    engine::RefPtr<engine::Label> m_pLabelText;
+    engine::RefPtr<engine::Sprite> m_pProgressAvatar;
+    engine::RefPtr<engine::ParticleEmitter> m_pParticleProgress;
+    engine::RefPtr<engine::Label> m_pLabelTip;
+    engine::RefPtr<engine::ProgressBar> _progressBar;
+
+    std::optional<ResourceList> _currentList;
+    std::optional<ResourceList> _newList;
+    /// The bytes of the new list, written as the current one once every file is in place.
+    std::string _newListText;
+    /// What is left to copy from the package on the first run.
+    std::size_t _copied = 0;
+    std::vector<ResourceList::Entry> _downloads;
+    /// Entry of `_downloads` in transfer; -1 while the list itself is downloaded.
+    int _index = -1;
+    int _toDownloadCount = 0;
+    int _errorCount = 0;
+    std::uint64_t _resumedFrom = 0;
+    float _progressTarget = 0;
+    bool _reportsMissing = true;
+    bool _finished = false;
+};
+using UpgradeLayerLoader = engine::LoaderFor<UpgradeLayer>;
