@@ -208,6 +208,9 @@ void BattleCore::playbackStep()
 {
     _pending = 0;
     _step = _record["base"]["run"][_stepIndex];
+    // A step that is no object plays as one with nothing in it, so that the replay still reaches its end.
+    if (!_step.isObject())
+        _step = JsonBox::Object{};
     playbackSubStep();
 }
 
