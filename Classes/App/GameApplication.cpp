@@ -4,6 +4,7 @@
 #include "App/LocalNotifications.h"
 #include "App/ProtocolDynamic.h"
 #include "App/ReloadScene.h"
+#include "App/SceneRegistry.h"
 #include "App/TransitionScene.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Director.h"
@@ -17,6 +18,8 @@
 #include "Modules/DeviceModule.h"
 #include "Modules/SndModule.h"
 #include "Modules/TalkingData.h"
+#include "Scenes/Title/SplashScene.h"
+#include "Scenes/Title/TitleScene.h"
 
 #include <algorithm>
 #include <cctype>
@@ -32,6 +35,7 @@ constexpr std::chrono::seconds kReadTimeout{120};
 constexpr std::size_t kAnalyticsKeyLength = 24;
 
 GameApplication* sharedApp = nullptr;
+bool startsOnKitSampler = false;
 
 bool isAnalyticsKey(const std::string& key)
 {
@@ -69,6 +73,11 @@ GameApplication* GameApplication::getSharedApp()
     return sharedApp;
 }
 
+void GameApplication::startOnKitSampler(bool kit)
+{
+    startsOnKitSampler = kit;
+}
+
 GameApplication::GameApplication()
 {
     sharedApp = this;
@@ -92,7 +101,9 @@ bool GameApplication::onLaunch()
     HttpClient::shared().setConnectTimeout(kConnectTimeout);
     HttpClient::shared().setReadTimeout(kReadTimeout);
 
-    Scene* first = KitSampler::createScene();
+    SceneRegistry::add(kSceneTitle, [](int) -> Scene* { return TitleScene::create(); });
+
+    Scene* first = startsOnKitSampler ? KitSampler::createScene() : SplashScene::scene();
     if (!first)
         return false;
     director.replaceScene(first);

@@ -15,6 +15,9 @@ public:
     /// The one instance; null while the host has none.
     static GameApplication* getSharedApp();
 
+    /// The page that shows the interface kit at work opens in place of the splash; for its journeys.
+    static void startOnKitSampler(bool kit);
+
     GameApplication();
     GameApplication(const GameApplication&) = delete;
     GameApplication& operator=(const GameApplication&) = delete;

@@ -1,14 +1,16 @@
 #include "App/SceneSwitch.h"
 
 #include "App/ReloadScene.h"
+#include "Scenes/Title/TitleScene.h"
+
+#include "Engine/Scene/Director.h"
 
 void restartSession()
 {
     ReloadScene::restart();
 }
 
-// The title scene tells itself apart once it exists; until then no scene counts as the title.
 bool isTitleSceneRunning()
 {
-    return false;
+    return dynamic_cast<TitleScene*>(engine::Director::shared().runningScene()) != nullptr;
 }

@@ -1,5 +1,5 @@
 -- A confirmation and the alert that follows it, over the kit's sample page.
-launch{}
+launch{page="kit"}
 wait_for("KitSampler")
 
 tap("onButtonSendMessenger")

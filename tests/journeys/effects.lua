@@ -1,5 +1,5 @@
 -- An effect plays over the kit sampler and clears itself away when it has run.
-launch{}
+launch{page="kit"}
 wait_for("KitSampler")
 tap("庆功")
 wait(0.2)

@@ -1,5 +1,5 @@
 -- The sampler of the interface kit: a field, a slider, tabs and a modal dialog.
-launch{}
+launch{page="kit"}
 wait_for("KitSampler")
 shot("kit")
 

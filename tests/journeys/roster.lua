@@ -1,5 +1,5 @@
 -- The sampler's roster: a list whose rows have buttons, and slots to drag crests between.
-launch{}
+launch{page="kit"}
 wait_for("KitSampler")
 tap("布阵")
 wait_for("真田幸村")

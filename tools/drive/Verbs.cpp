@@ -1,5 +1,6 @@
 #include "Verbs.h"
 
+#include "App/GameApplication.h"
 #include "Engine/Drawing/Renderer.h"
 #include "Engine/Services/Settings.h"
 #include "LuaCall.h"
@@ -23,6 +24,12 @@ void launch(Scope& scope, LuaCall& call)
 {
     std::map<std::string, std::string> options = call.options(1);
     const auto profile = options.extract("profile");
+    // launch{page="kit"} opens the interface kit's sample page in place of the splash.
+    if (const auto page = options.extract("page")) {
+        if (page.mapped() != "kit")
+            throw std::runtime_error("unknown page " + page.mapped());
+        GameApplication::startOnKitSampler(true);
+    }
     if (!options.empty())
         throw std::runtime_error("unknown option " + options.begin()->first);
     scope.stage.launch(profile ? std::optional(profile.mapped()) : std::nullopt);

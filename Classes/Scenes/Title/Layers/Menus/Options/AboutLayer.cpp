@@ -1,0 +1,16 @@
+#include "Scenes/Title/Layers/Menus/Options/AboutLayer.h"
+
+#include "Scenes/Title/Layers/Menus/Options/StillList.h"
+
+void AboutLayer::bind(engine::Binder& file)
+{
+    file.member("m_pVList", m_pVList);
+    file.button("onDoNothing", [](engine::Node*) {});
+    // Closes without a sound, unlike the other pages.
+    file.button("onButtonCloseForm", [this](engine::Node*) { removeFromParent(true); });
+}
+
+void AboutLayer::onLoaded()
+{
+    makeStill(*m_pVList);
+}

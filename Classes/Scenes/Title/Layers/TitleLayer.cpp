@@ -1,0 +1,269 @@
+#include "Scenes/Title/Layers/TitleLayer.h"
+
+#include "App/ProtocolDynamic.h"
+#include "App/ReloadScene.h"
+#include "Modules/DatModule.h"
+#include "Modules/DatModuleUtil.h"
+#include "Modules/DeviceModule.h"
+#include "Modules/SndModule.h"
+#include "Overlays/Components/LoadingLayer.h"
+#include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/NUIEffectsView.h"
+#include "Overlays/Components/Requests.h"
+#include "Scenes/Title/Layers/Menus/Options/AboutLayer.h"
+#include "Scenes/Title/Layers/Menus/Options/HelpLayer.h"
+#include "Scenes/Title/Layers/Menus/Options/OptionsLayer.h"
+#include "Scenes/Title/Layers/Menus/Options/VolumnLayer.h"
+#include "UIExt/ListLoaders.h"
+
+#include "Engine/Actions/Composites.h"
+#include "Engine/Actions/Tweens.h"
+#include "Engine/Controls/Control.h"
+#include "Engine/Nodes/Sprite.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/SceneFile/Timelines.h"
+#include "Engine/Services/PluginRegistry.h"
+#include "Engine/Text/Label.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kButtonFadeSeconds = 0.5f;
+constexpr float kOpeningSoundDelay = 1.5f;
+constexpr float kLogoutFadeSeconds = 1;
+constexpr int kTagEffects = 0;
+constexpr int kZEffects = 0;
+/// The title's menus, the login menus and the loading overlay share this place on the layer or scene.
+constexpr int kZMenu = 1;
+constexpr int kTagMenu = 1;
+constexpr int kZLoading = 1;
+
+constexpr const char* kHaloEffect = "fx_halo";
+constexpr float kHaloScale = 10;
+constexpr engine::Vec2 kHaloAt{480, 320};
+
+/// Until the resource update has brought the whole effects table, the title knows only its halo.
+void useTitleEffects()
+{
+    JsonBox::Value& effects = DatModule::sharedDatModule()->_effectsTable;
+    effects.member("dict") = JsonBox::Value(JsonBox::Object{{kHaloEffect, JsonBox::Value(0)}});
+    const JsonBox::Object halo{{"ID", JsonBox::Value(kHaloEffect)},
+                               {"spr", JsonBox::Value("anim/fx_halo.sprites")},
+                               {"ani", JsonBox::Value("anim/fx_halo.hanims")}};
+    effects.member("base").member("base") = JsonBox::Value(JsonBox::Array{JsonBox::Value(halo)});
+}
+
+/// The classes that the title's own scene files name. The login menus add theirs as they come.
+void registerTitleMenuLoaders()
+{
+    engine::LoaderLibrary& library = engine::LoaderLibrary::shared();
+    registerListLoaders(library);
+    library.registerLoader("LoadingLayer", LoadingLayerLoader::loader());
+    library.registerLoader("OptionsLayer", OptionsLayerLoader::loader());
+    library.registerLoader("HelpLayer", HelpLayerLoader::loader());
+    library.registerLoader("AboutLayer", AboutLayerLoader::loader());
+    library.registerLoader("VolumnLayer", VolumnLayerLoader::loader());
+}
+
+} // namespace
+
+TitleLayer::~TitleLayer()
+{
+    for (ProtocolDynamic* plugin : _listenedPlugins)
+        plugin->setLoginResultListener(nullptr);
+}
+
+ProtocolDynamic* TitleLayer::channelPlugin()
+{
+    const std::string name = DatModuleUtil::getProtocolType();
+    return name.empty() ? nullptr : engine::PluginRegistry::shared().load<ProtocolDynamic>(name);
+}
+
+void TitleLayer::bind(engine::Binder& file)
+{
+    file.member("_labelVersion", _labelVersion);
+    file.member("_buttonStart", _buttonStart);
+    file.member("_buttonOption", _buttonOption);
+    file.member("_bgStart", _bgStart);
+    file.member("_bgOption", _bgOption);
+    file.member("m_pNodeTitle", m_pNodeTitle);
+    file.member("m_pSpriteBg", m_pSpriteBg);
+    file.button("onStartClicked", &TitleLayer::onStartClicked);
+    file.button("onOptionClicked", &TitleLayer::onOptionClicked);
+}
+
+void TitleLayer::onLoaded()
+{
+    const engine::Size window = engine::Director::shared().windowSize();
+    const engine::Size size = contentSize();
+    // The version keeps its place by the window's lower left corner once the layer is centred.
+    _labelVersion->setText(DeviceModule::getAppVersion());
+    _labelVersion->setPosition(_labelVersion->position() +
+                               engine::Vec2{(size.width - window.width) / 2, (size.height - window.height) / 2});
+    if (const float width = m_pSpriteBg->contentSize().width; width > 0)
+        m_pSpriteBg->setScale(window.width / width);
+
+    _buttonStart->setOpacity(0);
+    _buttonOption->setOpacity(0);
+    _buttonStart->setEnabled(false);
+    _buttonOption->setEnabled(false);
+
+    _effects = NUIEffectsView::create(this);
+    if (_effects)
+        addChild(_effects, kZEffects, kTagEffects);
+}
+
+void TitleLayer::setAnimationManager(engine::Timelines* manager)
+{
+    mAnimationManager = manager;
+    if (manager)
+        manager->setCompletionHandler(
+            engine::whileAlive(this, [this](const std::string& name) { onTimelineCompleted(name); }));
+}
+
+void TitleLayer::onEnter()
+{
+    Layer::onEnter();
+    SndModule& sound = *SndModule::sharedSndModule();
+    sound.playBackgroundMusic("bgm_op", true, false);
+    scheduleOnce("opening sound", kOpeningSoundDelay, [] { SndModule::sharedSndModule()->playEffect("sfx_op"); });
+    registerTitleMenuLoaders();
+    DatModule::sharedDatModule()->loadStringData();
+    onButtonRerouter();
+    if (ProtocolDynamic* channel = channelPlugin()) {
+        listenTo(channel);
+        channel->haveEnteredLoginInterface(true);
+    }
+}
+
+void TitleLayer::onExit()
+{
+    mAnimationManager = nullptr;
+    Layer::onExit();
+}
+
+void TitleLayer::listenTo(ProtocolDynamic* plugin)
+{
+    plugin->setLoginResultListener(this);
+    if (std::ranges::find(_listenedPlugins, plugin) == _listenedPlugins.end())
+        _listenedPlugins.push_back(plugin);
+}
+
+engine::Node* TitleLayer::scene() const
+{
+    return isRunning() ? parent() : nullptr;
+}
+
+void TitleLayer::fadeButtons(bool shown)
+{
+    _buttonStart->setEnabled(shown);
+    _buttonOption->setEnabled(shown);
+    const std::initializer_list<engine::Node*> faded{_buttonStart.get(), _buttonOption.get(), _bgStart.get(),
+                                                     _bgOption.get()};
+    for (engine::Node* node : faded) {
+        node->stopAllActions();
+        node->runAction(shown ? static_cast<engine::Action*>(engine::FadeIn::create(kButtonFadeSeconds))
+                              : engine::FadeOut::create(kButtonFadeSeconds));
+    }
+}
+
+void TitleLayer::showButtons()
+{
+    fadeButtons(true);
+}
+
+void TitleLayer::hideButtons()
+{
+    fadeButtons(false);
+}
+
+void TitleLayer::onTimelineCompleted(const std::string& name)
+{
+    if (name == kTimelineOpening) {
+        showButtons();
+        useTitleEffects();
+        playHalo();
+    } else if (name == kTimelineShowMenuLogin) {
+        const JsonBox::Value& visitor = DatModule::sharedDatModule()->_visitorData;
+        const int kind = visitor["data"].getInt();
+        if (visitor["result"].getInt() == 1 && (kind == 0 || kind == 1))
+            showMenuLoginStyle();
+        else
+            showMenuLogin();
+    }
+}
+
+void TitleLayer::playHalo()
+{
+    if (!_effects)
+        return;
+    const float s = engine::Director::shared().contentScale();
+    _effects->playSwfAnim(kHaloEffect, {kHaloAt.x / s, kHaloAt.y / s}, 0, "run", false, kHaloScale, false, 0);
+}
+
+void TitleLayer::addLoading()
+{
+    if (!childByTag(kTagLoading))
+        if (LoadingLayer* loading = LoadingLayer::read(this))
+            addChild(loading, kZLoading, kTagLoading);
+}
+
+void TitleLayer::removeLoading()
+{
+    removeChildByTag(kTagLoading);
+}
+
+// The login menus, "menu_login.ccbi" and "menu_login_style.ccbi", go on the scene at kZMenu, kTagMenu once
+// they exist; until then the title gives its buttons back, so that it stays usable.
+void TitleLayer::showMenuLogin(engine::Node*)
+{
+    showButtons();
+}
+
+void TitleLayer::showMenuLoginStyle(engine::Node*)
+{
+    showButtons();
+}
+
+void TitleLayer::hideMenuLogin(engine::Node*)
+{
+    if (mAnimationManager)
+        mAnimationManager->play(kTimelineHideMenuLogin);
+    showButtons();
+}
+
+void TitleLayer::onButtonIsWifiActive(engine::Node*)
+{
+    playClick();
+    const std::string& url =
+        DatModule::sharedDatModule()->_loginData["data"]["client_upgrade"]["upgrade_adr_url"].getString();
+    if (!url.empty())
+        DeviceModule::openURL(url);
+}
+
+void TitleLayer::onAlertClickOK(engine::Node*)
+{
+    showButtons();
+}
+
+void TitleLayer::onLogoutResult()
+{
+    playClick();
+    engine::Director::shared().replaceScene(ReloadScene::create(), kLogoutFadeSeconds);
+}
+
+void TitleLayer::onStartClicked()
+{
+    hideButtons();
+    if (startChannelLogin())
+        return;
+    requestCheckVisitor();
+}
+
+void TitleLayer::onOptionClicked()
+{
+    hideButtons();
+    if (auto* options = readMenu<OptionsLayer>("OptionsLayer", "cm_options.ccbi", this))
+        addChild(options, kZMenu, kTagMenu);
+}
