@@ -6,3 +6,5 @@ Login_PHP = "/login_practice.php"
 ChannelType = "tavrosk"
 From_Third_Platform_id = "0"
 TalkingDataChannelID = "tavrosk"
+-- The page of the studio's other games, opened from the title's options.
+OtherGamesURL = "https://games.tavrosk.example/"

@@ -45,7 +45,7 @@ struct LoginReply {
 LoginReply readReply(const engine::HttpResponse& response)
 {
     if (!response.succeeded() || response.status != 200) {
-        engine::logWarning("login server: request {} failed with status {}: {}", response.tag, response.status,
+        engine::logInfo("login server: request {} failed with status {}: {}", response.tag, response.status,
                            response.error);
         return {};
     }
