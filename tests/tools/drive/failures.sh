@@ -27,7 +27,7 @@ fails() {
 
 rm -f "$evidence"
 fails 'broken.lua:1: tap: nothing on the screen matches "nobody"' 'launch{} tap("nobody")'
-[[ $output == *'  KitSampler at '* ]] || complain "the node tree is missing"
+[[ $output == *'  SplashScene at '* ]] || complain "the node tree is missing"
 [[ -s $evidence ]] || complain "the screenshot is missing"
 
 fails 'did not show within 0.5 s' 'launch{} wait_for("nobody", 0.5)'
@@ -36,6 +36,7 @@ fails 'launch{} must come first' 'tap("nobody")'
 fails 'broken.lua:1: untrue' 'assert(false, "untrue")'
 fails 'no warning matched' 'expect_warning("never")'
 fails 'unknown option colour' 'launch{colour="red"}'
+fails 'unknown page town' 'launch{page="town"}'
 fails 'there is no profile "god"' 'launch{profile="god"}'
 fails 'there is no failure "slow"' 'server.fail("slow")'
 fails 'there is no launch source "sky"' 'set_launch_source("sky")'

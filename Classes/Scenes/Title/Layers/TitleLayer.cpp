@@ -99,8 +99,8 @@ void TitleLayer::onLoaded()
     const engine::Size size = contentSize();
     // The version keeps its place by the window's lower left corner once the layer is centred.
     _labelVersion->setText(DeviceModule::getAppVersion());
-    _labelVersion->setPosition(_labelVersion->position() +
-                               engine::Vec2{(size.width - window.width) / 2, (size.height - window.height) / 2});
+    _labelVersion->setPosition(_labelVersion->position() + engine::Vec2{(size.width - window.width) / 2,
+                                                                        (size.height - window.height) / 2});
     if (const float width = m_pSpriteBg->contentSize().width; width > 0)
         m_pSpriteBg->setScale(window.width / width);
 
@@ -127,7 +127,8 @@ void TitleLayer::onEnter()
     Layer::onEnter();
     SndModule& sound = *SndModule::sharedSndModule();
     sound.playBackgroundMusic("bgm_op", true, false);
-    scheduleOnce("opening sound", kOpeningSoundDelay, [] { SndModule::sharedSndModule()->playEffect("sfx_op"); });
+    scheduleOnce("opening sound", kOpeningSoundDelay,
+                 [] { SndModule::sharedSndModule()->playEffect("sfx_op"); });
     registerTitleMenuLoaders();
     DatModule::sharedDatModule()->loadStringData();
     onButtonRerouter();

@@ -46,7 +46,7 @@ LoginReply readReply(const engine::HttpResponse& response)
 {
     if (!response.succeeded() || response.status != 200) {
         engine::logInfo("login server: request {} failed with status {}: {}", response.tag, response.status,
-                           response.error);
+                        response.error);
         return {};
     }
     JsonBox::Value body = JsonBox::Value::parse(response.body);
@@ -76,9 +76,9 @@ void post(const std::string& url, std::string body, std::string tag, engine::Htt
 void postInstallCount()
 {
     post(loginServer() + "/count_install.php",
-         fmt::format("mac={}&idfa={}&machine={}&from_third_platform={}", encoded(DeviceModule::getMacAddress()),
-                     encoded(DeviceModule::getIdfa()), encoded(DeviceModule::getMachineName()),
-                     DatModuleUtil::getFromThirdPlatformID()),
+         fmt::format("mac={}&idfa={}&machine={}&from_third_platform={}",
+                     encoded(DeviceModule::getMacAddress()), encoded(DeviceModule::getIdfa()),
+                     encoded(DeviceModule::getMachineName()), DatModuleUtil::getFromThirdPlatformID()),
          {}, {});
 }
 
@@ -104,7 +104,8 @@ void TitleLayer::requestRouter()
         removeLoading();
         return;
     }
-    const std::string url = LuaLoader::sharedLuaLoader()->getLuaVarString(GetLuaRouterFile().c_str(), "routerURL");
+    const std::string url =
+        LuaLoader::sharedLuaLoader()->getLuaVarString(GetLuaRouterFile().c_str(), "routerURL");
     post(url, "ver=" + encoded(DeviceModule::getAppVersion()), "router",
          engine::callback(this, &TitleLayer::onHttpRouterCompleted));
     addLoading();
@@ -241,8 +242,8 @@ void TitleLayer::checkClientUpgrade()
             alert->setTarget(this, &TitleLayer::onButtonIsWifiActive);
         return;
     }
-    const std::string text =
-        DatModuleUtil::getString("item_hint_114") + serverVersion + "，" + DatModuleUtil::getString("item_hint_115");
+    const std::string text = DatModuleUtil::getString("item_hint_114") + serverVersion + "，" +
+                             DatModuleUtil::getString("item_hint_115");
     NUIAlertView* notice = NUIAlertView::create(this, text, DatModuleUtil::getString("globe_accpect"),
                                                 DatModuleUtil::getString("globe_cancel"));
     if (!notice)
