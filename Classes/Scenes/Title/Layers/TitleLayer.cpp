@@ -10,6 +10,10 @@
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIEffectsView.h"
 #include "Overlays/Components/Requests.h"
+#include "Scenes/Title/Layers/Menus/Login/LoginLayer.h"
+#include "Scenes/Title/Layers/Menus/Login/LoginMenus.h"
+#include "Scenes/Title/Layers/Menus/Login/LoginStyleLayer.h"
+#include "Scenes/Title/Layers/Menus/Login/RegisterLayer.h"
 #include "Scenes/Title/Layers/Menus/Options/AboutLayer.h"
 #include "Scenes/Title/Layers/Menus/Options/HelpLayer.h"
 #include "Scenes/Title/Layers/Menus/Options/OptionsLayer.h"
@@ -34,9 +38,9 @@ constexpr float kOpeningSoundDelay = 1.5f;
 constexpr float kLogoutFadeSeconds = 1;
 constexpr int kTagEffects = 0;
 constexpr int kZEffects = 0;
-/// The title's menus, the login menus and the loading overlay share this place on the layer or scene.
-constexpr int kZMenu = 1;
-constexpr int kTagMenu = 1;
+/// The title's options sit on the layer itself.
+constexpr int kZOptions = 1;
+constexpr int kTagOptions = 1;
 constexpr int kZLoading = 1;
 
 constexpr const char* kHaloEffect = "fx_halo";
@@ -54,12 +58,15 @@ void useTitleEffects()
     effects.member("base").member("base") = JsonBox::Value(JsonBox::Array{JsonBox::Value(halo)});
 }
 
-/// The classes that the title's own scene files name. The login menus add theirs as they come.
+/// The classes that the scene files of the title and its menus name.
 void registerTitleMenuLoaders()
 {
     engine::LoaderLibrary& library = engine::LoaderLibrary::shared();
     registerListLoaders(library);
     library.registerLoader("LoadingLayer", LoadingLayerLoader::loader());
+    library.registerLoader("LoginLayer", LoginLayerLoader::loader());
+    library.registerLoader("LoginStyleLayer", LoginStyleLayerLoader::loader());
+    library.registerLoader("RegisterLayer", RegisterLayerLoader::loader());
     library.registerLoader("OptionsLayer", OptionsLayerLoader::loader());
     library.registerLoader("HelpLayer", HelpLayerLoader::loader());
     library.registerLoader("AboutLayer", AboutLayerLoader::loader());
@@ -215,16 +222,27 @@ void TitleLayer::removeLoading()
     removeChildByTag(kTagLoading);
 }
 
-// The login menus, "menu_login.ccbi" and "menu_login_style.ccbi", go on the scene at kZMenu, kTagMenu once
-// they exist; until then the title gives its buttons back, so that it stays usable.
+template <class Menu>
+void TitleLayer::addLoginMenu(const char* className, const char* file)
+{
+    engine::Node* stage = scene();
+    Menu* menu = stage ? openMenu<Menu>(className, file, this) : nullptr;
+    if (!menu) {
+        // Without its menu the title would be stuck with its buttons hidden.
+        hideMenuLogin();
+        return;
+    }
+    stage->addChild(menu, kZLoginMenu, kTagLoginMenu);
+}
+
 void TitleLayer::showMenuLogin(engine::Node*)
 {
-    showButtons();
+    addLoginMenu<LoginLayer>("LoginLayer", "menu_login.ccbi");
 }
 
 void TitleLayer::showMenuLoginStyle(engine::Node*)
 {
-    showButtons();
+    addLoginMenu<LoginStyleLayer>("LoginStyleLayer", "menu_login_style.ccbi");
 }
 
 void TitleLayer::hideMenuLogin(engine::Node*)
@@ -266,5 +284,5 @@ void TitleLayer::onOptionClicked()
 {
     hideButtons();
     if (auto* options = readMenu<OptionsLayer>("OptionsLayer", "cm_options.ccbi", this))
-        addChild(options, kZMenu, kTagMenu);
+        addChild(options, kZOptions, kTagOptions);
 }

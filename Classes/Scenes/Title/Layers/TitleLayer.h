@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/ChannelListeners.h"
+#include "Scenes/Title/LoginWeb.h"
 
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
@@ -14,7 +15,6 @@ class Control;
 class Label;
 class Sprite;
 class Timelines;
-struct HttpResponse;
 } // namespace engine
 class NUIEffectsView;
 class ProtocolDynamic;
@@ -70,16 +70,18 @@ private:
     void addLoading();
     void removeLoading();
     void listenTo(ProtocolDynamic* plugin);
+    template <class Menu>
+    void addLoginMenu(const char* className, const char* file);
     /// Null once the layer has left its scene; a late reply then changes nothing on screen.
     engine::Node* scene() const;
 
-    // The requests to the login server, in TitleLogin.cpp.
+    // The exchanges with the login server, in TitleLogin.cpp.
     void requestRouter();
-    void onHttpRouterCompleted(const engine::HttpResponse& response);
+    void onHttpRouterCompleted(const LoginWeb::Reply& reply);
     void requestCheckVisitor();
-    void onHttpCheckVisitorCompleted(const engine::HttpResponse& response);
+    void onHttpCheckVisitorCompleted(const LoginWeb::Reply& reply);
     void postChannelLogin(const std::string& userId);
-    void onHttpLoginCompleted(const engine::HttpResponse& response);
+    void onHttpLoginCompleted(const LoginWeb::Reply& reply);
     void checkClientUpgrade();
     /// Hands the login to a channel's own SDK when the build has one; false when it has none.
     bool startChannelLogin();

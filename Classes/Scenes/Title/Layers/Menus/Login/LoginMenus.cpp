@@ -10,6 +10,7 @@
 #include "Overlays/Components/NUIAlertView.h"
 #include "Scenes/Title/Layers/Menus/Login/LoginLayer.h"
 #include "Scenes/Title/Layers/Menus/ServerList/ServerListLayer.h"
+#include "Scenes/Title/Layers/TitleLayer.h"
 #include "UIExt/YKNativeTextField.h"
 
 std::string textOf(const engine::RefPtr<YKNativeTextField>& field)
@@ -40,11 +41,23 @@ void LoadingCover::hide()
     _overlay = nullptr;
 }
 
+namespace {
+
+/// Brings back the title's Start and Options.
+void backToTitle(engine::Node* scene)
+{
+    if (auto* title = scene ? dynamic_cast<TitleLayer*>(scene->childByTag(kTagTitleLayer)) : nullptr)
+        title->hideMenuLogin();
+}
+
+} // namespace
+
 void closeWithAlert(engine::Node* menu, const std::string& textId)
 {
-    if (engine::Node* scene = titleSceneOf(menu))
+    if (engine::Node* scene = titleSceneOf(menu)) {
         showAlertOn(scene, DatModuleUtil::getString(textId), kZTitleAlert, kTagTitleAlert);
-    // The title layer's hideMenuLogin belongs here, to bring back Start and Options.
+        backToTitle(scene);
+    }
     menu->removeFromParent();
 }
 
@@ -81,7 +94,7 @@ void afterLogin(engine::Node* menu, bool current, const UpgradeNotice& notice)
         if (NUIAlert* alert =
                 showAlertOn(scene, DatModuleUtil::getString("item_hint_113"), kZTitleAlert, kTagTitleAlert))
             alert->setTarget([](NUIAlert*) { openDownloadPage(); });
-        // The title layer's hideMenuLogin belongs here.
+        backToTitle(scene);
     } else if (!current) {
         const std::string text = DatModuleUtil::getString("item_hint_114") +
                                  upgrade["current_version"].getString() + notice.comma +
