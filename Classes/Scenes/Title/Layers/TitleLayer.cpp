@@ -18,6 +18,8 @@
 #include "Scenes/Title/Layers/Menus/Options/HelpLayer.h"
 #include "Scenes/Title/Layers/Menus/Options/OptionsLayer.h"
 #include "Scenes/Title/Layers/Menus/Options/VolumnLayer.h"
+#include "Scenes/Title/Layers/Menus/ServerList/ServerListLayer.h"
+#include "Scenes/Title/Layers/Menus/Upgrade/UpgradeLayer.h"
 #include "UIExt/ListLoaders.h"
 
 #include "Engine/Actions/Composites.h"
@@ -67,6 +69,8 @@ void registerTitleMenuLoaders()
     library.registerLoader("LoginLayer", LoginLayerLoader::loader());
     library.registerLoader("LoginStyleLayer", LoginStyleLayerLoader::loader());
     library.registerLoader("RegisterLayer", RegisterLayerLoader::loader());
+    library.registerLoader("ServerListLayer", ServerListLayerLoader::loader());
+    library.registerLoader("UpgradeLayer", UpgradeLayerLoader::loader());
     library.registerLoader("OptionsLayer", OptionsLayerLoader::loader());
     library.registerLoader("HelpLayer", HelpLayerLoader::loader());
     library.registerLoader("AboutLayer", AboutLayerLoader::loader());

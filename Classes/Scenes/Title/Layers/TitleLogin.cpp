@@ -10,6 +10,7 @@
 #include "Overlays/Components/NUIAlert.h"
 #include "Overlays/Components/NUIAlertView.h"
 #include "Scenes/Title/Layers/Menus/Login/LoginMenus.h"
+#include "Scenes/Title/Layers/Menus/ServerList/ServerListLayer.h"
 
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Director.h"
@@ -162,21 +163,24 @@ void TitleLayer::onHttpLoginCompleted(const LoginWeb::Reply& reply)
     }
 }
 
-// The server list, "menu_server_list.ccbi", goes on the scene here once it exists: at kZLoginMenu,
-// kTagLoginMenu without a notice, at kZServerListUnderNotice, kTagServerListUnderNotice beneath the
-// optional upgrade's notice.
 void TitleLayer::checkClientUpgrade()
 {
     engine::Node* stage = scene();
+    if (!stage)
+        return;
     const JsonBox::Value& upgrade = DatModule::sharedDatModule()->_loginData["data"]["client_upgrade"];
     const std::string& serverVersion = upgrade["current_version"].getString();
-    if (!stage || DatModuleUtil::compareVersion(DeviceModule::getAppVersion(), serverVersion) >= 0)
-        return;
-    if (upgrade["force_upgrade"].getInt() != 0) {
+    const bool current = DatModuleUtil::compareVersion(DeviceModule::getAppVersion(), serverVersion) >= 0;
+    if (!current && upgrade["force_upgrade"].getInt() != 0) {
         if (NUIAlert* alert = alertOn(stage, "item_hint_113", kZTitleAlert, kTagTitleAlert))
             alert->setTarget(this, &TitleLayer::onButtonIsWifiActive);
         return;
     }
+    if (ServerListLayer* list = ServerListLayer::open(this))
+        stage->addChild(list, current ? kZLoginMenu : kZServerListUnderNotice,
+                        current ? kTagLoginMenu : kTagServerListUnderNotice);
+    if (current)
+        return;
     const std::string text = DatModuleUtil::getString("item_hint_114") + serverVersion + "，" +
                              DatModuleUtil::getString("item_hint_115");
     NUIAlertView* notice = NUIAlertView::create(this, text, DatModuleUtil::getString("globe_accpect"),

@@ -6,8 +6,9 @@
 
 void endLoginStep(engine::Node* menu, const std::string& textId)
 {
-    if (engine::Node* scene = titleSceneOf(menu))
+    if (engine::Node* scene = titleSceneOf(menu)) {
         showAlertOn(scene, DatModuleUtil::getString(textId), kZLoginMenu, kTagLoginMenu);
-    // The title layer's hideMenuLogin belongs here, to bring back Start and Options.
+        backToTitle(scene);
+    }
     menu->removeFromParent();
 }

@@ -41,16 +41,11 @@ void LoadingCover::hide()
     _overlay = nullptr;
 }
 
-namespace {
-
-/// Brings back the title's Start and Options.
 void backToTitle(engine::Node* scene)
 {
     if (auto* title = scene ? dynamic_cast<TitleLayer*>(scene->childByTag(kTagTitleLayer)) : nullptr)
         title->hideMenuLogin();
 }
-
-} // namespace
 
 void closeWithAlert(engine::Node* menu, const std::string& textId)
 {

@@ -42,6 +42,9 @@ private:
     engine::WeakPtr<engine::Node> _overlay;
 };
 
+/// Brings back the title's Start and Options once a login menu has closed after a failure.
+void backToTitle(engine::Node* scene);
+
 /// An alert with the text of `textId` on the title scene; the title's buttons come back and the menu goes.
 void closeWithAlert(engine::Node* menu, const std::string& textId);
 
