@@ -197,13 +197,19 @@ void TitleLayer::onTimelineCompleted(const std::string& name)
         useTitleEffects();
         playHalo();
     } else if (name == kTimelineShowMenuLogin) {
-        const JsonBox::Value& visitor = DatModule::sharedDatModule()->_visitorData;
-        const int kind = visitor["data"].getInt();
-        if (visitor["result"].getInt() == 1 && (kind == 0 || kind == 1))
+        if (loginMenuFor(DatModule::sharedDatModule()->_visitorData) == LoginMenu::LoginStyle)
             showMenuLoginStyle();
         else
             showMenuLogin();
     }
+}
+
+TitleLayer::LoginMenu TitleLayer::loginMenuFor(const JsonBox::Value& visitorCheck)
+{
+    // A "data" that is no whole number reads as 0.
+    const int kind = visitorCheck["data"].getInt();
+    const bool visitorMayPlay = visitorCheck["result"].getInt() == 1 && (kind == 0 || kind == 1);
+    return visitorMayPlay ? LoginMenu::LoginStyle : LoginMenu::Login;
 }
 
 void TitleLayer::playHalo()

@@ -29,7 +29,12 @@ public:
     static constexpr const char* kTimelineShowMenuLoginStyle = "ShowMenuLoginStyle";
     static constexpr const char* kTimelineHideMenuLogin = "HideMenuLogin";
 
+    enum class LoginMenu { LoginStyle, Login };
+
     static TitleLayer* create() { return engine::make<TitleLayer>(); }
+
+    /// After the visitor check: the choice of the way in when a visitor may play, else the account login.
+    static LoginMenu loginMenuFor(const JsonBox::Value& visitorCheck);
     ~TitleLayer() override;
 
     /// The channel plugin that the router script names, if the framework has one of that protocol.
