@@ -17,6 +17,7 @@
 #include "Modules/DeviceModule.h"
 #include "Modules/SndModule.h"
 #include "Modules/TalkingData.h"
+#include "Scenes/City/CityScene.h"
 
 #include <algorithm>
 #include <cctype>
@@ -91,6 +92,8 @@ bool GameApplication::onLaunch()
 
     HttpClient::shared().setConnectTimeout(kConnectTimeout);
     HttpClient::shared().setReadTimeout(kReadTimeout);
+
+    CityScene::registerMaker();
 
     Scene* first = KitSampler::createScene();
     if (!first)

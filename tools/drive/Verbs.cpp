@@ -23,9 +23,11 @@ void launch(Scope& scope, LuaCall& call)
 {
     std::map<std::string, std::string> options = call.options(1);
     const auto profile = options.extract("profile");
+    const auto at = options.extract("at");
     if (!options.empty())
         throw std::runtime_error("unknown option " + options.begin()->first);
-    scope.stage.launch(profile ? std::optional(profile.mapped()) : std::nullopt);
+    scope.stage.launch(profile ? std::optional(profile.mapped()) : std::nullopt,
+                       at ? std::optional(at.mapped()) : std::nullopt);
 }
 
 void tap(Scope& scope, LuaCall& call)
