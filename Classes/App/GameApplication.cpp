@@ -18,6 +18,7 @@
 #include "Modules/DeviceModule.h"
 #include "Modules/SndModule.h"
 #include "Modules/TalkingData.h"
+#include "Scenes/City/CityScene.h"
 #include "Scenes/Title/SplashScene.h"
 #include "Scenes/Title/TitleScene.h"
 
@@ -102,6 +103,7 @@ bool GameApplication::onLaunch()
     HttpClient::shared().setReadTimeout(kReadTimeout);
 
     SceneRegistry::add(kSceneTitle, [](int) -> Scene* { return TitleScene::create(); });
+    CityScene::registerMaker();
 
     Scene* first = startsOnKitSampler ? KitSampler::createScene() : SplashScene::scene();
     if (!first)

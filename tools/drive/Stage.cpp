@@ -1,5 +1,6 @@
 #include "Stage.h"
 
+#include "CityEntry.h"
 #include "Engine/Drawing/Renderer.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Services/Clock.h"
@@ -61,14 +62,18 @@ server::PracticeServer& Stage::practiceServer() const
     return *_servers.practice();
 }
 
-void Stage::launch(const std::optional<std::string>& profile)
+void Stage::launch(const std::optional<std::string>& profile, const std::optional<std::string>& at)
 {
     if (std::exchange(_launched, true))
         throw std::runtime_error("the game has been launched already");
+    if (at && *at != "city")
+        throw std::runtime_error("a journey can start only in the city, not at " + *at);
     if (profile)
         practiceServer().setProfile(*profile);
     _session.launch();
     step();
+    if (at)
+        enterCity(practiceServer(), [this] { step(); });
 }
 
 void Stage::step()

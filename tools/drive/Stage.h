@@ -22,8 +22,9 @@ public:
     Stage(const desktop::Options& options, WarningWatch& warnings);
     ~Stage();
 
-    /// A profile, if given, seeds the practice server's new players.
-    void launch(const std::optional<std::string>& profile = {});
+    /// A profile, if given, seeds the practice server's new players. At "city", the journey starts in
+    /// the town with that player's state.
+    void launch(const std::optional<std::string>& profile = {}, const std::optional<std::string>& at = {});
     bool isLaunched() const { return _launched; }
     void step();
     void wait(float seconds);

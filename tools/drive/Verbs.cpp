@@ -30,9 +30,11 @@ void launch(Scope& scope, LuaCall& call)
             throw std::runtime_error("unknown page " + page.mapped());
         GameApplication::startOnKitSampler(true);
     }
+    const auto at = options.extract("at");
     if (!options.empty())
         throw std::runtime_error("unknown option " + options.begin()->first);
-    scope.stage.launch(profile ? std::optional(profile.mapped()) : std::nullopt);
+    scope.stage.launch(profile ? std::optional(profile.mapped()) : std::nullopt,
+                       at ? std::optional(at.mapped()) : std::nullopt);
 }
 
 void tap(Scope& scope, LuaCall& call)

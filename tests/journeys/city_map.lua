@@ -1,0 +1,32 @@
+-- The town pans and zooms within its bounds, a drag over a building opens nothing, and badges follow the clock.
+launch{profile="veteran", at="city"}
+wait_for("CityCore")
+wait(1)
+
+-- At its opening scale the town is as wide as the window; closer in, it pans both ways.
+pinch({568, 320}, 2)
+wait(1)
+local castle = find("天守阁 Lv.20")
+drag({568, 320}, {268, 220}, 0.4)
+wait(1)
+local moved = find("天守阁 Lv.20")
+assert(moved.x < castle.x, "the town follows the finger")
+shot("city-panned")
+
+-- Far past the edge, the town still covers the window.
+drag({200, 100}, {1100, 600}, 0.3)
+wait(1)
+shot("city-edge")
+pinch({568, 320}, 0.2)
+wait(1)
+shot("city-zoomed-out")
+pinch({568, 320}, 8)
+wait(1)
+shot("city-zoomed-in")
+
+-- The barrack's troops are due half an hour after the start.
+assert(state("city.barrack.next_collect_time") == 1744002600, "the seed's collection time")
+pinch({568, 320}, 0.2)
+server.advance(1900)
+wait(0.5)
+shot("city-badges")
