@@ -4,6 +4,7 @@
 #include "Engine/Drawing/Renderer.h"
 #include "Engine/Services/Settings.h"
 #include "LuaCall.h"
+#include "MenuVerbs.h"
 #include "ServerVerbs.h"
 #include "Stage.h"
 #include "desktop/java/JavaHost.h"
@@ -157,6 +158,7 @@ std::span<const Verb> verbs()
     static const std::vector<Verb> all = [] {
         std::vector<Verb> verbs(std::begin(kVerbs), std::end(kVerbs));
         verbs.insert(verbs.end(), serverVerbs().begin(), serverVerbs().end());
+        verbs.insert(verbs.end(), menuVerbs().begin(), menuVerbs().end());
         return verbs;
     }();
     return all;

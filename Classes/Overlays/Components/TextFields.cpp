@@ -5,6 +5,14 @@
 #include "Engine/Text/Label.h"
 #include "UIExt/YKNativeTextField.h"
 
+namespace {
+
+/// The move back down. A field that takes the keyboard while it runs, as when the player goes from one
+/// field to the next, keeps the place to return to: the node is not yet back at it.
+constexpr int kTagMoveBack = 1;
+
+} // namespace
+
 YKNativeTextField* fieldFromTemplate(engine::Label& label, YKNativeTextFieldDelegate* delegate, bool secure)
 {
     YKNativeTextField* field = YKNativeTextField::nativeTextFieldWithPlaceHolder(
@@ -31,9 +39,11 @@ void KeyboardShift::attach()
     const float height = engine::Director::shared().windowSize().height;
     for (Moved& moved : _nodes) {
         if (engine::Node* node = moved.node.get()) {
-            moved.rest = node->position();
+            if (!node->actionByTag(kTagMoveBack))
+                moved.rest = node->position();
             node->stopAllActions();
-            node->runAction(engine::MoveBy::create(kSeconds, {0, height * moved.share}));
+            node->runAction(
+                engine::MoveTo::create(kSeconds, moved.rest + engine::Vec2{0, height * moved.share}));
         }
     }
 }
@@ -45,7 +55,9 @@ void KeyboardShift::detach()
     for (const Moved& moved : _nodes) {
         if (engine::Node* node = moved.node.get()) {
             node->stopAllActions();
-            node->runAction(engine::MoveTo::create(kSeconds, moved.rest));
+            engine::Action* back = engine::MoveTo::create(kSeconds, moved.rest);
+            back->setTag(kTagMoveBack);
+            node->runAction(back);
         }
     }
 }

@@ -96,6 +96,29 @@ TEST_F(TextFieldTest, TheMenuMovesOnceForTwoFieldsAndReturnsWhenBothLetGo)
     EXPECT_FLOAT_EQ(form->position().y, 0);
 }
 
+TEST_F(TextFieldTest, GoingFromFieldToFieldNeverLeavesTheMenuHigherThanOneShift)
+{
+    auto* form = engine::Node::create();
+    form->setPosition({0, 40});
+    scene()->addChild(form);
+    shift.add(form, KeyboardShift::kFormShare);
+    const float up = engine::Director::shared().windowSize().height / 5;
+
+    // The first field lets go just before the next one takes the keyboard, many times over.
+    shift.attach();
+    for (int field = 0; field < 5; ++field) {
+        runFor(0.2f);
+        shift.detach();
+        runFor(0.04f);
+        shift.attach();
+    }
+    runFor(0.2f);
+    EXPECT_FLOAT_EQ(form->position().y, 40 + up);
+    shift.detach();
+    runFor(0.2f);
+    EXPECT_FLOAT_EQ(form->position().y, 40);
+}
+
 TEST_F(TextFieldTest, AFieldTakesThePlaceOfItsTemplateLabel)
 {
     auto* holder = engine::Node::create();

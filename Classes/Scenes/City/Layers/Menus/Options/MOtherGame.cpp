@@ -1,0 +1,49 @@
+#include "Scenes/City/Layers/Menus/Options/MOtherGame.h"
+
+#include "Engine/Controls/MenuItem.h"
+#include "Engine/Nodes/Sprite.h"
+#include "Engine/Scene/Director.h"
+#include "Modules/DatModule.h"
+#include "Modules/DeviceModule.h"
+#include "Modules/UpgradablePath.h"
+#include "Overlays/Components/MenuHelpers.h"
+
+void MOtherGame::bind(engine::Binder& file)
+{
+    file.member("m_pMenuItemDownload", m_pMenuItemDownload);
+    file.button("onDoNothing", [](engine::Node*) {});
+    file.button("onButtonCloseForm", [this](engine::Node*) { removeFromParent(true); });
+    file.button("onButtonDownload", &MOtherGame::onButtonDownload);
+    file.button("onButtonPrevious", [this](engine::Node*) { setIndex(_index - 1); });
+    file.button("onButtonNext", [this](engine::Node*) { setIndex(_index + 1); });
+}
+
+void MOtherGame::onLoaded()
+{
+    for (const JsonBox::Value& row : DatModule::sharedDatModule()->_adTable["base"]["base"].getArray()) {
+        if (row["ishide"].getString() == "0")
+            _entries.push_back(row);
+    }
+    setIndex(0);
+}
+
+void MOtherGame::setIndex(int index)
+{
+    if (_entries.empty())
+        return;
+    const int count = int(_entries.size());
+    _index = index < 0 ? count - 1 : index >= count ? 0 : index;
+    if (!m_pMenuItemDownload)
+        return;
+    const std::string picture = "ad/" + _entries[std::size_t(_index)]["pic"].getString();
+    if (engine::Sprite* image = engine::Sprite::create(getUpgradablePathFromRelativePath(picture)))
+        m_pMenuItemDownload->setNormalImage(image);
+}
+
+void MOtherGame::onButtonDownload()
+{
+    // Only Apple's devices have these store pages; the Android build offers none.
+    if (_entries.empty() || engine::Director::shared().platform() != engine::Platform::IPhone)
+        return;
+    DeviceModule::openURL(_entries[std::size_t(_index)]["iphoneurl"].getString());
+}
