@@ -1,6 +1,6 @@
 -- The options in the town: both volumes, binding the visitor player to an address, and the e-mail
 -- verification, each opened the way the menu bar will open it.
-launch{}
+launch{page="kit"}
 sign_in("visitor")
 
 open_menu("menu_options.ccbi")
