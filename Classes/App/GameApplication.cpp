@@ -21,6 +21,7 @@
 #include "Scenes/City/CityScene.h"
 #include "Scenes/Title/SplashScene.h"
 #include "Scenes/Title/TitleScene.h"
+#include "Scenes/Level/LevelScene.h"
 
 #include <algorithm>
 #include <cctype>
@@ -104,6 +105,10 @@ bool GameApplication::onLaunch()
 
     SceneRegistry::add(kSceneTitle, [](int) -> Scene* { return TitleScene::create(); });
     CityScene::registerMaker();
+    // A negative level is the one shown last.
+    SceneRegistry::add(kSceneLevel, [](int level) -> Scene* {
+        return level < 0 ? LevelScene::create() : LevelScene::create(level);
+    });
 
     Scene* first = startsOnKitSampler ? KitSampler::createScene() : SplashScene::scene();
     if (!first)
