@@ -9,7 +9,8 @@ constexpr int kMaxStars = 3;
 
 void open(JsonBox::Value& state, const std::string& level, const std::string& stage)
 {
-    JsonBox::Value& entry = state.member("instance_attack_list").member(level).member("team_info").member(stage);
+    JsonBox::Value& entry =
+        state.member("instance_attack_list").member(level).member("team_info").member(stage);
     if (entry.isObject())
         return;
     entry.member("status") = 0;
@@ -19,12 +20,14 @@ void open(JsonBox::Value& state, const std::string& level, const std::string& st
 
 } // namespace
 
-bool recordWin(JsonBox::Value& state, const std::string& level, const StageList& stages, const std::string& stage,
-               int stars, const std::string& nextLevel, const std::string& nextFirstStage)
+bool recordWin(JsonBox::Value& state, const std::string& level, const StageList& stages,
+               const std::string& stage, int stars, const std::string& nextLevel,
+               const std::string& nextFirstStage)
 {
     if (!state["instance_attack_list"][level]["team_info"][stage].isObject())
         return false;
-    JsonBox::Value& entry = state.member("instance_attack_list").member(level).member("team_info").member(stage);
+    JsonBox::Value& entry =
+        state.member("instance_attack_list").member(level).member("team_info").member(stage);
     entry.member("status") = 1;
     entry.member("is_first_attack") = 0;
     entry.member("star") = std::max(entry["star"].getInt(), std::clamp(stars, 0, kMaxStars));

@@ -19,8 +19,9 @@ using StageList = JsonBox::Array;
 /// Records a win of `stage` in `level` with that many stars (kept at the best, 0 to 3). A first win opens
 /// the next stage; a win of the last stage opens the first stage of `nextLevel`, when there is one.
 /// False, changing nothing, when the stage is not open to the player.
-bool recordWin(JsonBox::Value& state, const std::string& level, const StageList& stages, const std::string& stage,
-               int stars, const std::string& nextLevel, const std::string& nextFirstStage);
+bool recordWin(JsonBox::Value& state, const std::string& level, const StageList& stages,
+               const std::string& stage, int stars, const std::string& nextLevel,
+               const std::string& nextFirstStage);
 
 /// Energy at `now`, grown one point every three minutes up to the cap, and the time that growth counts from.
 void regrowEnergy(JsonBox::Value& state, std::int64_t now);

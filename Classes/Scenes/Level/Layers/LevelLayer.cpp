@@ -73,8 +73,10 @@ HierarchiesSprite* stageAnimation(const campaign::StageIcon& icon, bool cleared)
     if (icon.colour.empty())
         return nullptr;
     const std::string base = "anim/npc_" + icon.colour;
-    auto* sprite = HierarchiesSprite::create(packagedPath(base + ".sprites"), packagedPath(base + ".hanims"),
-                                             nullptr, "anim/");
+    const std::string sheet = packagedPath(base + ".sprites");
+    // The sheet's picture lies beside it, wherever the updater put it.
+    auto* sprite = HierarchiesSprite::create(sheet, packagedPath(base + ".hanims"), nullptr,
+                                             sheet.substr(0, sheet.rfind('/') + 1));
     if (!sprite)
         return nullptr;
     const std::string name = (cleared ? "d_" : "") + icon.kind;

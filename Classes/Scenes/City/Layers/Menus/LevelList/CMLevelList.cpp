@@ -137,6 +137,12 @@ const JsonBox::Value& doubleBonusEvent()
 
 } // namespace
 
+void CMLevelList::registerLoaders(LoaderLibrary& library)
+{
+    registerListLoaders(library);
+    library.registerLoader("CMLevelList", CMLevelListLoader::loader());
+}
+
 CMLevelList* CMLevelList::open(Ref* owner)
 {
     registerListLoaders(LoaderLibrary::shared());
@@ -268,6 +274,8 @@ void CMLevelList::onListNodeCreate(YKListNode* row)
         if (ProgressBar* fill = ProgressBar::create(Sprite::createWithFrame(bar->frame()))) {
             fill->setAnchor(bar->anchor());
             fill->setPosition(bar->position());
+            fill->setScaleX(bar->scaleX());
+            fill->setScaleY(bar->scaleY());
             fill->setPercentage(float(percent));
             holder->addChild(fill);
         }

@@ -21,6 +21,8 @@ public:
     static CMLevelList* create() { return engine::make<CMLevelList>(); }
     /// Reads "menu_level_list.ccbi" with that owner, centred; the caller adds it.
     static CMLevelList* open(engine::Ref* owner);
+    /// The loaders of the menu and its list.
+    static void registerLoaders(engine::LoaderLibrary& library);
 
     enum Tab { kTabNormal = 1, kTabEvent = 2 };
 
