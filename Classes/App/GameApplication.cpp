@@ -19,9 +19,9 @@
 #include "Modules/SndModule.h"
 #include "Modules/TalkingData.h"
 #include "Scenes/City/CityScene.h"
+#include "Scenes/Level/LevelScene.h"
 #include "Scenes/Title/SplashScene.h"
 #include "Scenes/Title/TitleScene.h"
-#include "Scenes/Level/LevelScene.h"
 
 #include <algorithm>
 #include <cctype>

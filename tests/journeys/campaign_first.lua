@@ -3,6 +3,7 @@ launch{profile="new", at="city"}
 wait_for("CityCore")
 open_menu("menu_level_list.ccbi")
 wait_for("CMLevelList")
+wait(0.5)
 tap("第一章 尾张起兵")
 wait_for("CMLevelMain")
 wait(1)

@@ -5,6 +5,7 @@ wait_for("CityCore")
 -- The town's way into the campaign: the level list, and the first level from it.
 open_menu("menu_level_list.ccbi")
 wait_for("CMLevelList")
+wait(0.5)
 tap("第一章 尾张起兵")
 wait_for("CMLevelMain")
 wait(1)
