@@ -6,6 +6,7 @@ Handlers Handlers::standard()
 {
     Handlers handlers;
     addPlayerModule(handlers);
+    addTutorialModule(handlers);
     return handlers;
 }
 

@@ -49,5 +49,6 @@ private:
 
 // One for each request module.
 void addPlayerModule(Handlers& handlers);
+void addTutorialModule(Handlers& handlers);
 
 } // namespace server

@@ -19,6 +19,7 @@
 #include "Modules/SndModule.h"
 #include "Modules/TalkingData.h"
 #include "Scenes/City/CityScene.h"
+#include "Scenes/Level/LevelScene.h"
 #include "Scenes/Title/SplashScene.h"
 #include "Scenes/Title/TitleScene.h"
 
@@ -104,6 +105,10 @@ bool GameApplication::onLaunch()
 
     SceneRegistry::add(kSceneTitle, [](int) -> Scene* { return TitleScene::create(); });
     CityScene::registerMaker();
+    // A negative level is the one shown last.
+    SceneRegistry::add(kSceneLevel, [](int level) -> Scene* {
+        return level < 0 ? LevelScene::create() : LevelScene::create(level);
+    });
 
     Scene* first = startsOnKitSampler ? KitSampler::createScene() : SplashScene::scene();
     if (!first)

@@ -5,6 +5,7 @@
 #include "LuaCall.h"
 #include "Modules/DatModule.h"
 #include "Overlays/Components/SceneFileHelper.h"
+#include "Scenes/City/Layers/Menus/LevelList/CMLevelList.h"
 #include "Scenes/City/Layers/Menus/Options/OptionsLoaders.h"
 #include "Scenes/Title/LoginWeb.h"
 #include "Stage.h"
@@ -27,6 +28,7 @@ void openMenu(Scope& scope, LuaCall& call)
     const std::string file = call.text(1);
     engine::LoaderLibrary& library = engine::LoaderLibrary::shared();
     registerOptionsLoaders(library);
+    CMLevelList::registerLoaders(library);
     engine::Node* menu = SceneFileHelper::readNodeGraphFromFile(file, nullptr, library);
     engine::Scene* scene = engine::Director::shared().runningScene();
     if (!menu || !scene)

@@ -1,0 +1,415 @@
+#include "Scenes/City/Layers/Menus/LevelList/CMLevelList.h"
+
+#include "App/SceneIds.h"
+#include "App/TransitionScene.h"
+#include "Engine/Controls/MenuItem.h"
+#include "Engine/Nodes/ProgressBar.h"
+#include "Engine/Nodes/Sprite.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Services/Clock.h"
+#include "Engine/Services/Settings.h"
+#include "Engine/Text/Label.h"
+#include "Modules/DatModule.h"
+#include "Modules/DatModuleUtil.h"
+#include "Modules/SndModule.h"
+#include "Modules/UpgradablePath.h"
+#include "Overlays/Components/MenuHelpers.h"
+#include "Scenes/City/Layers/Menus/LevelList/EventSchedule.h"
+#include "Scenes/Level/CampaignData.h"
+#include "UIExt/ListLoaders.h"
+#include "UIExt/YKListNode.h"
+#include "UIExt/YKVList.h"
+
+#include <fmt/core.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kRowFile = "menu_level_list_item.ccbi";
+constexpr const char* kDoubleBonusId = "2";
+constexpr float kCountdownSeconds = 1.0f;
+constexpr std::size_t kRowsBeforeScroll = 3;
+
+// Children of a row.
+enum RowTag {
+    kTagPicture = 1,
+    kTagName = 2,
+    kTagDescription = 3,
+    kTagBarTemplate = 4,
+    kTagButtonMenu = 5,
+    kTagButton = 6,
+    kTagHighlight = 7,
+    kTagHighlightEdge = 8,
+    kTagPercent = 9,
+    kTagBarHolder = 10,
+    kTagCountdown = 21,
+    kTagOpenState = 22,
+    kTagThreeStars = 23,
+    kTagDoubleBonus = 100,
+};
+constexpr int kTagEmbossed = 1;
+constexpr float kStateFontSize = 24;
+constexpr float kCountdownFontSize = 20;
+
+/// The text that a row's open state carries for the menu's handlers.
+class Answer : public Ref {
+public:
+    explicit Answer(bool yes) : yes(yes) {}
+    const bool yes;
+};
+
+long serverNow()
+{
+    return DatModuleUtil::getTimeDiffBetweenNowAndServerTime(0);
+}
+
+JsonBox::Value& userState()
+{
+    return DatModule::sharedDatModule()->_userDataServer;
+}
+
+bool isOpened(const std::string& level)
+{
+    return userState()["instance_attack_list"][level].isObject();
+}
+
+void showChild(Node* scene, int tag, bool shown)
+{
+    if (Node* child = scene->childByTag(tag))
+        child->setVisible(shown);
+}
+
+Label* labelOf(Node* scene, int tag)
+{
+    return scene->childByTag<Label>(tag);
+}
+
+void setState(Node* scene, bool open, const std::string& text)
+{
+    Label* state = labelOf(scene, kTagOpenState);
+    if (!state)
+        return;
+    state->setUserObject(make<Answer>(open));
+    state->setVisible(true);
+    if (!text.empty())
+        state->setText(text);
+}
+
+/// A white copy of the label's text just above it, which makes the text stand out of the row.
+void emboss(Label* label, float fontSize)
+{
+    if (!label)
+        return;
+    label->removeChildByTag(kTagEmbossed);
+    auto* copy = Label::create(label->text(), "Helvetica-Bold", fontSize);
+    copy->setAnchor({0, 0.5f});
+    copy->setColor(kWhite);
+    copy->setPosition({-1, label->contentSize().height * 0.5f + 1});
+    label->addChild(copy, 1, kTagEmbossed);
+}
+
+bool refuses(Node* scene)
+{
+    Label* state = labelOf(scene, kTagOpenState);
+    auto* answer = state ? dynamic_cast<Answer*>(state->userObject()) : nullptr;
+    return answer && !answer->yes;
+}
+
+void switchToLevel(int level)
+{
+    if (TransitionScene* transition = TransitionScene::create()) {
+        transition->setNextScene(kSceneLevel, level);
+        Director::shared().replaceScene(transition, TransitionScene::kSwitchFadeSeconds);
+    }
+    SndModule::sharedSndModule()->playEffect("sfx_startstage1");
+}
+
+const JsonBox::Value& doubleBonusEvent()
+{
+    const JsonBox::Value* found = nullptr;
+    for (const JsonBox::Value& entry : DatModule::sharedDatModule()->_eventsTable["base"].getArray())
+        if (entry["id"].getString() == kDoubleBonusId)
+            found = &entry;
+    static const JsonBox::Value none;
+    return found ? *found : none;
+}
+
+} // namespace
+
+void CMLevelList::registerLoaders(LoaderLibrary& library)
+{
+    registerListLoaders(library);
+    library.registerLoader("CMLevelList", CMLevelListLoader::loader());
+}
+
+CMLevelList* CMLevelList::open(Ref* owner)
+{
+    registerListLoaders(LoaderLibrary::shared());
+    return openMenu<CMLevelList>("CMLevelList", "menu_level_list.ccbi", owner);
+}
+
+void CMLevelList::bind(Binder& file)
+{
+    file.member("m_pMenu", m_pMenu);
+    file.member("m_pLevelList", m_pLevelList);
+    file.member("m_pLabelLevelEnter", m_pLabelLevelEnter);
+    file.member("m_pLabelTypeNormal", m_pLabelTypeNormal);
+    file.member("m_pLabelTypeActivity", m_pLabelTypeActivity);
+    file.member("m_pButtonEnter", m_pButtonEnter);
+    file.member("m_pButtonTypeNormal", m_pButtonTypeNormal);
+    file.member("m_pButtonTypeActivity", m_pButtonTypeActivity);
+    file.button("onButtonCloseForm", &CMLevelList::onButtonCloseForm);
+    file.button("onButtonGotoLevel", &CMLevelList::onButtonGotoLevel);
+    file.button("onButtonSwitchToTypeNormal", &CMLevelList::onButtonSwitchToTypeNormal);
+    file.button("onButtonSwitchToTypeActivity", &CMLevelList::onButtonSwitchToTypeActivity);
+}
+
+void CMLevelList::onLoaded()
+{
+    m_pLevelList->setKnobImage(nullptr);
+}
+
+void CMLevelList::onEnter()
+{
+    NUIForm::onEnter();
+    _tabCount = 2;
+    switchTab(kTabNormal);
+}
+
+void CMLevelList::onExit()
+{
+    unschedule("countdown");
+    NUIForm::onExit();
+}
+
+const JsonBox::Value& CMLevelList::table() const
+{
+    const DatModule& store = *DatModule::sharedDatModule();
+    return (_tab == kTabNormal ? store._stageListTable : store._eventStageListTable)["base"]["base"];
+}
+
+void CMLevelList::switchTab(Tab tab)
+{
+    if (_tabCount < int(tab))
+        return;
+    _tab = tab;
+    revalidateLevels();
+    m_pButtonTypeNormal->setEnabled(tab != kTabNormal && _tabCount == 2);
+    m_pButtonTypeActivity->setEnabled(tab != kTabEvent);
+}
+
+void CMLevelList::revalidateLevels()
+{
+    unschedule("countdown");
+    m_pLevelList->clear();
+    _counted.clear();
+    const JsonBox::Array& rows = table().getArray();
+    _estimated.assign(rows.size(), 0);
+
+    Node* sample = SceneFileHelper::readNodeGraphFromFile(kRowFile, this, LoaderLibrary::shared());
+    const Size rowSize = sample ? sample->contentSize() : Size{};
+    _preselected = std::to_string(Settings::shared().getInt("default_level_id", 1));
+    if (_tab == kTabNormal && !isOpened(_preselected))
+        _preselected = "1";
+
+    Node* preselectedRow = nullptr;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const std::string& id = rows[index]["id"].getString();
+        if (_tab == kTabNormal && (id.empty() || !isOpened(id)))
+            continue;
+        YKListNode* row = YKListNode::create();
+        row->setContentSize(rowSize);
+        row->setTag(DatModuleUtil::intOf(rows[index]["id"]));
+        row->setCreator([this](YKListNode* built) { onListNodeCreate(built); });
+        _counted.push_back({int(index), row});
+        m_pLevelList->appendChild(row);
+        if (id == _preselected)
+            preselectedRow = row;
+    }
+    if (preselectedRow && _counted.size() > kRowsBeforeScroll) {
+        Node* pane = m_pLevelList->getContentPane();
+        pane->setPosition({pane->position().x, preselectedRow->position().y - 1});
+    }
+    schedule("countdown", kCountdownSeconds, [this](float) { onCountdown(); });
+}
+
+void CMLevelList::onListNodeCreate(YKListNode* row)
+{
+    const auto counted = std::find_if(_counted.begin(), _counted.end(),
+                                      [row](const CountedRow& entry) { return entry.row == row; });
+    if (counted == _counted.end())
+        return;
+    JsonBox::Value tableRow = table()[std::size_t(counted->index)];
+    Node* scene = SceneFileHelper::readNodeGraphFromFile(kRowFile, m_pLevelList, LoaderLibrary::shared());
+    if (!scene)
+        return;
+    row->addChild(scene);
+    const std::string id = tableRow["id"].getString();
+    const JsonBox::Value data = campaign::loadLevelFile(DatModuleUtil::intOf(tableRow["id"]), "data.json");
+
+    if (Label* name = labelOf(scene, kTagName))
+        name->setText(DatModuleUtil::localized(tableRow, "name"));
+    if (Label* description = labelOf(scene, kTagDescription))
+        description->setText(DatModuleUtil::localized(data["EnemyPosList"], "desc"));
+    auto* picture = scene->childByTag<Sprite>(kTagPicture);
+    if (Sprite* icon = Sprite::create(getUpgradablePathFromRelativePath("level/" + id + "/icon.png"));
+        icon && picture)
+        picture->setFrame(icon->frame());
+    if (Node* menu = scene->childByTag(kTagButtonMenu))
+        if (auto* button = menu->childByTag<MenuItem>(kTagButton))
+            button->setHandler(callback(this, &CMLevelList::onButtonSelected));
+    scene->setTag(row->tag());
+    showChild(scene, kTagHighlight, id == _preselected);
+    showChild(scene, kTagHighlightEdge, id == _preselected);
+
+    const campaign::Progress progress = campaign::progressOf(data, campaign::openedStages(row->tag()));
+    const int percent = progress.percent(100);
+    showChild(scene, kTagThreeStars, progress.allThreeStars());
+    if (Label* share = labelOf(scene, kTagPercent))
+        share->setText(fmt::format("{}%", percent));
+    auto* bar = scene->childByTag<Sprite>(kTagBarTemplate);
+    Node* holder = scene->childByTag(kTagBarHolder);
+    if (bar && holder)
+        if (ProgressBar* fill = ProgressBar::create(Sprite::createWithFrame(bar->frame()))) {
+            fill->setAnchor(bar->anchor());
+            fill->setPosition(bar->position());
+            fill->setScaleX(bar->scaleX());
+            fill->setScaleY(bar->scaleY());
+            fill->setPercentage(float(percent));
+            holder->addChild(fill);
+        }
+
+    if (_tab == kTabEvent)
+        showEventState(scene, tableRow);
+    else if (const JsonBox::Value& event = doubleBonusEvent(); !event.isNull())
+        showDoubleBonus(scene, tableRow, event);
+}
+
+void CMLevelList::showDoubleBonus(Node* scene, JsonBox::Value&, const JsonBox::Value& event)
+{
+    const schedule::DoubleBonus bonus = schedule::doubleBonus(event, serverNow());
+    _estimated[std::size_t(std::find_if(_counted.begin(), _counted.end(), [scene](const CountedRow& entry) {
+                               return entry.row->tag() == scene->tag();
+                           })->index)] = bonus.shown ? bonus.end : 0;
+    showChild(scene, kTagDoubleBonus, bonus.shown);
+}
+
+void CMLevelList::showEventState(Node* scene, JsonBox::Value& row)
+{
+    const int hq = userState()["city"]["hq"]["lv"].getInt();
+    const schedule::EventStage stage = schedule::eventStage(row, serverNow(), hq);
+    using State = schedule::EventStage::State;
+    switch (stage.state) {
+    case State::LevelTooLow:
+        return setState(scene, false, "等级未到");
+    case State::BeforeOrOffDay:
+        return setState(scene, false, DatModuleUtil::getString("item_hint_151"));
+    case State::Over:
+        return setState(scene, false, DatModuleUtil::getString("item_hint_150"));
+    case State::Open:
+        break;
+    }
+    setState(scene, true, {});
+    emboss(labelOf(scene, kTagOpenState), kStateFontSize);
+    const auto counted = std::find_if(_counted.begin(), _counted.end(), [scene](const CountedRow& entry) {
+        return entry.row->tag() == scene->tag();
+    });
+    if (counted != _counted.end())
+        _estimated[std::size_t(counted->index)] = stage.windowEnd;
+    if (Label* countdown = labelOf(scene, kTagCountdown)) {
+        countdown->setVisible(true);
+        countdown->setText(DatModuleUtil::getTimeString(double(stage.windowEnd - serverNow())));
+        emboss(countdown, kCountdownFontSize);
+    }
+}
+
+void CMLevelList::onCountdown()
+{
+    const long now = serverNow();
+    for (const CountedRow& entry : _counted) {
+        if (!entry.row->isBuilt() || entry.row->children().empty())
+            continue;
+        Node* scene = entry.row->children().front();
+        const long end = _estimated[std::size_t(entry.index)];
+        if (now < end) {
+            if (Label* countdown = labelOf(scene, kTagCountdown)) {
+                countdown->setText(DatModuleUtil::getTimeString(double(end - now)));
+                if (auto* copy = countdown->childByTag<Label>(kTagEmbossed))
+                    copy->setText(countdown->text());
+            }
+        } else if (_tab == kTabNormal) {
+            showChild(scene, kTagCountdown, false);
+            showChild(scene, kTagOpenState, false);
+            showChild(scene, kTagDoubleBonus, false);
+        }
+    }
+}
+
+Node* CMLevelList::highlightedRow() const
+{
+    for (const CountedRow& entry : _counted) {
+        if (!entry.row->isBuilt() || entry.row->children().empty())
+            continue;
+        Node* scene = entry.row->children().front();
+        if (Node* highlight = scene->childByTag(kTagHighlight); highlight && highlight->isVisible())
+            return scene;
+    }
+    return nullptr;
+}
+
+void CMLevelList::enter(Node* scene)
+{
+    if (refuses(scene)) {
+        const JsonBox::Value& row = DatModuleUtil::getValueByID(table(), scene->tag());
+        showAlertOn(parent(), labelOf(scene, kTagOpenState)->text() + "," + row["dec"].getString());
+        return;
+    }
+    switchToLevel(scene->tag());
+}
+
+void CMLevelList::onButtonSelected(Node* sender)
+{
+    Node* scene = sender && sender->parent() ? sender->parent()->parent() : nullptr;
+    if (!scene)
+        return;
+    if (refuses(scene))
+        return enter(scene);
+    Node* highlight = scene->childByTag(kTagHighlight);
+    if (highlight && highlight->isVisible() && scene->tag() >= 0)
+        return enter(scene);
+    playClick();
+    for (const CountedRow& entry : _counted) {
+        if (!entry.row->isBuilt() || entry.row->children().empty())
+            continue;
+        Node* other = entry.row->children().front();
+        showChild(other, kTagHighlight, other == scene);
+        showChild(other, kTagHighlightEdge, other == scene);
+    }
+}
+
+void CMLevelList::onButtonGotoLevel()
+{
+    playClick();
+    Node* scene = highlightedRow();
+    if (scene && scene->tag() >= 0)
+        enter(scene);
+}
+
+void CMLevelList::onButtonSwitchToTypeNormal()
+{
+    playClick();
+    switchTab(kTabNormal);
+}
+
+void CMLevelList::onButtonSwitchToTypeActivity()
+{
+    playClick();
+    switchTab(kTabEvent);
+}
+
+void CMLevelList::onButtonCloseForm()
+{
+    playClick();
+    removeFromParent();
+}

@@ -1,0 +1,43 @@
+-- The veteran's campaign: the map of the first level, the level list with its event stage, and the
+-- maps of later levels with the stars won on them.
+launch{profile="veteran", at="city"}
+wait_for("CityCore")
+-- The town's way into the campaign: the level list, and the first level from it.
+open_menu("menu_level_list.ccbi")
+wait_for("CMLevelList")
+wait(0.5)
+tap("第一章 尾张起兵")
+wait_for("CMLevelMain")
+wait(1)
+assert(find("第一章 尾张起兵"), "the HUD names the level")
+assert(find("100%"), "every stage of the first level is won")
+shot("campaign-level1")
+
+tap("onButtonLevel")
+wait_for("CMLevelList")
+wait(0.5)
+assert(find("第二章 美浓风云") and find("第三章 上洛之路"), "the last stage of a level opened the next")
+assert(find("50%"), "three of six stages of the third level are won")
+shot("campaign-list")
+
+tap("onButtonSwitchToTypeActivity")
+wait_for("限时试炼 海贼来袭")
+assert(find("开放中"), "the event stage opens on Monday mornings")
+shot("campaign-list-event")
+
+tap("onButtonSwitchToTypeNormal")
+wait_for("第三章 上洛之路")
+tap("第三章 上洛之路")
+tap("第三章 上洛之路")
+wait_for("CMLevelMain")
+wait(1)
+assert(find("上洛之路", 5) or find("第三章 上洛之路"), "the third level's map opens")
+assert(setting("default_level_id") == 3, "the campaign reopens at the level shown last")
+shot("campaign-level3")
+
+tap("onButtonScale")
+wait(0.5)
+shot("campaign-level3-zoomed")
+tap("onButtonBack")
+wait_for("CityCore")
+assert(setting("level_3_scale") > 0, "the map's view is kept when it is left")
