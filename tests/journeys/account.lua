@@ -15,12 +15,16 @@ shot("login")
 tap("onButtonRegister")
 wait_for("RegisterLayer", 10)
 
--- A password too short is refused, and the menu stays for another try.
+-- The form rises out of the keyboard's way once, however many fields take it, and comes back.
+local resting = find("onButtonConfirm").y
 type_text("m_pLabelUsername", name)
 type_text("m_pLabelPassword", "ni")
 type_text("m_pLabelPasswordConfirm", "ni")
-tap("onButtonHideKeyboard")
+tap({40, 600})
 wait(0.3)
+assert(find("onButtonConfirm").y == resting, "the form stays where the keyboard pushed it")
+
+-- A password too short is refused, and the menu stays for another try.
 shot("register")
 tap("onButtonConfirm")
 wait_for("NUIAlert", 10)
