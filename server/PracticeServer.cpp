@@ -188,6 +188,7 @@ JsonBox::Value PracticeServer::answerPage(const Page& page, Fields fields)
                    fmt::format("http://{}:{}", kLoopback, _port),
                    url(),
                    _clientVersion,
+                   _clientOffer,
                    [this](const std::string& uid) {
                        _store->addPlayer(uid, Seed::builtIn().playerState(_config.profile, uid));
                    }};
@@ -219,6 +220,12 @@ void PracticeServer::answerResourceListOnce(std::string text)
 {
     std::lock_guard lock(_mutex);
     _resources->answerListOnce(std::move(text));
+}
+
+void PracticeServer::offerClient(ClientOffer offer)
+{
+    std::lock_guard lock(_mutex);
+    _clientOffer = offer;
 }
 
 void PracticeServer::setProfile(const std::string& profile)

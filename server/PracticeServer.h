@@ -65,10 +65,6 @@ public:
 
     void addHandler(std::string name, Handler handler);
 
-    /// What a login reply carries: the "game_server" array for that player, and "client_upgrade".
-    JsonBox::Value gameServers(const std::string& uid) const;
-    JsonBox::Value clientUpgrade() const;
-
     // What journeys arrange.
     void reply(const std::string& name, JsonBox::Value response);
     void fail(Failure failure);
@@ -79,6 +75,8 @@ public:
     void cutNextTransfer(std::size_t bytes);
     /// The next request for the resource list gets this text.
     void answerResourceListOnce(std::string text);
+    /// The client that login replies offer from now on.
+    void offerClient(ClientOffer offer);
     /// While down, every connection closes without an answer, as if no server were there.
     void setDown(bool down) { _down = down; }
 
@@ -95,6 +93,7 @@ private:
     std::unique_ptr<Accounts> _accounts;
     /// The version that the client last gave the router.
     std::string _clientVersion;
+    ClientOffer _clientOffer = ClientOffer::Current;
     std::unique_ptr<Resources> _resources;
     mutable std::mutex _mutex;
     std::atomic<bool> _down = false;

@@ -1,6 +1,8 @@
 #include "server/login/LoginDesk.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 namespace server {
 namespace {
@@ -36,12 +38,32 @@ JsonBox::Value loginReply(LoginDesk& desk, const std::string& uid)
                            {"maintenance", 0},
                            {"server_status", kServerOpen},
                            {"server_hot", 1}};
-    JsonBox::Object upgrade{
-        {"current_version", desk.clientVersion}, {"force_upgrade", 0}, {"upgrade_adr_url", ""}};
+    const bool current = desk.clientOffer == ClientOffer::Current;
+    // The practice server has no newer client to give, so there is no page to download it from.
+    JsonBox::Object upgrade{{"current_version", current ? desk.clientVersion : newerVersion(desk.clientVersion)},
+                            {"force_upgrade", desk.clientOffer == ClientOffer::Forced ? 1 : 0},
+                            {"upgrade_adr_url", ""}};
     return accepted(JsonBox::Object{{"client_upgrade", std::move(upgrade)},
                                     {"game_server", JsonBox::Array{std::move(server)}},
                                     {"sns_url", ""},
                                     {"player_data", JsonBox::Object{{"uid", uid}}}});
+}
+
+std::string newerVersion(const std::string& version)
+{
+    std::vector<long> parts;
+    for (std::size_t start = 0; start <= version.size();) {
+        const std::size_t stop = std::min(version.find('.', start), version.size());
+        parts.push_back(std::atol(version.substr(start, stop - start).c_str()));
+        start = stop + 1;
+    }
+    parts.resize(std::max<std::size_t>(parts.size(), 2));
+    ++parts[parts.size() > 1 ? 1 : 0];
+    std::fill(parts.begin() + 2, parts.end(), 0);
+    std::string newer;
+    for (const long part : parts)
+        newer += (newer.empty() ? "" : ".") + std::to_string(part);
+    return newer;
 }
 
 std::string normalAddress(const std::string& email)

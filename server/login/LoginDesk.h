@@ -42,6 +42,9 @@ private:
     std::multimap<std::string, std::string> _fields;
 };
 
+/// The client that login replies offer: the player's own version, or a newer one to upgrade to.
+enum class ClientOffer { Current, Optional, Forced };
+
 /// What a login page works with.
 struct LoginDesk {
     Accounts& accounts;
@@ -52,6 +55,7 @@ struct LoginDesk {
     std::string gameBaseUrl;
     /// The client's version as its last router request gave it; the practice server is always current.
     std::string clientVersion;
+    ClientOffer clientOffer = ClientOffer::Current;
     /// Seeds a player's state for a new uid.
     std::function<void(const std::string& uid)> addPlayer;
 };
@@ -64,6 +68,8 @@ JsonBox::Value refused(LoginRefusal reason);
 
 /// The answer to every login that succeeds: the servers to choose from, and the player's pass to them.
 JsonBox::Value loginReply(LoginDesk& desk, const std::string& uid);
+/// A version above this dotted one in its second part ("1.3.0" above "1.2.7"), or in its only part.
+std::string newerVersion(const std::string& version);
 /// Addresses are told apart without regard to case.
 std::string normalAddress(const std::string& email);
 bool looksLikeAddress(const std::string& email);

@@ -26,6 +26,17 @@ constexpr FailureName kFailures[] = {
     {"expired", server::Failure::Expired},
 };
 
+struct OfferName {
+    const char* name;
+    server::ClientOffer offer;
+};
+
+constexpr OfferName kOffers[] = {
+    {"none", server::ClientOffer::Current},
+    {"optional", server::ClientOffer::Optional},
+    {"forced", server::ClientOffer::Forced},
+};
+
 /// A list takes its steps as indices from 0.
 const Value& step(const Value& value, std::string_view key)
 {
@@ -87,6 +98,18 @@ void fail(Scope& scope, LuaCall& call)
         fmt::format("there is no failure \"{}\"; there are drop, garbage and expired", kind));
 }
 
+/// From now on, login replies offer a newer client, which the player may or must fetch, or none.
+void upgrade(Scope& scope, LuaCall& call)
+{
+    const std::string kind = call.text(1);
+    for (const auto& [name, offer] : kOffers) {
+        if (kind == name)
+            return scope.stage.practiceServer().offerClient(offer);
+    }
+    throw std::runtime_error(
+        fmt::format("there is no upgrade \"{}\"; there are optional, forced and none", kind));
+}
+
 /// The practice server reads the game's clock, so both move on together.
 void advance(Scope&, LuaCall& call)
 {
@@ -132,6 +155,7 @@ constexpr Verb kVerbs[] = {
     {"server.reply", Always, reply},
     {"server.fail", Always, fail},
     {"server.advance", Always, advance},
+    {"server.upgrade", Always, upgrade},
     {"server.change_file", Always, changeFile},
     {"server.drop_file", Always, dropFile},
     {"server.cut_transfer", Always, cutTransfer},

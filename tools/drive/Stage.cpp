@@ -1,6 +1,6 @@
 #include "Stage.h"
 
-#include "CityEntry.h"
+#include "LoginRoad.h"
 #include "Engine/Drawing/Renderer.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Services/Clock.h"
@@ -36,7 +36,7 @@ int Stage::framesIn(float seconds)
 }
 
 Stage::Stage(const desktop::Options& options, WarningWatch& warnings)
-    : _window(desktop::Surface::OffScreen, options.width, options.height),
+    : _dataDirectory(options.dataDirectory), _window(desktop::Surface::OffScreen, options.width, options.height),
       _session(_window, options.dataDirectory), _servers(options, options.dataDirectory, kSeed),
       _warnings(warnings)
 {
@@ -73,7 +73,7 @@ void Stage::launch(const std::optional<std::string>& profile, const std::optiona
     _session.launch();
     step();
     if (at)
-        enterCity(practiceServer(), [this] { step(); });
+        playToTown(*this);
 }
 
 void Stage::step()

@@ -36,8 +36,11 @@ public:
     server::PracticeServer& practiceServer() const;
     /// The game-server requests sent so far, each as its compact JSON text.
     const std::vector<std::string>& requests() const { return _requests; }
+    /// Where the game keeps its settings and files.
+    const std::string& dataDirectory() const { return _dataDirectory; }
 
 private:
+    std::string _dataDirectory;
     desktop::Window _window;
     desktop::Session _session;
     desktop::Servers _servers;

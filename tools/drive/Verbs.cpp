@@ -9,7 +9,10 @@
 #include "Stage.h"
 #include "desktop/java/JavaHost.h"
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -101,6 +104,45 @@ void setting(Scope&, LuaCall& call)
         *stored);
 }
 
+std::optional<std::string> readWhole(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+/// The bytes of a file in the data folder, by its path there, or nil.
+void dataFile(Scope& scope, LuaCall& call)
+{
+    const std::filesystem::path path = std::filesystem::path(scope.stage.dataDirectory()) / call.text(1);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return;
+    if (std::optional<std::string> bytes = readWhole(path))
+        call.give(*bytes);
+}
+
+/// The paths, in the data folder, of its files that hold these bytes.
+void filesHolding(Scope& scope, LuaCall& call)
+{
+    const std::string wanted = call.text(1);
+    if (wanted.empty())
+        throw std::runtime_error("every file holds no bytes");
+    const std::filesystem::path folder = scope.stage.dataDirectory();
+    std::vector<std::string> holding;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::optional<std::string> bytes = readWhole(entry.path());
+        if (bytes && bytes->find(wanted) != std::string::npos)
+            holding.push_back(std::filesystem::relative(entry.path(), folder).string());
+    }
+    call.giveList({holding.begin(), holding.end()});
+}
+
 void shot(Scope& scope, LuaCall& call)
 {
     scope.stage.shoot(call.text(1));
@@ -145,6 +187,8 @@ constexpr Verb kVerbs[] = {
     {"wait_for", AfterLaunch, waitFor},
     {"find", AfterLaunch, findNode},
     {"setting", Always, setting},
+    {"data_file", Always, dataFile},
+    {"files_holding", Always, filesHolding},
     {"shot", AfterLaunch, shot},
     {"stats", AfterLaunch, stats},
     {"expect_warning", Always, expectWarning},

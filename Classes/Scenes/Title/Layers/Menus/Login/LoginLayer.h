@@ -10,6 +10,7 @@
 
 namespace engine {
 class Label;
+class MenuItem;
 class MenuItemImage;
 class Sprite;
 } // namespace engine
@@ -50,9 +51,10 @@ private:
 
     engine::RefPtr<engine::Label> m_pLabelUsername;
     engine::RefPtr<engine::Label> m_pLabelPassword;
-    engine::RefPtr<engine::MenuItemImage> m_pButtonFP;
+    // The two captions are text items; the check box is a picture.
+    engine::RefPtr<engine::MenuItem> m_pButtonFP;
     engine::RefPtr<engine::MenuItemImage> m_pButtonRP;
-    engine::RefPtr<engine::MenuItemImage> m_pMenuItemRP;
+    engine::RefPtr<engine::MenuItem> m_pMenuItemRP;
     engine::RefPtr<engine::Sprite> m_pSpriteChecked;
     engine::RefPtr<engine::Label> mTipLabel;
 

@@ -1,0 +1,70 @@
+-- An account: registered after a refusal, a password reset asked for, and a login with what the menu
+-- remembers. No file of the game holds the password.
+local name, password = "Musashi@example.com", "ni-ten ichi"
+
+launch{}
+wait_for("TitleLayer", 30)
+wait_for("onStartClicked", 10)
+wait(3)
+tap("onStartClicked")
+wait_for("onButtonLoginAccount", 10)
+tap("onButtonLoginAccount")
+wait_for("LoginLayer", 10)
+wait(0.5)
+shot("login")
+tap("onButtonRegister")
+wait_for("RegisterLayer", 10)
+
+-- The form rises out of the keyboard's way once, however many fields take it, and comes back.
+local resting = find("onButtonConfirm").y
+type_text("m_pLabelUsername", name)
+type_text("m_pLabelPassword", "ni")
+type_text("m_pLabelPasswordConfirm", "ni")
+tap({40, 600})
+wait(0.3)
+assert(find("onButtonConfirm").y == resting, "the form stays where the keyboard pushed it")
+
+-- A password too short is refused, and the menu stays for another try.
+shot("register")
+tap("onButtonConfirm")
+wait_for("NUIAlert", 10)
+wait(0.3)
+shot("register-refused")
+tap("m_pMenuItemButtonOK")
+wait(0.3)
+assert(find("RegisterLayer"), "a refusal keeps the registration")
+type_text("m_pLabelPassword", password:sub(3))
+type_text("m_pLabelPasswordConfirm", password:sub(3))
+tap("onButtonConfirm")
+
+-- The login menu comes back with the new account filled in.
+wait_for("LoginLayer", 10)
+assert(not find("RegisterLayer"))
+assert(setting("username") == name:lower(), "the account's name is kept in small letters")
+
+-- A reset is asked for, and the mail is on its way.
+tap("onButtonForgotPassword")
+wait_for("NUIAlertView", 10)
+wait(0.3)
+shot("reset-question")
+tap("onButtonOk")
+wait_for("NUIAlert", 10)
+wait(0.3)
+shot("reset-sent")
+assert(not find("LoginLayer"), "the menu closes when the mail is sent")
+tap("m_pMenuItemButtonOK")
+
+-- The title is back; the login menu remembers the name and the password.
+wait_for("onStartClicked", 10)
+wait(1)
+tap("onStartClicked")
+wait_for("onButtonLoginAccount", 10)
+tap("onButtonLoginAccount")
+wait_for("LoginLayer", 10)
+tap("onButtonLogin")
+wait_for("ServerListLayer", 10)
+tap("樱之町")
+wait_for("CityScene", 30)
+assert(state("city.hq.lv") == 1)
+
+assert(#files_holding(password) == 0, "a file holds the password: " .. table.concat(files_holding(password), ", "))

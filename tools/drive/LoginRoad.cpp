@@ -1,0 +1,70 @@
+#include "LoginRoad.h"
+
+#include "Engine/Controls/Control.h"
+#include "Engine/Scene/Director.h"
+#include "Modules/DatModule.h"
+#include "Player.h"
+#include "Stage.h"
+
+#include <stdexcept>
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+/// The whole road, from the start picture to the town, takes a few seconds; this is far more.
+constexpr float kStepLimit = 30;
+/// The entry that the server list offers first.
+constexpr int kTagTopEntry = 1000;
+
+/// Frames run until the test holds, or the limit passes.
+template <class Test>
+void waitUntil(Stage& stage, const char* what, Test test)
+{
+    for (int framesLeft = Stage::framesIn(kStepLimit); !test(); --framesLeft) {
+        if (framesLeft == 0)
+            throw std::runtime_error(std::string(what) + " did not come");
+        stage.step();
+    }
+}
+
+bool startEnabled()
+{
+    const std::optional<Match> start = find(Target(std::string("onStartClicked")));
+    const auto* button = start ? dynamic_cast<const Control*>(start->node) : nullptr;
+    return button && button->isEnabled();
+}
+
+Vec2 topEntry()
+{
+    const std::optional<Match> list = find(Target(std::string("ServerListLayer")));
+    Node* entry = list ? list->node->childByTag(kTagTopEntry) : nullptr;
+    if (!entry)
+        throw std::runtime_error("the server list offers no server first");
+    return entry->worldBounds().center();
+}
+
+bool inTown()
+{
+    const Director& director = Director::shared();
+    return !director.isInTransition() && !DatModule::sharedDatModule()->_userDataServer.isNull() &&
+           find(Target(std::string("CityScene")));
+}
+
+} // namespace
+
+void playToTown(Stage& stage)
+{
+    Player player(stage);
+    waitUntil(stage, "the title's Start", startEnabled);
+    player.tap(std::string("onStartClicked"));
+    player.waitFor(std::string("onButtonLoginVisitor"), kStepLimit);
+    player.tap(std::string("onButtonLoginVisitor"));
+    player.waitFor(std::string("ServerListLayer"), kStepLimit);
+    player.tap(topEntry());
+    waitUntil(stage, "the town", inTown);
+    // The town's entry popups would be closed here; it opens none yet.
+}
+
+} // namespace drive
