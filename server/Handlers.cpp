@@ -6,6 +6,8 @@ Handlers Handlers::standard()
 {
     Handlers handlers;
     addPlayerModule(handlers);
+    addShopModule(handlers);
+    addNotificationModule(handlers);
     return handlers;
 }
 
