@@ -37,16 +37,7 @@ protected:
     template <class T>
     T* member(const char* name) const
     {
-        return dynamic_cast<T*>(find(*hud, name));
-    }
-    static engine::Node* find(engine::Node& node, const std::string& name)
-    {
-        if (node.names().member == name)
-            return &node;
-        for (const auto& child : node.children())
-            if (engine::Node* found = find(*child, name))
-                return found;
-        return nullptr;
+        return dynamic_cast<T*>(findMember(*hud, name));
     }
     void setGold(int gold) { data._userDataServer.member("user").member("gold") = gold; }
 

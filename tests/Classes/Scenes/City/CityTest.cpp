@@ -120,3 +120,13 @@ std::vector<std::string> CityTest::requestNames()
             names.push_back(request[0].getString());
     return names;
 }
+
+engine::Node* CityTest::findMember(engine::Node& root, const std::string& name)
+{
+    if (root.names().member == name)
+        return &root;
+    for (const auto& child : root.children())
+        if (engine::Node* found = findMember(*child, name))
+            return found;
+    return nullptr;
+}

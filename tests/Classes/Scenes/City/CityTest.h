@@ -22,6 +22,9 @@ protected:
     /// The names of the requests that arrived, in order.
     std::vector<std::string> requestNames();
 
+    /// The node bound to that member name beneath `root`.
+    static engine::Node* findMember(engine::Node& root, const std::string& name);
+
     DatModule& data = *DatModule::sharedDatModule();
     loopback::GameServer server;
 
