@@ -178,3 +178,14 @@ TEST_F(CMMainTest, ALongBroadcastScrollsInItsClipAndComesBack)
     EXPECT_FALSE(ticker->isVisible());
     EXPECT_TRUE(ticker->childByTag<engine::Label>(CMMain::kTagTickerText));
 }
+
+TEST_F(CMMainTest, ThePurchaseButtonsCashLeavesTheOtherButtonsInPlace)
+{
+    data._userDataServer.member("user").member("is_buy_gold") = 0;
+    enterCity();
+    auto* announcement = member<engine::Node>("m_pNodeAnnouncement");
+    ASSERT_TRUE(announcement);
+    EXPECT_TRUE(announcement->parent());
+    EXPECT_TRUE(announcement->isVisible());
+    EXPECT_TRUE(member<engine::ControlButton>("m_pButtonFirstPurchase")->isVisible());
+}
