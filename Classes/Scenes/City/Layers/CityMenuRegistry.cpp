@@ -2,6 +2,7 @@
 
 #include "Engine/SceneFile/NodeLoader.h"
 #include "Scenes/City/Layers/Menus/Main/CMMain.h"
+#include "Scenes/City/Layers/Menus/Options/OptionsLoaders.h"
 #include "UIExt/ListLoaders.h"
 
 #include <functional>
@@ -20,7 +21,7 @@ Registration entry(const char* name)
 }
 
 /// The city's menus, in the order of registration. The lists, pager and drag-and-drop menu that the
-/// files hold come from the widget library.
+/// files hold come from the widget library, the options and their forms from their own folder.
 const std::vector<Registration>& registrations()
 {
     static const std::vector<Registration> table = {
@@ -36,6 +37,7 @@ void registerCityMenuLoaders(engine::LoaderLibrary& library)
     for (const Registration& registration : registrations())
         library.registerLoader(registration.name, registration.loader());
     registerListLoaders(library);
+    registerOptionsLoaders(library);
 }
 
 std::vector<std::string> cityMenuClassNames()

@@ -2,6 +2,8 @@
 
 #include "Engine/SceneFile/NodeLoader.h"
 #include "Modules/DatModule.h"
+#include "Scenes/City/Layers/BuildingUnit.h"
+#include "Scenes/City/Layers/CityCore.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIHud.h"
 #include "Overlays/Components/SceneFileHelper.h"
@@ -30,6 +32,13 @@ void CMBuilding::onButtonInfoImpl(engine::Node*)
 
 void CMBuilding::playUpgradeAnimation()
 {
+    engine::Node* hud = parent();
+    if (auto* city = dynamic_cast<CityCore*>(hud ? hud->parent() : nullptr)) {
+        const std::string id = buildingId();
+        for (const engine::RefPtr<BuildingUnit>& unit : city->getUnits())
+            if (unit->getUnitKey() == id)
+                unit->playUpgradeAnimation();
+    }
     if (auto* hud = dynamic_cast<NUIHud*>(parent()))
         hud->revalidate();
     removeFromParent();
