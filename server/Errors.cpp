@@ -15,6 +15,12 @@ const char* errorText(ErrorCode code)
         return "服务器出了点问题，请稍后再试";
     case ErrorCode::LoginRefused:
         return "登录凭证无效，请重新登录";
+    case ErrorCode::OrderUnknown:
+        return "找不到这笔订单，请重新购买";
+    case ErrorCode::ReceiptUnreadable:
+        return "支付凭证无法识别，请联系客服";
+    case ErrorCode::ReceiptCredited:
+        return "这笔购买的金币已经到账";
     }
     return "未知错误";
 }

@@ -10,6 +10,9 @@ enum class ErrorCode {
     ServerFault = 1003,
     /// A game-server login whose token was not made for that player and server.
     LoginRefused = 15002,
+    OrderUnknown = 2001,
+    ReceiptUnreadable = 2002,
+    ReceiptCredited = 2003,
 };
 
 /// The server's own wording, for its log and for the string table.

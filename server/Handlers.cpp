@@ -7,6 +7,8 @@ Handlers Handlers::standard()
     Handlers handlers;
     addPlayerModule(handlers);
     addTutorialModule(handlers);
+    addShopModule(handlers);
+    addNotificationModule(handlers);
     return handlers;
 }
 

@@ -50,5 +50,7 @@ private:
 // One for each request module.
 void addPlayerModule(Handlers& handlers);
 void addTutorialModule(Handlers& handlers);
+void addShopModule(Handlers& handlers);
+void addNotificationModule(Handlers& handlers);
 
 } // namespace server

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Drawing/TextureCache.h"
+#include "Engine/Services/Files.h"
 #include "Engine/Scene/Director.h"
 #include "Modules/DatModule.h"
 #include "Modules/DeviceModule.h"
@@ -34,6 +35,11 @@ engine::Node* SceneFileHelper::readNodeGraphFromFile(const std::string& file, en
     if (timelines)
         *timelines = read.timelines;
     return read.root;
+}
+
+bool SceneFileHelper::exists(const std::string& file)
+{
+    return engine::Files::shared().exists("ccb" + DatModule::sharedDatModule()->getPostfix() + "/" + file);
 }
 
 void SceneFileHelper::alignCenter(engine::Node* node)

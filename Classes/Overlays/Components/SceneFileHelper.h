@@ -17,6 +17,9 @@ public:
                                                const engine::LoaderLibrary& library,
                                                engine::Timelines** timelines = nullptr);
 
+    /// Whether the game has the file, so that a menu that comes in a later version can be left closed.
+    static bool exists(const std::string& file);
+
     /// Puts a tree laid out for the design size in the middle of the window.
     static void alignCenter(engine::Node* node);
 };

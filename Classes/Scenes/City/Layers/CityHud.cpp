@@ -1,0 +1,288 @@
+#include "Scenes/City/Layers/CityHud.h"
+
+#include "App/SceneIds.h"
+#include "App/SceneRegistry.h"
+#include "App/TransitionScene.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Services/Files.h"
+#include "Engine/Services/NotificationCenter.h"
+#include "Modules/DatModule.h"
+#include "Modules/DatModuleUtil.h"
+#include "Modules/DeviceModule.h"
+#include "Modules/NetModule.h"
+#include "Overlays/Components/ReceiptDrain.h"
+#include "Modules/SndModule.h"
+#include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/NUIEffectsView.h"
+#include "Overlays/Components/Requests.h"
+#include "Scenes/City/Layers/CityMenuRegistry.h"
+#include "Scenes/City/Layers/Menus/Main/CMMain.h"
+
+#include <array>
+
+using JsonBox::Value;
+
+bool CityHud::s_bPopupAnnouncement = true;
+bool CityHud::s_bPopupDailyBonus = true;
+bool CityHud::s_bPopupPushReward = true;
+bool CityHud::s_bPopupPushVerify = true;
+
+namespace {
+
+/// The tutorial's progress at which it counts as finished.
+constexpr int kTutorialFinished = 11;
+/// The headquarters level from which the flip cards and the board appear.
+constexpr int kHqLevelForNews = 3;
+/// The tutorial resumes at this overlay step for each stored progress; -1 where it does not show one.
+constexpr std::array<int, kTutorialFinished> kTutorialStepOfProgress = {0, -1, 5, 7, -1, 11, 14, 17, 20, 21, 23};
+constexpr int kProgressInStore = 1;
+constexpr int kProgressInCampaign = 4;
+constexpr int kTutorialCampaignLevel = 1;
+
+const Value& state()
+{
+    return DatModule::sharedDatModule()->_userDataServer;
+}
+
+int tutorialProgress()
+{
+    return state()["tutorial"]["tutorial"].getInt();
+}
+
+int hqLevel()
+{
+    return state()["city"]["hq"]["lv"].getInt();
+}
+
+} // namespace
+
+void CityHud::clearFlags()
+{
+    s_bPopupAnnouncement = s_bPopupDailyBonus = s_bPopupPushReward = s_bPopupPushVerify = true;
+}
+
+CityHud* CityHud::create()
+{
+    return engine::make<CityHud>();
+}
+
+CityHud::~CityHud() = default;
+
+bool CityHud::init()
+{
+    if (!NUIHud::init())
+        return false;
+    registerCityMenuLoaders(engine::LoaderLibrary::shared());
+    addMenuBar();
+    _effects = NUIEffectsView::create(this);
+    addChild(_effects, kZEffects, kTagEffects);
+    return true;
+}
+
+void CityHud::addMenuBar()
+{
+    engine::Timelines* timelines = nullptr;
+    auto* bar = dynamic_cast<CMMain*>(
+        SceneFileHelper::readNodeGraphFromFile("hud_c.ccbi", this, engine::LoaderLibrary::shared(), &timelines));
+    if (!bar)
+        return;
+    const engine::Size window = engine::Director::shared().windowSize();
+    // The bar's corners keep to the window's edges, however wide it is.
+    const std::array<std::pair<int, engine::Vec2>, 4> corners = {{
+        {CMMain::kTagTopMiddle, {window.width * 0.5f, window.height}},
+        {CMMain::kTagBottomRight, {window.width, 0}},
+        {CMMain::kTagRight, {window.width, window.height * 0.92f}},
+        {CMMain::kTagTopLeft, {0, window.height}},
+    }};
+    for (const auto& [tag, at] : corners)
+        if (engine::Node* corner = bar->childByTag(tag))
+            corner->setPosition(at);
+    bar->setAnimationManager(timelines);
+    addChild(bar, kZCityMenuBar, kTagCityMenuBar);
+}
+
+void CityHud::onEnter()
+{
+    _leaving = false;
+    NUIHud::onEnter();
+}
+
+void CityHud::onExit()
+{
+    // The popups that leave with the HUD must not start the next one.
+    _leaving = true;
+    engine::NotificationCenter::shared().removeObserver(*this, "PUSH_REWARD");
+    NUIHud::onExit();
+}
+
+void CityHud::revalidate()
+{
+    if (auto* bar = childByTag<CMMain>(kTagCityMenuBar))
+        bar->revalidate(false);
+}
+
+int CityHud::openBuildingMenu(const char* file, Value, bool)
+{
+    if (SceneFileHelper::exists(file)) {
+        engine::Node* menu = SceneFileHelper::readNodeGraphFromFile(file, this, engine::LoaderLibrary::shared());
+        SceneFileHelper::alignCenter(menu);
+        if (menu)
+            addChild(menu, kZCityMenu, kTagCityMenu);
+    }
+    return kTagCityMenu;
+}
+
+engine::Node* CityHud::showPopup(const std::string& file, int zOrder, int tag)
+{
+    if (!SceneFileHelper::exists(file))
+        return nullptr;
+    engine::Node* node = SceneFileHelper::readNodeGraphFromFile(file, this, engine::LoaderLibrary::shared());
+    SceneFileHelper::alignCenter(node);
+    if (node)
+        addChild(node, zOrder, tag);
+    return node;
+}
+
+void CityHud::popup()
+{
+    if (_leaving || isParentLeaving())
+        return;
+    while (m_nPopupCnt < kPopupMax)
+        if (runStep(m_nPopupCnt))
+            return;
+    engine::logInfo("m_nPopupCnt={}, kPopupMax={}", m_nPopupCnt, kPopupMax);
+    ++m_nPopupCnt;
+}
+
+bool CityHud::runStep(int step)
+{
+    const int counted = m_nPopupCnt++;
+    const bool tutorialDone = !DatModuleUtil::isInTutorial();
+    const bool qualifies = hqLevel() >= kHqLevelForNews && tutorialProgress() >= kTutorialFinished;
+    switch (step) {
+    case 0:
+        return state()["city"]["temple"]["lv"].getInt() == -1 && state()["city"]["church"]["lv"].getInt() == -1 &&
+               showPopup("menu_choose_tech.ccbi");
+    case 1:
+        return state()["user"]["username"].getString().empty() && showPopup("hud_name_entry.ccbi");
+    case 2:
+        if (!popupTutorialIfAvailable())
+            return false;
+        m_nPopupCnt = counted;
+        return true;
+    case 3:
+        if (!tutorialDone || !DeviceModule::isFromPushReward() || !s_bPopupPushReward ||
+            !showPopup("menu_feedback_reward.ccbi"))
+            return false;
+        s_bPopupPushReward = false;
+        return true;
+    case 4: {
+        if (!qualifies) {
+            s_bPopupDailyBonus = false;
+            return false;
+        }
+        const int cards = state()["can_get_daily_bonus_num"].getInt() - state()["daily_bonus_num"].getInt();
+        if (!s_bPopupDailyBonus || cards <= 0 || !showPopup("menu_daily_flip_cards.ccbi"))
+            return false;
+        s_bPopupDailyBonus = false;
+        return true;
+    }
+    case 5:
+        if (!s_bPopupAnnouncement || !qualifies) {
+            s_bPopupAnnouncement = false;
+            return false;
+        }
+        // The reply moves the chain on.
+        m_nPopupCnt = counted;
+        requestBoard();
+        return true;
+    case 6:
+        return (state()["helped_friends_times"].getInt() >= 1 || state()["help_friends_times"].getInt() >= 1) &&
+               showPopup("hud_assist.ccbi");
+    case 7:
+        verifyPurchase();
+        return true;
+    case 8:
+        if (!tutorialDone || !DeviceModule::isFromPushVerify() || !s_bPopupPushVerify ||
+            !showPopup("menu_user_info.ccbi"))
+            return false;
+        s_bPopupPushVerify = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CityHud::popupTutorialIfAvailable()
+{
+    const int progress = tutorialProgress();
+    if (progress < 0 || progress >= kTutorialFinished)
+        return false;
+    if (progress == kProgressInStore)
+        return showPopup("menu_store.ccbi", kZStore, kTagStore);
+    if (progress == kProgressInCampaign) {
+        // The tutorial goes on with the first stage, once the game has the campaign.
+        if (!SceneRegistry::has(kSceneLevel))
+            return false;
+        TransitionScene* transition = TransitionScene::create();
+        transition->setNextScene(kSceneLevel, kTutorialCampaignLevel);
+        engine::Director::shared().replaceScene(transition, TransitionScene::kSwitchFadeSeconds);
+        SndModule::sharedSndModule()->playEffect("sfx_startstage1");
+        return true;
+    }
+    return showTutorialAt(kTutorialStepOfProgress[progress]);
+}
+
+bool CityHud::showTutorialAt(int step)
+{
+    engine::logInfo("the tutorial resumes at step {}", step);
+    return showPopup("tutorial.ccbi", kZTutorial, kTagTutorial);
+}
+
+void CityHud::requestBoard()
+{
+    NetModule* batch = NetModule::create(this, false);
+    batch->addRequest(this, &CityHud::onRequestBoard, "player.get_board");
+    batch->send();
+}
+
+void CityHud::onRequestBoard(engine::Node*, void* data)
+{
+    const Value& response = (*static_cast<const Value*>(data))["response"];
+    DatModule& store = *DatModule::sharedDatModule();
+    const bool answered = response["result"].getInt() != 0;
+    if (response.contains("board"))
+        store._boardData = response["board"];
+    if (response.contains("backend_broadcast"))
+        store._backendBroadcast = response["backend_broadcast"];
+
+    if (answered) {
+        for (const Value& entry : response["board"]["base"]["base"].getArray()) {
+            if (entry["default"].getString() != "1")
+                continue;
+            // The announcement's own class takes the id, once it is in the game.
+            showPopup("menu_announcement.ccbi");
+            break;
+        }
+    } else if (isRunning()) {
+        showAlertOn(this, NetModule::getErrorText(response, DatModuleUtil::getString("item_hint_008")),
+                    kZBoardAlert, kTagBoardAlert);
+    }
+    // A board that never arrived is asked for again at the next entry.
+    if (answered || !store._boardData.isNull())
+        s_bPopupAnnouncement = false;
+    ++m_nPopupCnt;
+    if (!childByTag(kTagCityMenu))
+        popup();
+}
+
+void CityHud::verifyPurchase()
+{
+    if (!_receipts) {
+        _receipts = ReceiptDrain::create(this);
+        _receipts->setOnDrained(engine::whileAlive(this, [this] { scheduleOnce("popup", 0, [this] { popup(); }); }));
+        _receipts->setOnCredited(engine::whileAlive(this, [this] { revalidate(); }));
+    }
+    _receipts->verifyPurchase();
+}
