@@ -10,6 +10,13 @@ enum class ErrorCode {
     ServerFault = 1003,
     /// A game-server login whose token was not made for that player and server.
     LoginRefused = 15002,
+    /// A name that is empty, blank or too long.
+    NameRefused = 3001,
+    NameAlreadyChosen = 3002,
+    NotEnoughCurrency = 3101,
+    GoodsUnknown = 3102,
+    ItemMissing = 3103,
+    NoUpgradeRunning = 3104,
 };
 
 /// The server's own wording, for its log and for the string table.

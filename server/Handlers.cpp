@@ -6,6 +6,9 @@ Handlers Handlers::standard()
 {
     Handlers handlers;
     addPlayerModule(handlers);
+    addFriendsModule(handlers);
+    addBackpackModule(handlers);
+    addShopModule(handlers);
     return handlers;
 }
 

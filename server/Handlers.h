@@ -49,5 +49,8 @@ private:
 
 // One for each request module.
 void addPlayerModule(Handlers& handlers);
+void addFriendsModule(Handlers& handlers);
+void addBackpackModule(Handlers& handlers);
+void addShopModule(Handlers& handlers);
 
 } // namespace server
