@@ -87,6 +87,11 @@ void MAccelerate::onLoaded()
     }
 }
 
+void MAccelerate::onButtonClose()
+{
+    removeFromParent();
+}
+
 void MAccelerate::setBuilding(const std::string& key)
 {
     _building = key;
