@@ -21,6 +21,18 @@ const char* errorText(ErrorCode code)
         return "支付凭证无法识别，请联系客服";
     case ErrorCode::ReceiptCredited:
         return "这笔购买的金币已经到账";
+    case ErrorCode::NameRefused:
+        return "这个名号用不了，请换一个试试。";
+    case ErrorCode::NameAlreadyChosen:
+        return "主公已经有名号了。";
+    case ErrorCode::NotEnoughCurrency:
+        return "金币不足，买不下这件货物。";
+    case ErrorCode::GoodsUnknown:
+        return "商店里没有这件货物。";
+    case ErrorCode::ItemMissing:
+        return "行囊里没有这件道具。";
+    case ErrorCode::NoUpgradeRunning:
+        return "这座建筑眼下没有在升级。";
     }
     return "未知错误";
 }

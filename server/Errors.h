@@ -13,6 +13,13 @@ enum class ErrorCode {
     OrderUnknown = 2001,
     ReceiptUnreadable = 2002,
     ReceiptCredited = 2003,
+    /// A name that is empty, blank or too long.
+    NameRefused = 3001,
+    NameAlreadyChosen = 3002,
+    NotEnoughCurrency = 3101,
+    GoodsUnknown = 3102,
+    ItemMissing = 3103,
+    NoUpgradeRunning = 3104,
 };
 
 /// The server's own wording, for its log and for the string table.

@@ -9,6 +9,8 @@ Handlers Handlers::standard()
     addTutorialModule(handlers);
     addShopModule(handlers);
     addNotificationModule(handlers);
+    addFriendsModule(handlers);
+    addBackpackModule(handlers);
     return handlers;
 }
 

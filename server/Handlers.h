@@ -52,5 +52,7 @@ void addPlayerModule(Handlers& handlers);
 void addTutorialModule(Handlers& handlers);
 void addShopModule(Handlers& handlers);
 void addNotificationModule(Handlers& handlers);
+void addFriendsModule(Handlers& handlers);
+void addBackpackModule(Handlers& handlers);
 
 } // namespace server

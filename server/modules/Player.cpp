@@ -1,7 +1,12 @@
 #include "server/Handlers.h"
 
+#include <array>
+#include <string_view>
+
 namespace server {
 namespace {
+
+using JsonBox::Value;
 
 /// The whole state, which the game takes in place of its own.
 Reply getInfo(Request& request)
@@ -20,6 +25,41 @@ Reply getBoard(Request&)
     ]}})")}});
 }
 
+/// Names are drawn from a family name and a given name.
+constexpr std::array<std::string_view, 12> kFamilyNames = {"织田", "武田", "上杉", "伊达", "毛利", "真田",
+                                                           "岛津", "北条", "今川", "浅井", "前田", "竹中"};
+constexpr std::array<std::string_view, 12> kGivenNames = {"信长", "信玄", "谦信", "政宗", "元就", "幸村",
+                                                          "义弘", "氏康", "义元", "长政", "利家", "半兵卫"};
+/// The longest name, in bytes.
+constexpr std::size_t kNameMaxBytes = 24;
+
+Reply getRandName(Request& request)
+{
+    const std::string_view family = kFamilyNames[std::size_t(request.chance.below(int(kFamilyNames.size())))];
+    const std::string_view given = kGivenNames[std::size_t(request.chance.below(int(kGivenNames.size())))];
+    return Reply::ok({{"data", std::string(family) + std::string(given)}});
+}
+
+bool blank(const std::string& name)
+{
+    return name == " " || name == "\xE3\x80\x80" || name == "\t";
+}
+
+/// The player's name, chosen once.
+Reply setUserName(Request& request)
+{
+    if (request.args.size() != 1 || !request.args[0].isString())
+        return Reply::refuse(ErrorCode::MalformedRequest);
+    const std::string& name = request.args[0].getString();
+    if (name.empty() || blank(name) || name.size() > kNameMaxBytes)
+        return Reply::refuse(ErrorCode::NameRefused);
+    Value& user = request.state.member("user");
+    if (!user["username"].getString().empty())
+        return Reply::refuse(ErrorCode::NameAlreadyChosen);
+    user.member("username") = name;
+    return Reply::ok();
+}
+
 } // namespace
 
 void addPlayerModule(Handlers& handlers)
@@ -28,6 +68,10 @@ void addPlayerModule(Handlers& handlers)
     // Entering the game takes the whole state as well.
     handlers.add("player.init", getInfo);
     handlers.add("player.get_board", getBoard);
+}
+
+    handlers.add("player.get_rand_name", getRandName);
+    handlers.add("player.set_user_name", setUserName);
 }
 
 } // namespace server

@@ -1,5 +1,8 @@
 #include "server/Handlers.h"
+#include "server/Tables.h"
 
+#include <array>
+#include <cstdlib>
 #include <fmt/core.h>
 
 namespace server {
@@ -58,12 +61,69 @@ Reply buyExchange(Request& request)
     return Reply::ok();
 }
 
+/// The cost columns of a store row, in the order in which the first that is not zero is the price, and
+/// the member of "user" that each is paid from.
+constexpr std::array<std::pair<const char*, const char*>, 3> kCosts = {
+    {{"cost_money", "coin"}, {"cost_kizuna", "kizuna"}, {"cost_gold", "gold"}}};
+
+const Value* goodsRow(const std::string& id)
+{
+    for (const Value& row : shopPage1Rows().getArray())
+        if (row["id"].getString() == id)
+            return &row;
+    return nullptr;
+}
+
+/// A new item id: a short number and a letter, then digits up to 24 characters.
+std::string freshItemKey(const Value& items)
+{
+    for (std::size_t serial = items.size() + 1;; ++serial) {
+        std::string key = fmt::format("3c{:022}", serial);
+        if (!items.contains(key))
+            return key;
+    }
+}
+
+void addItem(Value& items, const std::string& itemId)
+{
+    for (const auto& [key, stack] : items.getObject()) {
+        if (stack["iid"].getString() == itemId) {
+            items.member(key).member("num") = stack["num"].getInt() + 1;
+            return;
+        }
+    }
+    items.member(freshItemKey(items)) = Value(JsonBox::Object{{"iid", itemId}, {"num", 1}});
+}
+
+/// Buys one of the goods of the store's first page at its listed price.
+Reply buyNormal(Request& request)
+{
+    if (request.args.size() != 1 || !request.args[0].isString())
+        return Reply::refuse(ErrorCode::MalformedRequest);
+    const Value* row = goodsRow(request.args[0].getString());
+    if (!row)
+        return Reply::refuse(ErrorCode::GoodsUnknown);
+    for (const auto& [column, currency] : kCosts) {
+        const int price = std::atoi((*row)[column].getString().c_str());
+        if (price == 0)
+            continue;
+        Value& user = request.state.member("user");
+        if (user[currency].getInt() < price)
+            return Reply::refuse(ErrorCode::NotEnoughCurrency);
+        user.member(currency) = user[currency].getInt() - price;
+        break;
+    }
+    addItem(request.state.member("item"), (*row)["uuid"].getString());
+    return Reply::ok();
+}
+
 } // namespace
 
 void addShopModule(Handlers& handlers)
 {
     handlers.add("shop.place_order", placeOrder);
     handlers.add("shop.buy_exchange", buyExchange);
+    handlers.add("shop.buy_normal", buyNormal);
 }
 
 } // namespace server

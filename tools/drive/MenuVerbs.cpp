@@ -6,6 +6,10 @@
 #include "Modules/DatModule.h"
 #include "Overlays/Components/SceneFileHelper.h"
 #include "Scenes/City/Layers/Menus/LevelList/CMLevelList.h"
+#include "Scenes/City/Layers/Menus/Accelerate/MAccelerate.h"
+#include "Scenes/City/Layers/Menus/Announcement/Announcement.h"
+#include "Scenes/City/Layers/Menus/Assist/HudAssist.h"
+#include "Scenes/City/Layers/Menus/NameEntry/HudNameEntry.h"
 #include "Scenes/City/Layers/Menus/Options/OptionsLoaders.h"
 #include "Scenes/Title/LoginWeb.h"
 #include "Stage.h"
@@ -29,12 +33,31 @@ void openMenu(Scope& scope, LuaCall& call)
     engine::LoaderLibrary& library = engine::LoaderLibrary::shared();
     registerOptionsLoaders(library);
     CMLevelList::registerLoaders(library);
+    library.registerLoader("HudNameEntry", HudNameEntryLoader::loader());
+    library.registerLoader("HudAssist", HudAssistLoader::loader());
+    library.registerLoader("Announcement", AnnouncementLoader::loader());
     engine::Node* menu = SceneFileHelper::readNodeGraphFromFile(file, nullptr, library);
     engine::Scene* scene = engine::Director::shared().runningScene();
     if (!menu || !scene)
         throw std::runtime_error(file + " cannot be opened");
     SceneFileHelper::alignCenter(menu);
     scene->addChild(menu, kZMenu, kTagMenu);
+    scope.stage.step();
+}
+
+/// open_speedup(building): the speed-up popup as a building menu opens it while its upgrade runs.
+void openSpeedUp(Scope& scope, LuaCall& call)
+{
+    engine::LoaderLibrary& library = engine::LoaderLibrary::shared();
+    library.registerLoader("MAccelerate", MAccelerateLoader::loader());
+    auto* popup = dynamic_cast<MAccelerate*>(
+        SceneFileHelper::readNodeGraphFromFile("menu_accelerate.ccbi", nullptr, library));
+    engine::Scene* scene = engine::Director::shared().runningScene();
+    if (!popup || !scene)
+        throw std::runtime_error("the speed-up popup cannot be opened");
+    SceneFileHelper::alignCenter(popup);
+    popup->setBuilding(call.text(1));
+    scene->addChild(popup, MAccelerate::kZOnHud, MAccelerate::kTagOnHud);
     scope.stage.step();
 }
 
@@ -72,6 +95,7 @@ using enum Verb::When;
 
 constexpr Verb kVerbs[] = {
     {"open_menu", AfterLaunch, openMenu},
+    {"open_speedup", AfterLaunch, openSpeedUp},
     {"sign_in", AfterLaunch, signIn},
 };
 

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Engine/Scene/Node.h"
+#include "Engine/SceneFile/Binder.h"
+#include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Requests.h"
+#include "Scenes/City/Layers/Menus/Accelerate/SpeedUpTickets.h"
+
+#include <array>
+#include <string>
+
+class NUIHud;
+
+namespace engine {
+class Label;
+class Sprite;
+} // namespace engine
+
+/// Shortens a running building upgrade with a speed-up ticket, or buys a ticket when the player has none.
+class MAccelerate : public engine::Node, public engine::Bindable {
+public:
+    /// Where a building menu puts the popup on the HUD.
+    static constexpr int kZOnHud = 1001;
+    static constexpr int kTagOnHud = 1001;
+
+    static MAccelerate* create() { return engine::make<MAccelerate>(); }
+
+    /// The building menu's key, such as "hq" or "templechurch".
+    void setBuilding(const std::string& key);
+
+    void revalidate();
+    void setSelected(int slot, bool owned);
+    void onCountDown(float dt);
+    void onButtonUse();
+
+    int selectedSlot() const { return _selected; }
+
+private:
+    // The overlay of the ticket use and the refusal of a purchase.
+    static constexpr int kZLoading = 1;
+    static constexpr int kZUseAlert = 128;
+    static constexpr int kTagUseAlert = 128;
+    static constexpr int kZPurchaseAlert = 1;
+    static constexpr int kTagPurchaseAlert = 1;
+
+    void bind(engine::Binder& file) override;
+    void onLoaded() override;
+
+    void onButtonClose();
+    void onButtonSelect(int slot);
+    void useTicket(const std::string& stack);
+    void buyTicket(int price);
+    void onItemUseCompleted(engine::Node* sender, void* data);
+    void onPurchaseTicket(const Reply& reply);
+    /// The remaining time of the upgrade, by the server's clock; 0 once it is over.
+    long remainingSeconds() const;
+    void closeIfUpgradeOver();
+    NUIHud* hud() const;
+
+    std::array<engine::RefPtr<engine::Sprite>, speedup::kSlots> m_pSelectedIcon;
+    std::array<engine::RefPtr<engine::Label>, speedup::kSlots> m_pLabelNum;
+    std::array<engine::RefPtr<engine::Sprite>, speedup::kSlots> m_pSpriteCoin;
+    std::array<engine::RefPtr<engine::Label>, speedup::kSlots> m_pLabelCoin;
+    engine::RefPtr<engine::Label> m_pLabelCDCurr;
+    engine::RefPtr<engine::Label> m_pLabelCDAfterUsingItem;
+    engine::RefPtr<engine::Label> m_pLabelBigButton;
+
+    std::string _building;
+    int _selected = 0;
+    bool _busy = false;
+    engine::WeakPtr<engine::Node> _loading;
+};
+using MAccelerateLoader = engine::LoaderFor<MAccelerate>;

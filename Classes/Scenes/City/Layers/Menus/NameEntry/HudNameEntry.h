@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Engine/Scene/Layer.h"
+#include "Engine/SceneFile/Binder.h"
+#include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Requests.h"
+#include "Overlays/Components/TextFields.h"
+#include "UIExt/YKNativeTextField.h"
+
+namespace engine {
+class Label;
+}
+
+/// Where a new player chooses the name that others see. It stays until the server takes a name.
+class HudNameEntry : public engine::Layer, public engine::Bindable, public YKNativeTextFieldDelegate {
+public:
+    static HudNameEntry* create() { return engine::make<HudNameEntry>(); }
+
+    void onTextFieldAttachWithIME(YKNativeTextField* field) override;
+    void onTextFieldDetachWithIME(YKNativeTextField* field) override;
+    void onTextFieldReturn(YKNativeTextField*) override {}
+
+    void onButtonOK();
+    void onButtonDice();
+
+private:
+    // On the popup's parent, over everything.
+    static constexpr int kZRandNameAlert = 1001;
+    static constexpr int kTagRandNameAlert = 1001;
+    static constexpr int kZNameAlert = 20000;
+    static constexpr int kTagNameAlert = 20000;
+    static constexpr int kZLoading = 1;
+
+    void bind(engine::Binder& file) override;
+    void onLoaded() override;
+
+    void onResultGetRandName(const Reply& reply);
+    void onResultSetUserName(const Reply& reply);
+    void alertName(const std::string& text);
+    void onButtonClosePopup(engine::Node*);
+    void showPlaceholder();
+    std::string typedName() const;
+
+    engine::RefPtr<engine::Label> _labelTitle;
+    engine::RefPtr<engine::Label> _labelTips;
+    engine::RefPtr<engine::Label> _labelName;
+    engine::RefPtr<engine::Label> _labelOK;
+    engine::RefPtr<YKNativeTextField> _field;
+    KeyboardShift _shift;
+    /// The name out with the server; empty while none is.
+    std::string _sentName;
+};
+using HudNameEntryLoader = engine::LoaderFor<HudNameEntry>;
