@@ -68,8 +68,6 @@ void addPlayerModule(Handlers& handlers)
     // Entering the game takes the whole state as well.
     handlers.add("player.init", getInfo);
     handlers.add("player.get_board", getBoard);
-}
-
     handlers.add("player.get_rand_name", getRandName);
     handlers.add("player.set_user_name", setUserName);
 }
