@@ -21,6 +21,7 @@
 #include "Scenes/City/CityScene.h"
 #include "Scenes/Title/SplashScene.h"
 #include "Scenes/Title/TitleScene.h"
+#include "Scenes/Battle/BattleScene.h"
 
 #include <algorithm>
 #include <cctype>
@@ -101,6 +102,7 @@ bool GameApplication::onLaunch()
 
     HttpClient::shared().setConnectTimeout(kConnectTimeout);
     HttpClient::shared().setReadTimeout(kReadTimeout);
+    BattleScene::registerScene();
 
     SceneRegistry::add(kSceneTitle, [](int) -> Scene* { return TitleScene::create(); });
     CityScene::registerMaker();
