@@ -18,10 +18,10 @@
 #include "Modules/DeviceModule.h"
 #include "Modules/SndModule.h"
 #include "Modules/TalkingData.h"
+#include "Scenes/Battle/BattleScene.h"
 #include "Scenes/City/CityScene.h"
 #include "Scenes/Title/SplashScene.h"
 #include "Scenes/Title/TitleScene.h"
-#include "Scenes/Battle/BattleScene.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,5 @@
 -- A battle of nine against nine, fought by the practice server and replayed to its result.
-launch{}
+launch{page="kit"}
 wait_for("KitSampler")
 battle{seed="7"}
 wait_for("BMMain", 10)

@@ -1,6 +1,6 @@
 -- A record that names units it does not hold, indices out of range, lists too short, a step that is no
 -- object, a side of zero hit points and more stars than the view has still reaches its result.
-launch{}
+launch{page="kit"}
 wait_for("KitSampler")
 battle{record=[==[{"data": {"type": 5}, "background": "nowhere.jpg",
   "base": {
