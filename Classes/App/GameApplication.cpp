@@ -18,6 +18,7 @@
 #include "Modules/DeviceModule.h"
 #include "Modules/SndModule.h"
 #include "Modules/TalkingData.h"
+#include "Scenes/Battle/BattleScene.h"
 #include "Scenes/City/CityScene.h"
 #include "Scenes/Level/LevelScene.h"
 #include "Scenes/Title/SplashScene.h"
@@ -102,6 +103,7 @@ bool GameApplication::onLaunch()
 
     HttpClient::shared().setConnectTimeout(kConnectTimeout);
     HttpClient::shared().setReadTimeout(kReadTimeout);
+    BattleScene::registerScene();
 
     SceneRegistry::add(kSceneTitle, [](int) -> Scene* { return TitleScene::create(); });
     CityScene::registerMaker();

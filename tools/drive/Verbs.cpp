@@ -1,6 +1,7 @@
 #include "Verbs.h"
 
 #include "App/GameApplication.h"
+#include "BattleVerbs.h"
 #include "Engine/Drawing/Renderer.h"
 #include "Engine/Services/Settings.h"
 #include "LuaCall.h"
@@ -203,6 +204,7 @@ std::span<const Verb> verbs()
         std::vector<Verb> verbs(std::begin(kVerbs), std::end(kVerbs));
         verbs.insert(verbs.end(), serverVerbs().begin(), serverVerbs().end());
         verbs.insert(verbs.end(), menuVerbs().begin(), menuVerbs().end());
+        verbs.insert(verbs.end(), battleVerbs().begin(), battleVerbs().end());
         return verbs;
     }();
     return all;

@@ -1,0 +1,179 @@
+// The HUD's panels and the replay's floating texts.
+
+#include "Scenes/Battle/Layers/BattleHud.h"
+
+#include "Engine/Actions/Composites.h"
+#include "Engine/Actions/Instants.h"
+#include "Engine/Actions/Tweens.h"
+#include "Engine/Nodes/ProgressBar.h"
+#include "Engine/Nodes/Sprite.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Text/Label.h"
+#include "Modules/DatModule.h"
+#include "Scenes/Battle/Layers/BattleHudPaths.h"
+#include "Scenes/Battle/Layers/Menus/Main/BMMain.h"
+#include "others/Actions/Removals.h"
+
+#include <fmt/format.h>
+
+using JsonBox::Value;
+using namespace engine;
+using namespace battle_hud;
+
+namespace {
+
+constexpr float kTextDelay = 0.1f;
+constexpr float kSplashRise = 20;
+constexpr float kSplashRiseSeconds = 0.3f;
+constexpr float kHpFont = 24;
+constexpr Color kHpShadow{200, 200, 0};
+constexpr float kHpRise = 30;
+constexpr float kHpGrowth = 1.2f;
+constexpr float kSkillNameFont = 24;
+constexpr float kSkillLineFont = 16;
+constexpr Color kSkillColor{0, 0, 255};
+constexpr float kSkillNameRise = 80;
+constexpr float kSkillFadeIn = 0.3f;
+constexpr int kSkillLines = 3;
+constexpr float kNameHeightWithoutText = 15.5f;
+constexpr float kBracketGap = 16;
+
+Label* label(const std::string& text, float fontSize, Color color)
+{
+    Label* made = Label::create(text, DatModule::sharedDatModule()->getTtfFontName(), fontSize);
+    made->setColor(color);
+    return made;
+}
+
+void setText(Node* node, const std::string& text)
+{
+    if (auto* shown = dynamic_cast<Label*>(node))
+        shown->setText(text);
+}
+
+/// A percentage that a zero maximum leaves empty.
+float percentOf(const Value& info)
+{
+    const int most = info["hpmax"].getInt();
+    return most > 0 ? float(info["hp"].getInt()) / float(most) * 100 : 0;
+}
+
+void setBar(Node* holder, float percent)
+{
+    if (auto* bar = holder ? holder->childByTag<ProgressBar>(kTagBar) : nullptr)
+        bar->setPercentage(percent);
+}
+
+/// Waits, then rises, and fades out at the end of its time.
+void floatAway(Node* node, Vec2 rise, float riseSeconds, float fadeSeconds, TimedAction* alongside = nullptr)
+{
+    ActionList moves{MoveBy::create(riseSeconds, rise)};
+    if (alongside)
+        moves.push_back(alongside);
+    node->runAction(Sequence::create({Delay::create(kTextDelay), Parallel::create(moves),
+                                      FadeOut::create(fadeSeconds), RemoveAction::action()}));
+}
+
+} // namespace
+
+void BattleHud::updateCorpUnitInfo(const Value& info)
+{
+    const int side = info["side"].getInt();
+    if (side != 0 && side != 1)
+        return;
+    const int s = sideOf(side);
+    BMMain* bar = menuBar();
+    setText(nodeAt(bar, sidePanel(s, 11)), info["leader"].getString());
+    setText(nodeAt(bar, sidePanel(s, 13)), fmt::format("{}/{}", info["hp"].getInt(), info["hpmax"].getInt()));
+    setBar(nodeAt(bar, sidePanel(s, 12)), percentOf(info));
+}
+
+void BattleHud::updateSamuriUnitInfo(const Value& info)
+{
+    const int side = info["side"].getInt();
+    if (side != 0 && side != 1)
+        return;
+    const int s = sideOf(side);
+    BMMain* bar = menuBar();
+    if (Node* holder = nodeAt(bar, {s, s * 10 + 2, s * 100 + 21})) {
+        holder->removeChildByTag(s * 1000 + 211);
+        const std::string& picture = info["img"].getString();
+        if (Sprite* portrait = Sprite::create(picture.empty() ? "missing-texture.png" : picture)) {
+            const Size room = holder->contentSize();
+            portrait->setPosition({room.width / 2, room.height / 2});
+            holder->addChild(portrait, {}, s * 1000 + 211);
+        }
+    }
+    Node* panel = nodeAt(bar, samuriPanel(s));
+    if (!panel)
+        return;
+    const auto at = [panel](int tag) { return panel->childByTag(tag); };
+    setText(at(s * 1000 + 221), info["sid"].getString());
+    setText(at(s * 1000 + 223), info["tid"].getString());
+    setText(at(s * 1000 + 225), fmt::format("{}/{}", info["hp"].getInt(), info["hpmax"].getInt()));
+    const float s2 = 2 / Director::shared().contentScale();
+    const auto valueAndBracket = [&](int valueTag, int bracketTag, const char* base, const char* own) {
+        auto* value = dynamic_cast<Label*>(at(valueTag));
+        Node* bracket = at(bracketTag);
+        setText(value, fmt::format("{}", info[base].getInt()));
+        setText(bracket, fmt::format("({})", info[own].getInt()));
+        if (value && bracket)
+            bracket->setPosition({value->position().x + (value->dimensions().width + kBracketGap) * s2,
+                                  bracket->position().y});
+    };
+    valueAndBracket(s * 1000 + 227, s * 1000 + 228, "atkBase", "atk");
+    valueAndBracket(s * 1000 + 229, s * 10000 + 2210, "defBase", "def");
+    setBar(at(s * 1000 + 222), percentOf(info));
+}
+
+void BattleHud::showSplashText(const std::string& text, Vec2 at, float fadeSeconds, float fontSize,
+                               Color textColor, Color shadowColor)
+{
+    Label* shadow = label(text, fontSize, shadowColor);
+    shadow->setPosition(at);
+    addChild(shadow, kTagSplashShadow, kTagSplashShadow);
+    Label* shown = label(text, fontSize, textColor);
+    shown->setPosition({at.x - 1, at.y + 1});
+    addChild(shown, kTagSplashText, kTagSplashText);
+    for (Label* one : {shadow, shown})
+        floatAway(one, {0, kSplashRise}, kSplashRiseSeconds, fadeSeconds);
+}
+
+void BattleHud::showHpText(const std::string& text, Vec2 at, float seconds, Color color)
+{
+    Label* shadow = label(text, kHpFont, kHpShadow);
+    shadow->setPosition({at.x + 1, at.y - 1});
+    addChild(shadow, kTagHpShadow, kTagHpShadow);
+    Label* shown = label(text, kHpFont, color);
+    shown->setPosition(at);
+    addChild(shown, kTagHpShadow + 1);
+    for (Label* one : {shadow, shown})
+        floatAway(one, {0, kHpRise}, 0.7f * seconds, 0.5f * seconds,
+                  ScaleTo::create(0.5f * seconds, kHpGrowth));
+}
+
+void BattleHud::showSkillText(const std::string& name, const std::string& text, Vec2 at, float fadeSeconds)
+{
+    auto* nameLabel = childByTag<Label>(kTagSkillName);
+    if (!nameLabel || name.empty() || nameLabel->text() != name) {
+        if (nameLabel)
+            removeChild(nameLabel, true);
+        nameLabel = label(name, kSkillNameFont, kSkillColor);
+        nameLabel->setPosition({at.x, at.y + kSkillNameRise / Director::shared().contentScale()});
+        addChild(nameLabel, kTagSkillName, kTagSkillName);
+        nameLabel->setOpacity(0);
+        nameLabel->runAction(Sequence::create(
+            {FadeIn::create(kSkillFadeIn), FadeOut::create(fadeSeconds), RemoveAction::action()}));
+    }
+    const int lines = int(nameLabel->children().size());
+    if (lines >= kSkillLines)
+        return;
+    const Size nameSize = nameLabel->textSize();
+    const float height = nameSize.height > 0 ? nameSize.height : kNameHeightWithoutText;
+    Label* line = label(text, kSkillLineFont, kSkillColor);
+    line->setPosition({nameSize.width / 2, -height / 2 - float(lines) * line->textSize().height});
+    nameLabel->addChild(line);
+    line->setOpacity(0);
+    line->runAction(Sequence::create(
+        {FadeIn::create(kSkillFadeIn), FadeOut::create(fadeSeconds), RemoveAction::action()}));
+}
