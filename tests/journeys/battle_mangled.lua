@@ -18,8 +18,4 @@ battle{record=[==[{"data": {"type": 5}, "background": "nowhere.jpg",
 wait_for("BMMain", 10)
 wait(4)
 shot("battle-mangled")
-expect_warning("programmable_battle.plist")
-expect_warning("ui__b_result__draw_sc.png")
-expect_warning("ui__b_result__rank_d_sc.png")
-expect_warning("ui__par__lose_light.png")
 wait_for("BMResult", 120)
