@@ -41,10 +41,10 @@ void RewardRoll::skip()
 {
     _v = 0;
     _a = 0;
-    float middle = float(_cell) * (float(_award) + 0.5f) + _visible * 0.5f;
-    if (!(float(_drops) * 0.5f > float(_award)))
-        middle -= _row;
-    _x = _travelled = _wrap - middle;
+    // The award of the last copy but one: the content's right end stays out of view, so the strip does
+    // not wrap and jump as it stops.
+    const int copy = std::max(_copies - 2, 0);
+    _x = _travelled = _visible * 0.5f - float(_cell) * (float(_award + copy * _drops) + 0.5f);
     _right = _x + float(_copies) * _row;
     _phase = Phase::Crawl;
 }
@@ -123,7 +123,8 @@ void RewardRoll::move()
     // The content's right end came into view: the strip goes back by about one copy of the row.
     _x = _wrap + _v;
     _right = float(_copies) * _row + _wrap + _v;
-    if (_phase == Phase::Crawl && !_corrected) {
+    // The stop test follows the picture, so that the strip stops with the award in the middle.
+    if (_phase == Phase::Crawl) {
         _travelled = _x;
         _corrected = true;
     }
