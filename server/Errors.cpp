@@ -21,6 +21,10 @@ const char* errorText(ErrorCode code)
         return "支付凭证无法识别，请联系客服";
     case ErrorCode::ReceiptCredited:
         return "这笔购买的金币已经到账";
+    case ErrorCode::NoEnergy:
+        return "体力不足，请稍作休整或补充体力。";
+    case ErrorCode::StageClosed:
+        return "这一关尚未开启。";
     case ErrorCode::NameRefused:
         return "这个名号用不了，请换一个试试。";
     case ErrorCode::NameAlreadyChosen:

@@ -20,6 +20,10 @@ enum class ErrorCode {
     GoodsUnknown = 3102,
     ItemMissing = 3103,
     NoUpgradeRunning = 3104,
+    /// Every point of energy is spent.
+    NoEnergy = 1105,
+    /// A stage that the player has not reached.
+    StageClosed = 1106,
 };
 
 /// The server's own wording, for its log and for the string table.

@@ -88,6 +88,11 @@ PracticeServer::PracticeServer(Config config)
     if (_port <= 0)
         throw std::runtime_error("the practice server found no free port");
     _resources = std::make_unique<Resources>(_config.packageDirectory);
+    // Campaign rules read the package's own tables; the gateway runs under the same lock as the files.
+    addInstanceModule(_gateway->handlers(), [this](const std::string& path) {
+        const std::optional<std::string> text = _resources->file(path);
+        return text ? JsonBox::Value::parse(*text) : JsonBox::Value();
+    });
     addGamePages();
     _listener = std::thread([this] {
         _http->listen_after_bind();

@@ -55,3 +55,17 @@ void askServer(engine::Node* menu, ReplyHandler handler, const std::string& name
     batch->send();
     receiver->showOverlay(menu);
 }
+
+void askServerBatch(engine::Node* menu, std::vector<Ask> asks)
+{
+    if (asks.empty())
+        return;
+    NetModule* batch = NetModule::create(menu, asks.front().options.clearPending);
+    std::vector<ReplyReceiver*> receivers;
+    for (Ask& ask : asks) {
+        receivers.push_back(engine::make<ReplyReceiver>(menu, std::move(ask.handler), ask.options));
+        batch->addRequest(receivers.back(), &ReplyReceiver::onReply, ask.name, std::move(ask.args));
+    }
+    batch->send();
+    receivers.front()->showOverlay(menu);
+}

@@ -57,6 +57,18 @@ void ask(Menu* menu, void (Menu::*handler)(const Reply&), const std::string& nam
         options);
 }
 
+/// One request of a batch that `askServerBatch` sends.
+struct Ask {
+    std::string name;
+    std::vector<JsonBox::Value> args;
+    ReplyHandler handler;
+    AskOptions options = {};
+};
+
+/// Sends the requests in one batch; each reply is handled as `askServer` handles its own, in request
+/// order. Only the first request's overlay shows.
+void askServerBatch(engine::Node* menu, std::vector<Ask> asks);
+
 /// The standard handling on its own, for a handler that sent its batch itself: merges, files and, on a
 /// refusal, shows the alert over `parent` when it still runs. Returns whether the request succeeded.
 bool handleReplyStandard(engine::Node* parent, const Reply& reply, const AskOptions& options = {});

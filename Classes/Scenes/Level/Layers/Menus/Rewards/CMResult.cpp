@@ -1,0 +1,66 @@
+#include "Scenes/Level/Layers/Menus/Rewards/CMResult.h"
+
+#include "Engine/Actions/Actions.h"
+#include "Engine/Controls/Menu.h"
+#include "Engine/SceneFile/Timelines.h"
+#include "Overlays/Components/MenuHelpers.h"
+#include "others/Actions/Removals.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kShrinkSeconds = 0.05f;
+constexpr const char* kEnableTimer = "enable";
+
+} // namespace
+
+CMResult* CMResult::openOnHud(Node* hud)
+{
+    if (!hud)
+        return nullptr;
+    auto* splash = openMenu<CMResult>("CMResult", "level_result.ccbi", hud);
+    if (splash)
+        hud->addChild(splash, kZOnHud, kTagOnHud);
+    return splash;
+}
+
+void CMResult::bind(Binder& file)
+{
+    file.member("m_pScreenMenu", m_pScreenMenu);
+    file.button("onButtonClose", &CMResult::onButtonClose);
+}
+
+void CMResult::onLoaded()
+{
+    setAnimationManager(Timelines::of(this));
+    m_pScreenMenu->setEnabled(false);
+}
+
+void CMResult::setAnimationManager(Timelines* timelines)
+{
+    mAnimationManager = timelines;
+}
+
+void CMResult::enableScreenButton()
+{
+    m_pScreenMenu->setEnabled(true);
+}
+
+void CMResult::onEnter()
+{
+    Layer::onEnter();
+    scheduleOnce(kEnableTimer, kCloseAfter, [this] { enableScreenButton(); });
+}
+
+void CMResult::onExit()
+{
+    mAnimationManager = nullptr;
+    Layer::onExit();
+}
+
+void CMResult::onButtonClose()
+{
+    playClick();
+    runAction(Sequence::create({ScaleTo::create(kShrinkSeconds, 0), RemoveAction::action()}));
+}

@@ -1,0 +1,101 @@
+#include "server/Handlers.h"
+
+#include <gtest/gtest.h>
+
+using JsonBox::Value;
+
+namespace {
+
+const char* const kLevel1 = R"({"EnemyPosList": {"EnemyPos": [
+  {"id": "101", "reward": "7001"}, {"id": "102", "reward": "7001,7002"}]}})";
+const char* const kLevel2 = R"({"EnemyPosList": {"EnemyPos": [{"id": "201", "reward": ""}]}})";
+const char* const kSamuri = R"({"base": {"base": [
+  {"ID": "1001", "HP": "20", "Atk": "2", "Def": "0"}, {"ID": "2001", "HP": "10", "Atk": "1", "Def": "0"}]}})";
+const char* const kSoldiers = R"({"base": {"base": [{"ID": "1", "BAtk": "0", "BDef": "0", "BSpd": "1"}]}})";
+
+Value readTable(const std::string& path)
+{
+    if (path == "level/1/data.json")
+        return Value::parse(kLevel1);
+    if (path == "level/2/data.json")
+        return Value::parse(kLevel2);
+    if (path == "json/samuri_base.json")
+        return Value::parse(kSamuri);
+    if (path == "json/soldier_base.json")
+        return Value::parse(kSoldiers);
+    return {};
+}
+
+/// A player whose one strong samurai has reached the first stage.
+Value player(int energy)
+{
+    return Value::parse(R"({"user": {"energy": )" + std::to_string(energy) +
+                        R"(, "last_energy_regrow_time": 1000, "gold": 150},
+      "corp": {"1": "1a0000000000000000000001", "leader": "1a0000000000000000000001"},
+      "samuri": {"1a0000000000000000000001": {"sid": "2001", "tid": "1", "hp": 5000, "atk": 400, "def": 100}},
+      "item": {},
+      "instance_attack_list": {"1": {"team_info": {"101": {"status": 0, "is_first_attack": 1, "star": 0}}}}})");
+}
+
+struct Attack : testing::Test {
+    Attack() { server::addInstanceModule(handlers, readTable); }
+
+    server::Reply attack(Value& state, JsonBox::Array args)
+    {
+        server::Request request{uid, args, state, now, chance};
+        return (*handlers.find("instance.attack"))(request);
+    }
+
+    server::Handlers handlers;
+    std::string uid = "p1";
+    std::int64_t now = 1000;
+    server::Chance chance{7};
+};
+
+} // namespace
+
+TEST_F(Attack, AWinPaysEnergyGivesADropAndOpensTheNextStageThenTheNextLevel)
+{
+    Value state = player(2);
+    server::Reply won = attack(state, {Value("1"), Value("101")});
+    ASSERT_FALSE(won.refusal);
+    const Value members(won.members);
+    const Value& base = members["data"]["battle_data"]["base"];
+    ASSERT_EQ(base["result"]["result"].getInt(), 1);
+    const Value& rewards = base["rewards"];
+    ASSERT_TRUE(rewards["iid"].isInteger());
+    EXPECT_EQ(rewards["drop_list"][0]["iid"].getInt(), rewards["iid"].getInt());
+    EXPECT_EQ(state["user"]["energy"].getInt(), 1);
+    EXPECT_GT(state["instance_attack_list"]["1"]["team_info"]["101"]["star"].getInt(), 0);
+    EXPECT_TRUE(state["instance_attack_list"]["1"]["team_info"]["102"].isObject());
+    EXPECT_EQ(state["item"].size(), 1u);
+
+    ASSERT_FALSE(attack(state, {Value("1"), Value("102")}).refusal);
+    EXPECT_TRUE(state["instance_attack_list"]["2"]["team_info"]["201"].isObject());
+}
+
+TEST_F(Attack, RefusesWithoutEnergyAndForStagesNotReached)
+{
+    Value state = player(0);
+    server::Reply tired = attack(state, {Value("1"), Value("101")});
+    ASSERT_TRUE(tired.refusal);
+    const Value members(tired.members);
+    EXPECT_EQ(members["err"].getInt(), 1105);
+    EXPECT_EQ(attack(state, {Value("1"), Value("102")}).refusal, server::ErrorCode::StageClosed);
+    EXPECT_EQ(attack(state, {Value("1")}).refusal, server::ErrorCode::MalformedRequest);
+}
+
+TEST_F(Attack, TheDaysLastTriesAreOfferedForGoldAndPaidWithIt)
+{
+    Value state = player(10);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_FALSE(attack(state, {Value("1"), Value("101")}).refusal);
+    server::Reply offer = attack(state, {Value("1"), Value("101")});
+    const Value members(offer.members);
+    EXPECT_LT(members["data"]["restNum"].getInt(), 0);
+    EXPECT_EQ(state["user"]["energy"].getInt(), 5);
+    ASSERT_FALSE(attack(state, {Value("1"), Value("101"), Value("1")}).refusal);
+    EXPECT_EQ(state["user"]["gold"].getInt(), 50);
+    EXPECT_EQ(attack(state, {Value("1"), Value("101"), Value("1")}).refusal,
+              server::ErrorCode::NotEnoughCurrency);
+}
