@@ -13,7 +13,6 @@ wait(1.5)
 shot("battle-fight-2")
 wait(2.5)
 shot("battle-fight-3")
--- The result view's pictures come with the battle's art.
 wait_for("BMResult", 240)
 wait(1.5)
 shot("battle-result")
