@@ -16,6 +16,10 @@ std::string refusal(ErrorCode code)
 /// offered it, open a session with that player.
 std::string PracticeServer::gameLogin(const std::string& selectToken, const std::string& playerData)
 {
+    if (const int code = _gameLoginRefusal.exchange(0)) {
+        _config.log(fmt::format("refused a game-server login with {}, as arranged", code));
+        return JsonBox::Value(JsonBox::Object{{"result", 0}, {"data", code}}).toJson();
+    }
     const std::string uid = JsonBox::Value::parse(playerData)["uid"].getString();
     // The token was given to one player by the login server; player data of anyone else is refused.
     const std::optional<std::string> owner = redeemSelectToken(selectToken);

@@ -67,6 +67,7 @@ std::optional<Gateway::Batch> Gateway::openBatch(std::string_view body, Exchange
         refusal = refused(kForbidden, "a batch with a wrong signature");
         return std::nullopt;
     }
+    _lastEnvelope = envelope;
     const Value batch = Value::parse(text);
     if (!batch[0].isArray() || !batch[0][kHeadUid].isString() || !batch[1].isArray()) {
         refusal = refused(kBadRequest, "a batch without its head or its requests");

@@ -51,6 +51,8 @@ public:
     void failNext(Failure failure) { _failure = failure; }
     /// Each signed request so far, as its compact JSON text.
     const std::vector<std::string>& requestLog() const { return _requestLog; }
+    /// The envelope of the last batch that was sealed and signed right: its fields beside "data".
+    const JsonBox::Value& lastEnvelope() const { return _lastEnvelope; }
 
 private:
     struct Batch {
@@ -80,6 +82,7 @@ private:
     std::map<std::string, std::deque<JsonBox::Value>, std::less<>> _canned;
     std::optional<Failure> _failure;
     std::vector<std::string> _requestLog;
+    JsonBox::Value _lastEnvelope;
 };
 
 } // namespace server

@@ -280,4 +280,10 @@ std::vector<std::string> PracticeServer::requests() const
     return _gateway->requestLog();
 }
 
+JsonBox::Value PracticeServer::envelopeField(const std::string& key) const
+{
+    std::lock_guard lock(_mutex);
+    return _gateway->lastEnvelope()[key];
+}
+
 } // namespace server

@@ -69,6 +69,10 @@ public:
     void reply(const std::string& name, JsonBox::Value response);
     void fail(Failure failure);
     std::vector<std::string> requests() const;
+    /// A field of the last batch's envelope ("hotver", "sid", "ver"); null before the first batch.
+    JsonBox::Value envelopeField(const std::string& key) const;
+    /// The next game-server login is refused with this code.
+    void refuseNextGameLogin(int code) { _gameLoginRefusal = code; }
     void changeResource(const std::string& path, std::string bytes);
     void dropResource(const std::string& path);
     /// The next resource file transfer closes after this many bytes of its body.
@@ -97,6 +101,7 @@ private:
     std::unique_ptr<Resources> _resources;
     mutable std::mutex _mutex;
     std::atomic<bool> _down = false;
+    std::atomic<int> _gameLoginRefusal = 0;
 
     std::unique_ptr<httplib::Server> _http;
     int _port = 0;

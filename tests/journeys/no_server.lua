@@ -1,5 +1,6 @@
--- No server at all: the alert's retry works once it is back. Then a forced upgrade stops the way in, and
--- an optional one lets the player choose a server beneath its notice.
+-- No server at all: the alert's retry works once it is back. Then a forced upgrade stops the way in, a
+-- server that refuses the entry sends the player back to the title, and an optional upgrade lets the
+-- player choose a server beneath its notice.
 server.down()
 launch{}
 wait_for("NUIAlert", 40)
@@ -23,8 +24,22 @@ shot("upgrade-forced")
 assert(not find("ServerListLayer"), "a forced upgrade offers no server")
 tap("m_pMenuItemButtonOK")
 
+server.upgrade("none")
+server.refuse_game_login(15001)
+wait(3)
+tap("onStartClicked")
+wait_for("onButtonLoginVisitor", 10)
+tap("onButtonLoginVisitor")
+wait_for("ServerListLayer", 10)
+tap("樱之町")
+wait_for("这座服务器正在维护，请换一座服务器。", 10)
+wait(0.3)
+shot("server-closed")
+tap("m_pMenuItemButtonOK")
+assert(not find("ServerListLayer"), "the list goes with the refusal")
+
 server.upgrade("optional")
-wait(1)
+wait(3)
 tap("onStartClicked")
 wait_for("onButtonLoginVisitor", 10)
 tap("onButtonLoginVisitor")

@@ -34,3 +34,22 @@ assert(data_file("download/" .. changed .. ".part") == nil, "the cut part is joi
 assert(data_file("download/" .. dropped) == nil, "the dropped file goes")
 local list = data_file("hot_update_file.json")
 assert(list and not list:find(dropped, 1, true), "the current list is the new one")
+
+-- The batches after the entry carry the version of the list that was applied, and the town's question
+-- for the push-reward window is answered.
+local version = tonumber(list:match('"version"%s*:%s*(%d+)'))
+assert(version and version > 1, "the applied list is not the changed one")
+local function asked(name)
+    for _, request in ipairs(requests()) do
+        if request:find(name, 1, true) then return true end
+    end
+    return false
+end
+for _ = 1, 20 do
+    if asked("notification.get_current_notification") then break end
+    wait(0.5)
+end
+assert(asked("notification.get_current_notification"), "the town never asks for the push-reward window")
+assert(envelope("hotver") == version, "a batch after the entry carries hotver " .. tostring(envelope("hotver")))
+wait(1)
+assert(state("notification.start_time"), "the push-reward window is not kept")

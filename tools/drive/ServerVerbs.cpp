@@ -78,6 +78,18 @@ void requests(Scope& scope, LuaCall& call)
     call.giveList({sent.begin(), sent.end()});
 }
 
+/// A field of the last batch's envelope, such as "hotver"; nil before the first batch.
+void envelope(Scope& scope, LuaCall& call)
+{
+    giveValue(call, scope.stage.practiceServer().envelopeField(call.text(1)));
+}
+
+/// The next game-server login is refused with this code.
+void refuseGameLogin(Scope& scope, LuaCall& call)
+{
+    scope.stage.practiceServer().refuseNextGameLogin(int(call.amount(1)));
+}
+
 void reply(Scope& scope, LuaCall& call)
 {
     std::string error;
@@ -152,7 +164,9 @@ using enum Verb::When;
 constexpr Verb kVerbs[] = {
     {"state", Always, state},
     {"requests", Always, requests},
+    {"envelope", Always, envelope},
     {"server.reply", Always, reply},
+    {"server.refuse_game_login", Always, refuseGameLogin},
     {"server.fail", Always, fail},
     {"server.advance", Always, advance},
     {"server.upgrade", Always, upgrade},

@@ -6,8 +6,13 @@
 
 void endLoginStep(engine::Node* menu, const std::string& textId)
 {
+    endLoginStepWithText(menu, DatModuleUtil::getString(textId));
+}
+
+void endLoginStepWithText(engine::Node* menu, const std::string& text)
+{
     if (engine::Node* scene = titleSceneOf(menu)) {
-        showAlertOn(scene, DatModuleUtil::getString(textId), kZLoginMenu, kTagLoginMenu);
+        showAlertOn(scene, text, kZLoginMenu, kTagLoginMenu);
         backToTitle(scene);
     }
     menu->removeFromParent();

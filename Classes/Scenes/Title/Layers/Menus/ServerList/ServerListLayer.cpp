@@ -194,9 +194,7 @@ void ServerListLayer::onGameServerLogin(const LoginWeb::Reply& reply)
         return endLoginStep(this, "item_hint_083");
     const std::string id = fmt::format("sys_error{}", code);
     const std::string text = DatModuleUtil::getString(id);
-    if (engine::Node* scene = titleSceneOf(this))
-        showAlertOn(scene, text.empty() ? "系統錯誤，請稍後再試" : text, kZLoginMenu, kTagLoginMenu);
-    removeFromParent();
+    endLoginStepWithText(this, text.empty() ? "系統錯誤，請稍後再試" : text);
 }
 
 void ServerListLayer::enterUpdater(const JsonBox::Value& reply)
