@@ -83,7 +83,9 @@ void RegisterLayer::onButtonHideKeyboard()
 void RegisterLayer::alert(const std::string& textId)
 {
     showFields(false);
-    if (NUIAlert* shown = showAlertOn(this, DatModuleUtil::getString(textId), kZTitleAlert, kTagTitleAlert))
+    // Alerts are centred on the window, so they go beside the menu rather than into it.
+    if (NUIAlert* shown =
+            showAlertOn(titleSceneOf(this), DatModuleUtil::getString(textId), kZTitleAlert, kTagTitleAlert))
         shown->setTarget(engine::whileAlive(this, [this](NUIAlert*) { showFields(true); }));
 }
 
