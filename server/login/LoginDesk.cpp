@@ -29,6 +29,9 @@ JsonBox::Value refused(LoginRefusal reason)
     return JsonBox::Object{{"result", 0}, {"data", static_cast<int>(reason)}};
 }
 
+/// Below every version that the game has had.
+constexpr const char* kOlderVersion = "0.0.1";
+
 JsonBox::Value loginReply(LoginDesk& desk, const std::string& uid)
 {
     JsonBox::Object server{{"server_id", kServerId},
@@ -39,8 +42,11 @@ JsonBox::Value loginReply(LoginDesk& desk, const std::string& uid)
                            {"server_status", kServerOpen},
                            {"server_hot", 1}};
     const bool current = desk.clientOffer == ClientOffer::Current;
+    const std::string offered = current                                 ? desk.clientVersion
+                                : desk.clientOffer == ClientOffer::Older ? std::string(kOlderVersion)
+                                                                         : newerVersion(desk.clientVersion);
     // The practice server has no newer client to give, so there is no page to download it from.
-    JsonBox::Object upgrade{{"current_version", current ? desk.clientVersion : newerVersion(desk.clientVersion)},
+    JsonBox::Object upgrade{{"current_version", offered},
                             {"force_upgrade", desk.clientOffer == ClientOffer::Forced ? 1 : 0},
                             {"upgrade_adr_url", ""}};
     return accepted(JsonBox::Object{{"client_upgrade", std::move(upgrade)},

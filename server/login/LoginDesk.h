@@ -43,7 +43,8 @@ private:
 };
 
 /// The client that login replies offer: the player's own version, or a newer one to upgrade to.
-enum class ClientOffer { Current, Optional, Forced };
+/// `Older` names a version below the player's, as a server does that has not caught up with a release.
+enum class ClientOffer { Current, Optional, Forced, Older };
 
 /// What a login page works with.
 struct LoginDesk {

@@ -1,6 +1,6 @@
 -- No server at all: the alert's retry works once it is back. Then a forced upgrade stops the way in, a
--- server that refuses the entry sends the player back to the title, and an optional upgrade lets the
--- player choose a server beneath its notice.
+-- server behind the player's version lets the player on, one that refuses the entry sends the player
+-- back to the title, and an optional upgrade lets the player choose a server beneath its notice.
 server.down()
 launch{}
 wait_for("NUIAlert", 40)
@@ -24,13 +24,16 @@ shot("upgrade-forced")
 assert(not find("ServerListLayer"), "a forced upgrade offers no server")
 tap("m_pMenuItemButtonOK")
 
-server.upgrade("none")
+-- A server behind the player's own version does not hold the player back.
+server.upgrade("older")
 server.refuse_game_login(15001)
 wait(3)
 tap("onStartClicked")
 wait_for("onButtonLoginVisitor", 10)
 tap("onButtonLoginVisitor")
 wait_for("ServerListLayer", 10)
+wait(0.3)
+assert(not find("NUIAlertView") and not find("NUIAlert"), "a newer client is offered an upgrade")
 tap("樱之町")
 wait_for("这座服务器正在维护，请换一座服务器。", 10)
 wait(0.3)

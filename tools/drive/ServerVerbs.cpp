@@ -35,6 +35,7 @@ constexpr OfferName kOffers[] = {
     {"none", server::ClientOffer::Current},
     {"optional", server::ClientOffer::Optional},
     {"forced", server::ClientOffer::Forced},
+    {"older", server::ClientOffer::Older},
 };
 
 /// A list takes its steps as indices from 0.
@@ -119,7 +120,7 @@ void upgrade(Scope& scope, LuaCall& call)
             return scope.stage.practiceServer().offerClient(offer);
     }
     throw std::runtime_error(
-        fmt::format("there is no upgrade \"{}\"; there are optional, forced and none", kind));
+        fmt::format("there is no upgrade \"{}\"; there are optional, forced, older and none", kind));
 }
 
 /// The practice server reads the game's clock, so both move on together.

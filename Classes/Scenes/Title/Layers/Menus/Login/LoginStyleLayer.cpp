@@ -137,7 +137,7 @@ void LoginStyleLayer::onHttpLoginCompleted(const LoginWeb::Reply& reply)
     DatModule& store = *DatModule::sharedDatModule();
     store._visitorData.member("is_visitor") = _visitor;
     store._loginData = reply.body;
-    // This menu compares the texts, not the order of the versions.
+    // A client newer than the server's own is current too.
     const std::string server = reply.body["data"]["client_upgrade"]["current_version"].getString();
-    afterLogin(this, server == DeviceModule::getAppVersion(), {"，"});
+    afterLogin(this, DatModuleUtil::compareVersion(DeviceModule::getAppVersion(), server) >= 0, {"，"});
 }
