@@ -132,6 +132,8 @@ void TitleLayer::postChannelLogin(const std::string& userId)
         engine::logInfo("the channel has no login page");
         showButtons();
         removeLoading();
+        if (engine::Node* stage = scene())
+            alertOn(stage, "item_hint_086", kZTitleAlert, kTagTitleAlert);
         return;
     }
     LoginWeb::send(std::move(*post), LoginWeb::retained(this, &TitleLayer::onHttpLoginCompleted));
