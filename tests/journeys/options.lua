@@ -25,6 +25,19 @@ local kept_music, kept_effects = setting("background_music_volumn"), setting("ef
 assert(kept_music > 0.2 and kept_music < 0.45, "music is kept at " .. tostring(kept_music))
 assert(kept_effects > 0.5 and kept_effects < 0.7, "effects are kept at " .. tostring(kept_effects))
 
+-- The credits roll up in their own window and close back to the options.
+open_menu("menu_options.ccbi")
+wait_for("CMOptions")
+tap("onButtonCredit")
+wait_for("MCredit")
+wait(3)
+shot("credits")
+tap("onButtonCloseForm")
+wait(0.3)
+assert(not find("MCredit") and find("CMOptions"), "the credits close back to the options")
+tap("onButtonCloseForm")
+wait(0.3)
+
 -- The checks come before any request; then the server refuses an address that is none.
 open_menu("menu_options.ccbi")
 wait_for("CMOptions")
