@@ -11,6 +11,7 @@ Handlers Handlers::standard()
     addNotificationModule(handlers);
     addFriendsModule(handlers);
     addBackpackModule(handlers);
+    addInstanceSweepModule(handlers);
     return handlers;
 }
 

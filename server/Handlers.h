@@ -58,5 +58,6 @@ void addBackpackModule(Handlers& handlers);
 /// Reads a table or level file of the package by its path under "download/"; null when there is none.
 using TableReader = std::function<JsonBox::Value(const std::string& path)>;
 void addInstanceModule(Handlers& handlers, TableReader read);
+void addInstanceSweepModule(Handlers& handlers);
 
 } // namespace server
