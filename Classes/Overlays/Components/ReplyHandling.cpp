@@ -28,7 +28,7 @@ bool handleReplyStandard(engine::Node* parent, const Reply& reply, const AskOpti
 {
     DatModule& data = *DatModule::sharedDatModule();
     const bool succeeded = reply.succeeded();
-    if (succeeded)
+    if (succeeded && !options.handlerTakesPatch)
         DatModule::updateUserDataServer(data._userDataServer, reply["base_data"]);
     else if (options.alertOnFailure && parent && parent->isRunning())
         showAlertOn(parent, errorText(reply.response, options));

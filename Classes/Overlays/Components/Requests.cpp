@@ -31,7 +31,9 @@ public:
         engine::Node* menu = _menu.get();
         const bool menuShows = menu && menu->isRunning();
         engine::Node* parent = menuShows && menu->parent() ? menu->parent() : _parent.get();
-        const bool succeeded = handleReplyStandard(parent, reply, _options);
+        AskOptions options = _options;
+        options.handlerTakesPatch = _options.handlerTakesPatch && menuShows;
+        const bool succeeded = handleReplyStandard(parent, reply, options);
         if (menuShows && (succeeded || _options.handleFailure))
             _handler(reply);
     }

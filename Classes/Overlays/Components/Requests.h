@@ -37,6 +37,8 @@ struct AskOptions {
     bool handleFailure = false;
     /// The batch that carries "player.init" clears the queued state reload.
     bool clearPending = false;
+    /// The handler keeps "base_data" to merge it later; once the menu has closed it is merged at once.
+    bool handlerTakesPatch = false;
 };
 
 using ReplyHandler = std::function<void(const Reply&)>;

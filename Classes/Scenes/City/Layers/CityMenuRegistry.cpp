@@ -3,6 +3,7 @@
 #include "Engine/SceneFile/NodeLoader.h"
 #include "Scenes/City/Layers/Menus/Main/CMMain.h"
 #include "Scenes/City/Layers/Menus/Options/OptionsLoaders.h"
+#include "Scenes/Level/Layers/Menus/Sweep/CMLevelSweep.h"
 #include "UIExt/ListLoaders.h"
 
 #include <functional>
@@ -26,6 +27,7 @@ const std::vector<Registration>& registrations()
 {
     static const std::vector<Registration> table = {
         entry<CMMain>("CMMain"),
+        entry<CMLevelSweep>("CMLevelSweep"),
     };
     return table;
 }

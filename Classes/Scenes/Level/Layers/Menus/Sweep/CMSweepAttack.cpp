@@ -1,0 +1,193 @@
+#include "Scenes/Level/Layers/Menus/Sweep/CMSweepAttack.h"
+
+#include "App/SceneIds.h"
+#include "App/TransitionScene.h"
+#include "Engine/Controls/MenuItem.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Text/Label.h"
+#include "Modules/DatModuleUtil.h"
+#include "Modules/SndModule.h"
+#include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/NUIAlert.h"
+#include "Overlays/Components/Requests.h"
+#include "Overlays/Components/TableText.h"
+#include "Scenes/Level/Layers/LevelLayer.h"
+#include "UIExt/YKVList.h"
+
+const std::array<CMSweepAttack::Size, 2> CMSweepAttack::kSizes = {{
+    {"1", 5, 25, "item_hint_157"},
+    {"2", 10, 50, "item_hint_158"},
+}};
+
+CMSweepAttack* CMSweepAttack::openOn(engine::Node* parent, const std::string& levelId,
+                                     const std::string& teamId)
+{
+    auto* menu = openMenu<CMSweepAttack>("CMSweepAttack", kFile, nullptr);
+    if (!menu || !parent)
+        return nullptr;
+    menu->setLevelId(levelId);
+    menu->setTeamId(teamId);
+    parent->addChild(menu, kZMenu, kTagMenu);
+    return menu;
+}
+
+void CMSweepAttack::bind(engine::Binder& file)
+{
+    file.member("m_pNodeInfoList", m_pNodeInfoList);
+    file.member("m_pButtonSweepByfive", m_pButtonSweepByfive);
+    file.member("m_pButtonSweepByTen", m_pButtonSweepByTen);
+    file.member("m_pButtonGetReward", m_pButtonGetReward);
+    file.member("m_pButtonClose", m_pButtonClose);
+    file.member("m_pLabelText", m_pLabelText);
+    file.button("onButtonSweepByfive", &CMSweepAttack::onButtonSweepByfive);
+    file.button("onButtonSweepByTen", &CMSweepAttack::onButtonSweepByTen);
+    file.button("onButtonGetReward", &CMSweepAttack::onButtonGetReward);
+    file.button("onButtonCloseForm", &CMSweepAttack::onButtonCloseForm);
+}
+
+void CMSweepAttack::onLoaded()
+{
+    if (m_pNodeInfoList) {
+        m_pNodeInfoList->setIsClippingEnabled(true);
+        m_pNodeInfoList->setKnobImage(nullptr);
+    }
+    if (m_pButtonGetReward)
+        m_pButtonGetReward->setEnabled(false);
+    for (std::size_t i = 0; i < kSizes.size(); ++i) {
+        const Size& size = kSizes[i];
+        _gates[i] =
+            std::make_unique<sweep::Gate>(this, checksFor(size), kTagBag, [this, &size] { send(size); });
+    }
+}
+
+std::vector<sweep::Check> CMSweepAttack::checksFor(const Size& size)
+{
+    auto filled = [](const char* id, int value) {
+        return fillText(DatModuleUtil::getString(id), {std::to_string(value)});
+    };
+    return {
+        {kTagPopulation,
+         [this] { return sweep::userNumber("population") < sweep::levelCaps(sweep::loadLevel(_levelId)); },
+         [this, filled](int) {
+             return filled("item_hint_154", sweep::levelCaps(sweep::loadLevel(_levelId)));
+         }},
+        {kTagEnergy, [&size] { return sweep::userNumber("energy") < size.energy; },
+         [&size, filled](int) { return filled("item_hint_153", size.energy); }},
+        // Short of gold, the first pass sends at once and lets the server answer; after a warning the
+        // player is asked once more.
+        {kTagGold, [&size] { return sweep::userNumber("gold") < size.gold; },
+         [&size](int previousTag) -> std::string {
+             if (previousTag == kTagPopulation)
+                 return DatModuleUtil::getString("item_hint_155");
+             if (previousTag == kTagEnergy)
+                 return DatModuleUtil::getString(size.questionId);
+             return {};
+         },
+         true},
+    };
+}
+
+void CMSweepAttack::onButtonSweepByfive()
+{
+    askSize(kSizes[0]);
+}
+
+void CMSweepAttack::onButtonSweepByTen()
+{
+    askSize(kSizes[1]);
+}
+
+void CMSweepAttack::askSize(const Size& size)
+{
+    playClick();
+    confirm(
+        this, DatModuleUtil::getString(size.questionId),
+        [this, &size](NUIAlertView*) { onConfirmSize(size); }, kTagSweepSize);
+}
+
+void CMSweepAttack::onConfirmSize(const Size& size)
+{
+    playClick();
+    if (*size.code)
+        _gates[&size - kSizes.data()]->run();
+}
+
+void CMSweepAttack::send(const Size& size)
+{
+    ask(this, &CMSweepAttack::onSwept, "instance.team_sweep",
+        {JsonBox::Value(_levelId), JsonBox::Value(_teamId), JsonBox::Value(size.code)});
+}
+
+void CMSweepAttack::onSwept(const Reply& reply)
+{
+    const JsonBox::Value& args = reply.request;
+    _shownRows = 0;
+    _sweepData = reply["data"]["rewards"][args[1].getString()][args[2].getString()];
+    if (m_pNodeInfoList)
+        m_pNodeInfoList->clear();
+    setButtonsEnabled(false);
+    if (m_pLabelText)
+        m_pLabelText->setVisible(false);
+    schedule(sweep::kListingTimer, sweep::kRowSeconds, [this](float) { listNextRow(); });
+}
+
+void CMSweepAttack::listNextRow()
+{
+    const JsonBox::Array& rows = _sweepData.getArray();
+    if (_shownRows >= int(rows.size())) {
+        unschedule(sweep::kListingTimer);
+        setButtonsEnabled(true);
+        return;
+    }
+    const JsonBox::Value& row = rows[_shownRows];
+    if (row["stat"].getInt() == sweep::kStatWon)
+        _wonSomething = true;
+    if (m_pNodeInfoList)
+        sweep::appendRow(*m_pNodeInfoList, sweep::rowText(row, _shownRows + 1));
+    ++_shownRows;
+}
+
+void CMSweepAttack::setButtonsEnabled(bool enabled)
+{
+    for (engine::MenuItem* button : {m_pButtonSweepByfive.get(), m_pButtonSweepByTen.get(),
+                                     m_pButtonGetReward.get(), m_pButtonClose.get()})
+        if (button)
+            button->setEnabled(enabled);
+}
+
+void CMSweepAttack::onButtonGetReward()
+{
+    playClick();
+    if (!_wonSomething) {
+        removeFromParent();
+        return;
+    }
+    NUIAlert* notice = NUIAlert::createWithText(this, DatModuleUtil::getString("item_hint_156"),
+                                                DatModuleUtil::getString("globe_accpect"));
+    if (!notice) {
+        removeFromParent();
+        return;
+    }
+    notice->setTarget(engine::whileAlive(this, [this](NUIAlert*) { removeFromParent(); }));
+    addChild(notice, kZRewardNotice, kTagRewardNotice);
+}
+
+void CMSweepAttack::onButtonCloseForm()
+{
+    onButtonGetReward();
+}
+
+void CMSweepAttack::onExit()
+{
+    engine::Layer::onExit();
+    // Only a menu that was closed rebuilds the map; when the whole scene goes, the next one is set.
+    if (isParentLeaving())
+        return;
+    auto* map = dynamic_cast<LevelLayer*>(parent());
+    const int level = map ? map->getID() : DatModuleUtil::intOf(JsonBox::Value(_levelId));
+    if (TransitionScene* transition = TransitionScene::create()) {
+        transition->setNextScene(kSceneLevel, level);
+        engine::Director::shared().replaceScene(transition, TransitionScene::kSwitchFadeSeconds);
+    }
+    SndModule::sharedSndModule()->playEffect("sfx_startstage1");
+}
