@@ -1,3 +1,4 @@
+#include "server/Campaign.h"
 #include "server/Handlers.h"
 
 #include <cstdio>
@@ -11,7 +12,7 @@ constexpr int kLevelSweepGold = 20;
 /// A stage sweep costs this much gold and one energy for each round.
 constexpr int kStageSweepGoldPerRound = 5;
 /// One chance in this many that a round brings nothing home.
-constexpr int kDropChance = 2;
+constexpr int kEmptyHandedChance = 3;
 
 /// The outcome of one round, as the sweep menus list it.
 enum RoundStat {
@@ -80,7 +81,7 @@ Value fightRound(Request& request)
     row.member("stat") = int(kStatWon);
     row.member("iid") = "0";
     row.member("num") = 0;
-    if (request.chance.below(kDropChance) == 0)
+    if (request.chance.below(kEmptyHandedChance) == 0)
         return row;
     const Drop& drop = kDrops[request.chance.below(int(std::size(kDrops)))];
     if (!carryHome(request.state, drop)) {
@@ -120,6 +121,7 @@ Value rewardsOf(const std::string& level, Value rows)
 Reply sweepLevel(Request& request)
 {
     const std::string level = request.args.empty() ? "" : request.args[0].getString();
+    campaign::regrowEnergy(request.state, request.now);
     const Value& stages = openedStages(request.state, level);
     if (!stages.isObject() || stages.getObject().empty())
         return Reply::refuse(ErrorCode::NotOpen);
@@ -158,6 +160,7 @@ Reply sweepStage(Request& request)
     const int rounds = size == "1" ? 5 : size == "2" ? 10 : 0;
     if (rounds == 0)
         return Reply::refuse(ErrorCode::MalformedRequest);
+    campaign::regrowEnergy(request.state, request.now);
     if (!isCleared(openedStages(request.state, level)[stage]))
         return Reply::refuse(ErrorCode::NotOpen);
     if (energyOf(request) < rounds)

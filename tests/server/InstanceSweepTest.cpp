@@ -13,7 +13,7 @@ protected:
     SweepTest()
     {
         _state = Value::parse(R"({
-            "user": {"energy": 12, "gold": 60, "bag": 10},
+            "user": {"energy": 12, "last_energy_regrow_time": 1744000000, "gold": 60, "bag": 10},
             "sweep": {"current": 0, "free": 1},
             "item": {"2b0000000000000000000001": {"iid": "3001", "num": 4, "lv": 1}},
             "instance_attack_list": {"1": {"team_info": {
@@ -154,4 +154,12 @@ TEST_F(SweepTest, AFullBagLeavesNewItemsBehindButStacksStillGrow)
     }
     EXPECT_EQ(_state["item"].getObject().size(), 1u);
     EXPECT_GT(held("3001"), 4);
+}
+
+TEST_F(SweepTest, EnergyGrownSinceTheLastSweepCounts)
+{
+    _state.member("user").member("energy") = 3;
+    _state.member("user").member("last_energy_regrow_time") = 1744000000 - 6 * 180;
+    ASSERT_FALSE(send("instance.team_sweep", {Value("1"), Value("101"), Value("1")}).refusal);
+    EXPECT_EQ(energy(), 4) << "six points grew, five were spent";
 }

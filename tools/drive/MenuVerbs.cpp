@@ -5,12 +5,16 @@
 #include "LuaCall.h"
 #include "Modules/DatModule.h"
 #include "Overlays/Components/SceneFileHelper.h"
+#include "Scenes/City/Layers/CityHud.h"
 #include "Scenes/City/Layers/Menus/LevelList/CMLevelList.h"
 #include "Scenes/City/Layers/Menus/Accelerate/MAccelerate.h"
 #include "Scenes/City/Layers/Menus/Announcement/Announcement.h"
 #include "Scenes/City/Layers/Menus/Assist/HudAssist.h"
 #include "Scenes/City/Layers/Menus/NameEntry/HudNameEntry.h"
 #include "Scenes/City/Layers/Menus/Options/OptionsLoaders.h"
+#include "Scenes/Level/Layers/LevelLayer.h"
+#include "Scenes/Level/Layers/Menus/Sweep/CMLevelSweep.h"
+#include "Scenes/Level/Layers/Menus/Sweep/CMSweepAttack.h"
 #include "Scenes/Title/LoginWeb.h"
 #include "Stage.h"
 
@@ -25,8 +29,34 @@ constexpr int kZMenu = 1000;
 constexpr int kTagMenu = 1000;
 constexpr float kLoginWaitLimit = 10;
 
-/// open_menu(file): reads a menu's scene file and shows it, centred, over the running scene, where the
-/// town will put it.
+/// The layer that the town or the campaign map puts its menus on, or null when neither shows.
+engine::Node* findMenuParent(engine::Node& node)
+{
+    if (dynamic_cast<CityHud*>(&node) || dynamic_cast<LevelLayer*>(&node))
+        return &node;
+    for (const auto& child : node.children())
+        if (engine::Node* found = findMenuParent(*child))
+            return found;
+    return nullptr;
+}
+
+/// What open_menu's options give the menu before it shows: the level that a sweep sweeps, and the stage.
+void giveOptions(engine::Node& menu, const std::map<std::string, std::string>& options)
+{
+    const auto level = options.find("level");
+    const auto stage = options.find("stage");
+    if (auto* sweep = dynamic_cast<CMSweepAttack*>(&menu)) {
+        if (level != options.end())
+            sweep->setLevelId(level->second);
+        if (stage != options.end())
+            sweep->setTeamId(stage->second);
+    } else if (level != options.end()) {
+        menu.setUserObject(engine::make<LevelId>(level->second));
+    }
+}
+
+/// open_menu(file, {level=, stage=}): reads a menu's scene file and shows it, centred, where the town or
+/// the campaign map will put it: on their HUD or map layer, over the running scene otherwise.
 void openMenu(Scope& scope, LuaCall& call)
 {
     const std::string file = call.text(1);
@@ -36,12 +66,16 @@ void openMenu(Scope& scope, LuaCall& call)
     library.registerLoader("HudNameEntry", HudNameEntryLoader::loader());
     library.registerLoader("HudAssist", HudAssistLoader::loader());
     library.registerLoader("Announcement", AnnouncementLoader::loader());
+    library.registerLoader("CMLevelSweep", CMLevelSweepLoader::loader());
+    library.registerLoader("CMSweepAttack", CMSweepAttackLoader::loader());
     engine::Node* menu = SceneFileHelper::readNodeGraphFromFile(file, nullptr, library);
     engine::Scene* scene = engine::Director::shared().runningScene();
     if (!menu || !scene)
         throw std::runtime_error(file + " cannot be opened");
     SceneFileHelper::alignCenter(menu);
-    scene->addChild(menu, kZMenu, kTagMenu);
+    giveOptions(*menu, call.options(2));
+    engine::Node* parent = findMenuParent(*scene);
+    (parent ? parent : scene)->addChild(menu, kZMenu, kTagMenu);
     scope.stage.step();
 }
 

@@ -28,9 +28,10 @@ bool handleReplyStandard(engine::Node* parent, const Reply& reply, const AskOpti
 {
     DatModule& data = *DatModule::sharedDatModule();
     const bool succeeded = reply.succeeded();
-    if (succeeded && !options.handlerTakesPatch)
-        DatModule::updateUserDataServer(data._userDataServer, reply["base_data"]);
-    else if (options.alertOnFailure && parent && parent->isRunning())
+    if (succeeded) {
+        if (!options.handlerTakesPatch)
+            DatModule::updateUserDataServer(data._userDataServer, reply["base_data"]);
+    } else if (options.alertOnFailure && parent && parent->isRunning())
         showAlertOn(parent, errorText(reply.response, options));
     fileNews(data, reply.response);
     return succeeded;
