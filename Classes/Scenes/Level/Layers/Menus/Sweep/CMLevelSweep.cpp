@@ -83,31 +83,6 @@ void CMLevelSweep::onLoaded()
         m_pItemList->setIsClippingEnabled(true);
     if (m_pLayerLevelNum)
         m_pLayerLevelNum->setIsClippingEnabled(true);
-    _gate = std::make_unique<sweep::Gate>(this, checks(), kTagBag, [this] { send(); });
-}
-
-std::vector<sweep::Check> CMLevelSweep::checks()
-{
-    auto sweeps = [](const char* key) { return userData()["sweep"][key].getInt(); };
-    return {
-        {kTagPopulation, [this] { return sweep::userNumber("population") < sweep::levelCaps(_level); },
-         [this](int) {
-             return fillText(DatModuleUtil::getString("item_hint_154"),
-                             {std::to_string(sweep::levelCaps(_level))});
-         }},
-        {kTagEnergy, [this] { return sweep::userNumber("energy") < stageCount(); },
-         [this](int) {
-             return fillText(DatModuleUtil::getString("item_hint_153"), {std::to_string(stageCount())});
-         }},
-        {kTagFreeSweeps, [sweeps] { return sweeps("free") < sweeps("current"); },
-         [](int) { return DatModuleUtil::getString("item_hint_155"); }},
-        // Only asked once the player has heard that the free sweeps are used up.
-        {kTagGold, [] { return sweep::userNumber("gold") < kSweepGold; },
-         [](int previousTag) {
-             return previousTag == kTagFreeSweeps ? sweep::inBlack(DatModuleUtil::getString("town_error003"))
-                                                  : std::string();
-         }},
-    };
 }
 
 int CMLevelSweep::stageCount() const
@@ -126,6 +101,9 @@ void CMLevelSweep::onEnter()
     _level = sweep::loadLevel(levelId());
     if (m_pLevelNameLabel)
         m_pLevelNameLabel->setText(DatModuleUtil::localized(_level["EnemyPosList"], "name"));
+    _gate = std::make_unique<sweep::Gate>(
+        sweep::levelChecks(sweep::levelCaps(_level), stageCount()), sweep::kTagLevelBag, [this] { send(); },
+        sweep::confirmOver(this));
     showProgress(0);
     showSweepCount();
     onButtonSweepAgain();

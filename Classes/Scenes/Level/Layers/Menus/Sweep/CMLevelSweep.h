@@ -40,16 +40,6 @@ public:
     static constexpr int kTagEffects = 0;
     /// The picture of the progress bar, in `m_pLayerLevelNum`.
     static constexpr int kTagBarPicture = 0;
-    /// A level sweep after the free ones costs this much gold.
-    static constexpr int kSweepGold = 20;
-
-    // The confirmations' tags, which say which check they answer.
-    static constexpr int kTagPopulation = 1;
-    static constexpr int kTagEnergy = 2;
-    static constexpr int kTagFreeSweeps = 3;
-    static constexpr int kTagGold = 4;
-    static constexpr int kTagBag = 4;
-
     // The parts of a strip cell, by tag.
     static constexpr int kTagCellMenuHolder = 1;
     static constexpr int kTagCellIcon = 2;
@@ -72,7 +62,6 @@ public:
 private:
     void bind(engine::Binder& file) override;
     void onLoaded() override;
-    std::vector<sweep::Check> checks();
 
     void onButtonSweepAgain();
     void onButtonGetReward();

@@ -53,38 +53,6 @@ void CMSweepAttack::onLoaded()
     }
     if (m_pButtonGetReward)
         m_pButtonGetReward->setEnabled(false);
-    for (std::size_t i = 0; i < kSizes.size(); ++i) {
-        const Size& size = kSizes[i];
-        _gates[i] =
-            std::make_unique<sweep::Gate>(this, checksFor(size), kTagBag, [this, &size] { send(size); });
-    }
-}
-
-std::vector<sweep::Check> CMSweepAttack::checksFor(const Size& size)
-{
-    auto filled = [](const char* id, int value) {
-        return fillText(DatModuleUtil::getString(id), {std::to_string(value)});
-    };
-    return {
-        {kTagPopulation,
-         [this] { return sweep::userNumber("population") < sweep::levelCaps(sweep::loadLevel(_levelId)); },
-         [this, filled](int) {
-             return filled("item_hint_154", sweep::levelCaps(sweep::loadLevel(_levelId)));
-         }},
-        {kTagEnergy, [&size] { return sweep::userNumber("energy") < size.energy; },
-         [&size, filled](int) { return filled("item_hint_153", size.energy); }},
-        // Short of gold, the first pass sends at once and lets the server answer; after a warning the
-        // player is asked once more.
-        {kTagGold, [&size] { return sweep::userNumber("gold") < size.gold; },
-         [&size](int previousTag) -> std::string {
-             if (previousTag == kTagPopulation)
-                 return DatModuleUtil::getString("item_hint_155");
-             if (previousTag == kTagEnergy)
-                 return DatModuleUtil::getString(size.questionId);
-             return {};
-         },
-         true},
-    };
 }
 
 void CMSweepAttack::onButtonSweepByfive()
@@ -108,8 +76,16 @@ void CMSweepAttack::askSize(const Size& size)
 void CMSweepAttack::onConfirmSize(const Size& size)
 {
     playClick();
-    if (*size.code)
-        _gates[&size - kSizes.data()]->run();
+    if (!*size.code)
+        return;
+    // Built at the first sweep, once the menu knows its level; a question still open keeps its gate.
+    auto& gate = _gates[&size - kSizes.data()];
+    if (!gate)
+        gate = std::make_unique<sweep::Gate>(
+            sweep::stageChecks(sweep::levelCaps(sweep::loadLevel(_levelId)), size.energy, size.gold,
+                               size.questionId),
+            sweep::kTagStageBag, [this, &size] { send(size); }, sweep::confirmOver(this));
+    gate->run();
 }
 
 void CMSweepAttack::send(const Size& size)

@@ -27,11 +27,7 @@ public:
     static constexpr int kZMenu = 1000;
     static constexpr int kTagMenu = 1000;
 
-    // The confirmations' tags, which say which check they answer.
-    static constexpr int kTagPopulation = 1;
-    static constexpr int kTagEnergy = 2;
-    static constexpr int kTagGold = 3;
-    static constexpr int kTagBag = 3;
+    /// The question whether to sweep five or ten times.
     static constexpr int kTagSweepSize = 3;
     /// The notice that something was won, over the menu.
     static constexpr int kZRewardNotice = 1;
@@ -75,7 +71,6 @@ private:
     void onSwept(const Reply& reply);
     void listNextRow();
     void setButtonsEnabled(bool enabled);
-    std::vector<sweep::Check> checksFor(const Size& size);
 
     std::string _levelId;
     std::string _teamId;

@@ -96,8 +96,67 @@ std::string inBlack(const std::string& text)
     return "##C(0,0,0)##" + text;
 }
 
-Gate::Gate(engine::Node* menu, std::vector<Check> checks, int bagTag, std::function<void()> send)
-    : _menu(menu), _checks(std::move(checks)), _bagTag(bagTag), _send(std::move(send))
+namespace {
+
+/// The question of a text of the string table with one number.
+std::function<std::string(int)> askWith(const char* id, int value)
+{
+    return [id, value](int) { return fillText(DatModuleUtil::getString(id), {std::to_string(value)}); };
+}
+
+std::function<std::string(int)> ask(const char* id)
+{
+    return [id](int) { return DatModuleUtil::getString(id); };
+}
+
+int sweepsNumber(const char* key)
+{
+    return userData()["sweep"][key].getInt();
+}
+
+} // namespace
+
+std::vector<Check> levelChecks(int caps, int stages)
+{
+    return {
+        {kTagPopulation, [caps] { return userNumber("population") < caps; }, askWith("item_hint_154", caps)},
+        {kTagEnergy, [stages] { return userNumber("energy") < stages; }, askWith("item_hint_153", stages)},
+        {kTagFreeSweeps, [] { return sweepsNumber("free") < sweepsNumber("current"); }, ask("item_hint_155")},
+        {kTagLevelGold, [] { return userNumber("gold") < kLevelSweepGold; },
+         [](int previousTag) {
+             return previousTag == kTagFreeSweeps ? inBlack(DatModuleUtil::getString("town_error003"))
+                                                  : std::string();
+         }},
+    };
+}
+
+std::vector<Check> stageChecks(int caps, int energy, int gold, const std::string& sizeQuestion)
+{
+    return {
+        {kTagPopulation, [caps] { return userNumber("population") < caps; }, askWith("item_hint_154", caps)},
+        {kTagEnergy, [energy] { return userNumber("energy") < energy; }, askWith("item_hint_153", energy)},
+        {kTagStageGold, [gold] { return userNumber("gold") < gold; },
+         [sizeQuestion](int previousTag) -> std::string {
+             if (previousTag == kTagPopulation)
+                 return DatModuleUtil::getString("item_hint_155");
+             if (previousTag == kTagEnergy)
+                 return DatModuleUtil::getString(sizeQuestion);
+             return {};
+         },
+         true},
+    };
+}
+
+Asker confirmOver(engine::Node* menu)
+{
+    return [menu](const std::string& question, int tag, std::function<void()> onConfirm) {
+        confirm(
+            menu, question, [onConfirm = std::move(onConfirm)](NUIAlertView*) { onConfirm(); }, tag);
+    };
+}
+
+Gate::Gate(std::vector<Check> checks, int bagTag, std::function<void()> send, Asker ask)
+    : _checks(std::move(checks)), _bagTag(bagTag), _send(std::move(send)), _ask(std::move(ask))
 {
 }
 
@@ -115,8 +174,7 @@ void Gate::runFrom(std::size_t index, int previousTag)
             return;
         }
         const int tag = check.tag;
-        confirm(
-            _menu, question, [this, index, tag](NUIAlertView*) { runFrom(index + 1, tag); }, tag);
+        _ask(question, tag, [this, index, tag] { runFrom(index + 1, tag); });
         return;
     }
     bagStep();
@@ -128,8 +186,7 @@ void Gate::bagStep()
         _send();
         return;
     }
-    confirm(
-        _menu, DatModuleUtil::getString("item_hint_106"), [this](NUIAlertView*) { _send(); }, _bagTag);
+    _ask(DatModuleUtil::getString("item_hint_106"), _bagTag, _send);
 }
 
 } // namespace sweep

@@ -28,6 +28,17 @@ inline constexpr int kStatNotCleared = 1;
 inline constexpr int kStatNoEnergy = 2;
 inline constexpr int kStatBagFull = 3;
 
+// The tags of the questions before a sweep, which say which check they answer.
+inline constexpr int kTagPopulation = 1;
+inline constexpr int kTagEnergy = 2;
+inline constexpr int kTagFreeSweeps = 3;
+inline constexpr int kTagLevelGold = 4;
+inline constexpr int kTagLevelBag = 4;
+inline constexpr int kTagStageGold = 3;
+inline constexpr int kTagStageBag = 3;
+/// A level sweep after the day's free ones costs this much gold.
+inline constexpr int kLevelSweepGold = 20;
+
 /// Whether the row won an item: "iid" is neither empty nor "0".
 bool wonItem(const JsonBox::Value& row);
 /// The text of the n-th outcome row, counted from 1.
@@ -57,11 +68,23 @@ struct Check {
     bool sendWhenUnasked = false;
 };
 
+/// What a level sweep may lack: population (1), energy for every stage (2), free sweeps (3), and gold
+/// for a paid one (4), asked about only after the free sweeps.
+std::vector<Check> levelChecks(int caps, int stages);
+/// What a stage sweep of `rounds` may lack: population (1), energy (2), gold (3). Short of gold alone it
+/// is sent at once; after a warning the player is asked once more, with `sizeQuestion` after energy.
+std::vector<Check> stageChecks(int caps, int energy, int gold, const std::string& sizeQuestion);
+
+/// Puts a question to the player under a tag; `onConfirm` runs if the player agrees.
+using Asker = std::function<void(const std::string& question, int tag, std::function<void()> onConfirm)>;
+/// Asks with a centred confirmation over the menu, which is dropped if the menu has gone.
+Asker confirmOver(engine::Node* menu);
+
 /// Runs the checks in order. The first that is short asks its question; confirming it goes on with the
 /// next check. After the last comes the bag: with room the sweep is sent, without it one more question.
 class Gate {
 public:
-    Gate(engine::Node* menu, std::vector<Check> checks, int bagTag, std::function<void()> send);
+    Gate(std::vector<Check> checks, int bagTag, std::function<void()> send, Asker ask);
 
     void run() { runFrom(0, 0); }
 
@@ -69,10 +92,10 @@ private:
     void runFrom(std::size_t index, int previousTag);
     void bagStep();
 
-    engine::Node* _menu;
     std::vector<Check> _checks;
     int _bagTag;
     std::function<void()> _send;
+    Asker _ask;
 };
 
 } // namespace sweep
