@@ -13,12 +13,8 @@ const char* errorText(ErrorCode code)
         return "请求的内容不完整";
     case ErrorCode::ServerFault:
         return "服务器出了点问题，请稍后再试";
-    case ErrorCode::EnergyExhausted:
-        return "体力不足";
-    case ErrorCode::NotOpen:
-        return "这一关还没有打通";
-    case ErrorCode::GoldShort:
-        return "金币不足";
+    case ErrorCode::SweepGoldShort:
+        return "金币不足，扫荡不成";
     case ErrorCode::LoginRefused:
         return "登录凭证无效，请重新登录";
     case ErrorCode::OrderUnknown:

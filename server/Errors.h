@@ -8,11 +8,6 @@ enum class ErrorCode {
     UnknownRequest = 1001,
     MalformedRequest = 1002,
     ServerFault = 1003,
-    /// No energy is left for the stage.
-    EnergyExhausted = 1105,
-    /// The level or stage is not open, or not yet cleared.
-    NotOpen = 1106,
-    GoldShort = 1107,
     /// A game-server login whose token was not made for that player and server.
     LoginRefused = 15002,
     OrderUnknown = 2001,
@@ -29,6 +24,8 @@ enum class ErrorCode {
     NoEnergy = 1105,
     /// A stage that the player has not reached.
     StageClosed = 1106,
+    /// Too little gold for a sweep.
+    SweepGoldShort = 1107,
 };
 
 /// The server's own wording, for its log and for the string table.

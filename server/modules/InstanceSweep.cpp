@@ -124,13 +124,13 @@ Reply sweepLevel(Request& request)
     campaign::regrowEnergy(request.state, request.now);
     const Value& stages = openedStages(request.state, level);
     if (!stages.isObject() || stages.getObject().empty())
-        return Reply::refuse(ErrorCode::NotOpen);
+        return Reply::refuse(ErrorCode::StageClosed);
     if (energyOf(request) <= 0)
-        return Reply::refuse(ErrorCode::EnergyExhausted);
+        return Reply::refuse(ErrorCode::NoEnergy);
     Value& sweep = request.state.member("sweep");
     const int used = sweep["current"].getInt();
     if (used >= sweep["free"].getInt() && !payGold(request, kLevelSweepGold))
-        return Reply::refuse(ErrorCode::GoldShort);
+        return Reply::refuse(ErrorCode::SweepGoldShort);
     sweep.member("current") = used + 1;
 
     Value rows;
@@ -162,11 +162,11 @@ Reply sweepStage(Request& request)
         return Reply::refuse(ErrorCode::MalformedRequest);
     campaign::regrowEnergy(request.state, request.now);
     if (!isCleared(openedStages(request.state, level)[stage]))
-        return Reply::refuse(ErrorCode::NotOpen);
+        return Reply::refuse(ErrorCode::StageClosed);
     if (energyOf(request) < rounds)
-        return Reply::refuse(ErrorCode::EnergyExhausted);
+        return Reply::refuse(ErrorCode::NoEnergy);
     if (!payGold(request, rounds * kStageSweepGoldPerRound))
-        return Reply::refuse(ErrorCode::GoldShort);
+        return Reply::refuse(ErrorCode::SweepGoldShort);
 
     Value rows{JsonBox::Array{}};
     for (int round = 0; round < rounds; ++round)

@@ -92,10 +92,10 @@ TEST_F(SweepTest, StageSweepRefusalsChangeNothing)
         int gold;
         ErrorCode code;
     } cases[] = {
-        {"ten rounds on 8 energy", {Value("1"), Value("101"), Value("2")}, 8, 60, ErrorCode::EnergyExhausted},
-        {"ten rounds on 40 gold", {Value("1"), Value("101"), Value("2")}, 12, 40, ErrorCode::GoldShort},
-        {"a stage not yet cleared", {Value("1"), Value("103"), Value("1")}, 12, 60, ErrorCode::NotOpen},
-        {"a level not opened", {Value("2"), Value("201"), Value("1")}, 12, 60, ErrorCode::NotOpen},
+        {"ten rounds on 8 energy", {Value("1"), Value("101"), Value("2")}, 8, 60, ErrorCode::NoEnergy},
+        {"ten rounds on 40 gold", {Value("1"), Value("101"), Value("2")}, 12, 40, ErrorCode::SweepGoldShort},
+        {"a stage not yet cleared", {Value("1"), Value("103"), Value("1")}, 12, 60, ErrorCode::StageClosed},
+        {"a level not opened", {Value("2"), Value("201"), Value("1")}, 12, 60, ErrorCode::StageClosed},
         {"an unknown size", {Value("1"), Value("101"), Value("3")}, 12, 60, ErrorCode::MalformedRequest},
         {"no size at all", {Value("1"), Value("101")}, 12, 60, ErrorCode::MalformedRequest},
     };
@@ -131,11 +131,11 @@ TEST_F(SweepTest, LevelSweepsAfterTheFreeOnesCostGold)
     EXPECT_EQ(_state["sweep"]["current"].getInt(), 2);
 
     _state.member("user").member("gold") = 19;
-    EXPECT_EQ(send("instance.sweep", {Value("1")}).refusal, ErrorCode::GoldShort);
+    EXPECT_EQ(send("instance.sweep", {Value("1")}).refusal, ErrorCode::SweepGoldShort);
     _state.member("user").member("energy") = 0;
     _state.member("user").member("gold") = 60;
-    EXPECT_EQ(send("instance.sweep", {Value("1")}).refusal, ErrorCode::EnergyExhausted);
-    EXPECT_EQ(send("instance.sweep", {Value("9")}).refusal, ErrorCode::NotOpen);
+    EXPECT_EQ(send("instance.sweep", {Value("1")}).refusal, ErrorCode::NoEnergy);
+    EXPECT_EQ(send("instance.sweep", {Value("9")}).refusal, ErrorCode::StageClosed);
 }
 
 TEST_F(SweepTest, AFullBagLeavesNewItemsBehindButStacksStillGrow)

@@ -19,6 +19,7 @@
 #include "Scenes/Level/Layers/Menus/ItemTexts.h"
 #include "Scenes/Level/Layers/Menus/Stage/StageChecks.h"
 #include "Scenes/Level/Layers/Menus/Stage/StageLinks.h"
+#include "Scenes/Level/Layers/Menus/Sweep/CMSweepAttack.h"
 
 using namespace engine;
 using JsonBox::Value;
@@ -342,7 +343,8 @@ void CMStart::onButtonItemDescription(Node* sender)
 void CMStart::onButtonSweep()
 {
     playClick();
-    // SWEEP MENU: `CMSweepAttack` opens here, given the level and stage ids, in place of this menu.
+    if (CMSweepAttack::openOn(parent(), _levelId, _stageId))
+        removeFromParent();
 }
 
 void CMStart::onBuyEnergy()
