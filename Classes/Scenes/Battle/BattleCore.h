@@ -151,7 +151,8 @@ private:
     void changeHp(BattleUnit& unit, int change, bool revive);
     /// A gain shows "+n"; a loss after a hit shows "-n" in the hit colour, one of a general skill in its own.
     void showHpChange(BattleUnit& unit, int change, bool afterHit);
-    void hitTarget(BattleUnit& target, int index);
+    /// `firstHit` is false for a target already hit in this sub-step, whose state gives no second notice.
+    void hitTarget(BattleUnit& target, int index, bool firstHit);
     void healActors();
     void quakeStep(float dt);
 

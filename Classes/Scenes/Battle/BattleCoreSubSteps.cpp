@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fmt/format.h>
+#include <vector>
 
 using JsonBox::Value;
 using namespace BattleRecord;
@@ -32,6 +33,15 @@ const Value* shownSkill(int skillId)
         return nullptr;
     const Value& row = rowById(DatModule::sharedDatModule()->_skillTable, std::to_string(skillId));
     return row["SkillEffect"].getString() == "0" ? nullptr : &row;
+}
+
+/// A unit named twice in a list gives one notice for its state: true the first time only.
+bool firstOf(std::vector<BattleUnit*>& seen, BattleUnit* unit)
+{
+    if (std::find(seen.begin(), seen.end(), unit) != seen.end())
+        return false;
+    seen.push_back(unit);
+    return true;
 }
 
 int clampHp(std::int64_t hp)
@@ -130,8 +140,9 @@ void BattleCore::applyDefenseSkill()
 void BattleCore::attackAction()
 {
     _awaiting = true;
+    std::vector<BattleUnit*> seen;
     for (const Value& index : actorsOf(_step).getArray())
-        if (BattleUnit* actor = unitAt(index); actor && actor->setState(kUnitStateAttack))
+        if (BattleUnit* actor = unitAt(index); actor && actor->setState(kUnitStateAttack) && firstOf(seen, actor))
             ++_pending;
 }
 
@@ -162,19 +173,20 @@ void BattleCore::attackHitEffects()
 {
     _awaiting = true;
     const Value& targets = targetsOf(_step);
+    std::vector<BattleUnit*> seen;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         BattleUnit* target = unitAt(targets[i]);
         if (!target)
             continue;
-        hitTarget(*target, static_cast<int>(i));
+        hitTarget(*target, static_cast<int>(i), firstOf(seen, target));
         if (i == 0 && target->hp() > 0)
             healActors();
     }
 }
 
-void BattleCore::hitTarget(BattleUnit& target, int index)
+void BattleCore::hitTarget(BattleUnit& target, int index, bool firstHit)
 {
-    if (target.setState(kUnitStateHit))
+    if (target.setState(kUnitStateHit) && firstHit)
         ++_pending;
     if (_hitEffectRow >= 1 && target.playEffects(_hitEffectRow))
         ++_pending;

@@ -177,7 +177,7 @@ bool SamuriUnit::setState(int state)
         notices = eachShown(state) && (state == kUnitStateAttack || state == kUnitStateHit);
         break;
     case kUnitStateEffect:
-        playEffects(0);
+        notices = playEffects(0);
         break;
     case kUnitStateArrivalStart:
         eachShown(kSoldierArrivalAgain);

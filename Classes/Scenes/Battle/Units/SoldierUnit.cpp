@@ -53,6 +53,9 @@ void SoldierUnit::setState(int state)
 {
     if (state == _state)
         return;
+    // An attack or hit cut short by the next state, such as the fall of the hit it takes, has ended too:
+    // the squad still owes the replay its notice.
+    const bool actionCut = _state == kSoldierAttack || _state == kSoldierHit;
     _state = state;
     if (state != kSoldierHold)
         _sprite->stopAllActions();
@@ -85,13 +88,13 @@ void SoldierUnit::setState(int state)
     default:
         break;
     }
+    if (actionCut && _squad)
+        _squad->onActionEnd();
 }
 
 void SoldierUnit::finishAction()
 {
     setState(kSoldierIdle);
-    if (_squad)
-        _squad->onActionEnd();
 }
 
 void SoldierUnit::fadeIn(std::uint8_t from, bool added, int next)

@@ -1,4 +1,6 @@
 #include "Scenes/Battle/BattleCore.h"
+#include "Scenes/Battle/Units/CorpUnit.h"
+#include "Scenes/Battle/Units/SamuriUnit.h"
 
 #include "Engine/Actions/Composites.h"
 #include "Engine/Actions/Instants.h"
@@ -47,7 +49,11 @@ public:
     {
         if (state != kUnitStateAttack && state != kUnitStateHit)
             return false;
-        notifyAfter(kAnimationSeconds);
+        // Like a squad, a unit owes one notice however often its state is set before it comes.
+        if (!_owing) {
+            _owing = true;
+            notifyAfter(kAnimationSeconds, [this] { _owing = false; });
+        }
         return true;
     }
     bool playEffects(int) override
@@ -78,6 +84,7 @@ private:
     BattleRecord::Cell _cell;
     int _hp, _maxHp;
     bool _effectPlaying = false;
+    bool _owing = false;
 };
 
 /// A side of fake units, loaded from the record's corps as the game loads it.
@@ -169,6 +176,7 @@ protected:
         DatModule::purgeDatModule();
     }
 
+    void useSoldiers();
     void writeEffectFiles()
     {
         writeFile("download/anim/fx.png", Image::filled(4, 4, {255, 0, 0, 255}).encodePng());
@@ -347,6 +355,66 @@ TEST_F(BattleReplayTest, TheTimeScaleReturnsToOneWhenTheBattleIsLeft)
     EXPECT_EQ(Scheduler::shared().timeScale(), 2.0f);
     finish();
     EXPECT_EQ(Scheduler::shared().timeScale(), 1.0f);
+}
+
+/// Squads of real soldiers whose animations take their time, in place of the fake units.
+void BattleReplayTest::useSoldiers()
+{
+    const std::string element =
+        R"(<Element symbolIndex="0" x="0" y="0" anchorX="0" anchorY="0" scaleX="1" scaleY="1" rotation="0" )"
+        R"(skewX="0" skewY="0" depth="0" color_alpha_percent="1" color_alpha_amount="0" color_red_percent="1" )"
+        R"(color_red_amount="0" color_green_percent="1" color_green_amount="0" color_blue_percent="1" color_blue_amount="0"/>)";
+    std::string animations;
+    for (const char* name : {"idle", "atk", "hit", "die"})
+        animations += std::string(R"(<Animation name=")") + name +
+                      R"(" startFrameIndex="0" endFrameIndex="9" loop="false"/>)";
+    writeFile(
+        "download/anim/soldier.hanims",
+        R"(<Hierarchies version="1" frameRate="20"><items><Item name="dot" left="0" bottom="0" dyeingPartItemIndex="-1"/></items>)"
+        R"(<symbols><Symbol name="dot" defaultItemIndex="0"/></symbols><anims>)" +
+            animations + R"(</anims><events/><layers><Layer name="l"><KeyFrame id="0" duration="10" isMotion="false">)" +
+            element + "</KeyFrame></Layer></layers></Hierarchies>");
+    DatModule& store = *DatModule::sharedDatModule();
+    store._soldierTable = parse(R"({"base": {"base": [
+        {"ID": "1", "BAtk": "30", "BDef": "20", "BSpd": "5", "MainType": "1",
+         "Sprites": "anim/fx.sprites", "Hanims": "anim/soldier.hanims"}]}})");
+    DatModule::genDictData(&store._soldierTable);
+    store._unitFormationTable = parse(R"({"base": {"base": [
+        {"offset": {"x": 0.0, "y": 0.0}, "phone": {"ex": 0.0, "ey": 0.0, "ax": 0.5, "ay": 0.4, "ox": 0.0, "uw": 90.0, "uh": 80.0}},
+        {"param": {"num": 3, "scale": 1.0}, "data": [{"x": 0, "y": 0}, {"x": 10, "y": 5}, {"x": -10, "y": 5}]}]}})");
+    BattleCore::setSideMaker(&CorpUnit::makeSide);
+}
+
+TEST_F(BattleReplayTest, FallsAndUnitsNamedTwiceLeaveNoSubStepWaiting)
+{
+    useSoldiers();
+    const Value sides = parse(R"({
+        "player": {"corp": {"leader": "11", "1": "11"}, "samuri": {"11": {"sid": "1001", "tid": "1", "hp": 900}}},
+        "opp": {"corp": {"leader": "1", "1": "1", "2": "2"},
+                "samuri": {"1": {"ID": 1, "Leader": "2001", "Member": "1"},
+                           "2": {"ID": 2, "Leader": "2001", "Member": "1"}}}})");
+    const char* runs[] = {
+        // The hit fells its target to exactly 0, and then below it.
+        R"([{"u": [[0], [1]], "c": [[], [], [], [], [], [], [-300], [], []]},
+            {"u": [[0], [2]], "c": [[], [], [], [], [], [], [-301], [], []]}])",
+        // The same unit twice among the actors and among the targets.
+        R"([{"u": [[0, 0], [1, 1]], "c": [[], [], [], [], [], [], [-10, -10], [], [0, 0]]}])",
+    };
+    for (const float speed : {1.0f, 2.0f})
+        for (const char* run : runs) {
+            Value base = sides;
+            base.member("run") = parse(run);
+            base.member("result") = Object{{"result", 1}};
+            replay(base, speed);
+            ASSERT_EQ(hud->resultViews, 1) << run;
+            EXPECT_EQ(core->watchdogSteps(), 0) << run << " at speed " << speed;
+            const std::vector<int> start{900, 300, 300};
+            std::vector<int> shown;
+            for (BattleUnit* unit : core->units())
+                shown.push_back(unit->hp());
+            EXPECT_EQ(shown, expectedHp(*core, base, start)) << run;
+            finish();
+        }
 }
 
 } // namespace
