@@ -20,6 +20,7 @@
 #include "Modules/TalkingData.h"
 #include "Scenes/Battle/BattleScene.h"
 #include "Scenes/City/CityScene.h"
+#include "Scenes/City/Layers/CityHud.h"
 #include "Scenes/Level/LevelScene.h"
 #include "Scenes/Title/SplashScene.h"
 #include "Scenes/Title/TitleScene.h"
@@ -137,10 +138,14 @@ void GameApplication::onEnterForeground()
 
     // The city opens the popup of the notification that brought the player back.
     DatModule& store = *DatModule::sharedDatModule();
-    if (DeviceModule::isFromPushReward() && store.isPushRewardScheduled())
+    if (DeviceModule::isFromPushReward() && store.isPushRewardScheduled()) {
+        CityHud::s_bPopupPushReward = true;
         switchToCity();
-    if (!store.isVerifiedEmail() && DeviceModule::isFromPushVerify())
+    }
+    if (!store.isVerifiedEmail() && DeviceModule::isFromPushVerify()) {
+        CityHud::s_bPopupPushVerify = true;
         switchToCity();
+    }
 }
 
 void GameApplication::reloadScene()

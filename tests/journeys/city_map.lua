@@ -24,9 +24,13 @@ pinch({568, 320}, 8)
 wait(1)
 shot("city-zoomed-in")
 
--- The barrack's troops are due half an hour after the start.
-assert(state("city.barrack.next_collect_time") == 1744002600, "the seed's collection time")
+-- The barrack's troops are due half an hour after the start; the castle has nothing waiting.
+assert(state("city.barrack.next_collect_time") == 1743993000, "the seed's collection time")
 pinch({568, 320}, 0.2)
+wait(0.5)
+assert(not find("fx_badge_troop"), "the troops are not due yet")
 server.advance(1900)
 wait(0.5)
+assert(find("fx_badge_troop"), "the troops are due")
 shot("city-badges")
+

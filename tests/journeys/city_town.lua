@@ -1,4 +1,4 @@
--- The veteran's town at three window widths: every built building with its name and level, in few draw calls.
+-- The veteran's town with its menu bar: every built building with its name and level, in few draw calls.
 launch{profile="veteran", at="city"}
 wait_for("CityCore")
 wait(1)

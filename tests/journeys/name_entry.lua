@@ -1,7 +1,7 @@
 -- A new player draws a name, confirms it and keeps it.
+-- The town's entry chain opens the name entry by itself, and the bar shows the name once it is taken.
 launch{profile="new", at="city"}
 wait_for("CityCore")
-open_menu("hud_name_entry.ccbi")
 wait_for("HudNameEntry")
 wait(0.3)
 shot("name-entry")
@@ -26,3 +26,5 @@ for _, request in ipairs(requests()) do
     if request:find("player.set_user_name", 1, true) and request:find(name, 1, true) then sent = true end
 end
 assert(sent, "the drawn name went to the server")
+assert(find("m_pLabelUsername").text == name, "the bar shows the new name")
+shot("name-entry-on-bar")

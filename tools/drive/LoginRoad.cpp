@@ -3,6 +3,7 @@
 #include "Engine/Controls/Control.h"
 #include "Engine/Scene/Director.h"
 #include "Modules/DatModule.h"
+#include "Scenes/City/Layers/CityHud.h"
 #include "Player.h"
 #include "Stage.h"
 
@@ -52,6 +53,41 @@ bool inTown()
            find(Target(std::string("CityScene")));
 }
 
+CityHud* cityHud()
+{
+    const std::optional<Match> hud = find(Target(std::string("CityHud")));
+    return hud ? dynamic_cast<CityHud*>(hud->node) : nullptr;
+}
+
+/// How each entry popup is closed, by the button a player would press; a name must be chosen.
+constexpr std::pair<const char*, const char*> kClosers[] = {
+    {"Announcement", "onButtonCloseForm"},
+    {"HudAssist", "onButtonOK"},
+};
+
+/// Closes the town's entry popups one after the other, until the chain has ended or waits for a name.
+void closeEntryPopups(Stage& stage, Player& player)
+{
+    for (int framesLeft = Stage::framesIn(kStepLimit); framesLeft > 0; --framesLeft) {
+        CityHud* hud = cityHud();
+        engine::Node* popup = hud ? hud->childByTag(CityHud::kTagCityMenu) : nullptr;
+        if (find(Target(std::string("HudNameEntry"))))
+            return;
+        if (hud && !popup && hud->popupCount() >= CityHud::kPopupMax)
+            return;
+        bool closed = false;
+        for (const auto& [className, button] : kClosers)
+            if (popup && find(Target(std::string(className))) && find(Target(std::string(button)))) {
+                player.tap(std::string(button));
+                closed = true;
+                break;
+            }
+        if (!closed)
+            stage.step();
+    }
+    throw std::runtime_error("the town's entry popups did not end");
+}
+
 } // namespace
 
 void playToTown(Stage& stage)
@@ -64,7 +100,7 @@ void playToTown(Stage& stage)
     player.waitFor(std::string("ServerListLayer"), kStepLimit);
     player.tap(topEntry());
     waitUntil(stage, "the town", inTown);
-    // The town's entry popups would be closed here; it opens none yet.
+    closeEntryPopups(stage, player);
 }
 
 } // namespace drive

@@ -97,6 +97,8 @@ int NUIEffectsView::playSwfAnim(const std::string& name, Vec2 position, int blen
         return kNoEffect;
     }
     effect->setScale(scale / Director::shared().contentScale());
+    // Named after its sheet, so that an effect on screen can be told by what it is.
+    effect->names().file = row["spr"].getString();
     base->addChild(effect, tag, tag);
     effect->setPosition(position);
     effect->setBlendFunc(blend == kBlendLighten ? Blend{BlendFactor::One, BlendFactor::OneMinusSrcColor}
@@ -122,6 +124,9 @@ void NUIEffectsView::onEffectFinished(int tag)
 
 void NUIEffectsView::stopSwfAnim(int tag)
 {
+    // Only the view's own tags: the base layer's other children may carry any tag, -1 among them.
+    if (tag < kFirstEffectTag || tag >= kFirstEffectTag + kSlots)
+        return;
     Node* base = _baseLayer;
     if (Node* effect = base ? base->childByTag(tag) : nullptr) {
         effect->stopAllActions();

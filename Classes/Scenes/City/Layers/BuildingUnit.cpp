@@ -15,6 +15,7 @@
 #include "Overlays/Components/SceneFileHelper.h"
 #include "Scenes/City/Layers/CityCore.h"
 #include "Scenes/City/Layers/CityFiles.h"
+#include "Scenes/City/Layers/CityHud.h"
 #include "Scenes/City/Layers/CityTags.h"
 #include "others/Actions/Removals.h"
 #include "others/Hierarchies/HierarchiesAnimate.h"
@@ -211,18 +212,24 @@ void BuildingUnit::onTouchCancelled(const Touch& touch)
 void BuildingUnit::openMenu()
 {
     CityCore* city = _city;
-    Node* hud = city ? city->getHud() : nullptr;
+    CityHud* hud = city ? city->getHud() : nullptr;
     // Until the HUD has come there is nowhere to put a menu.
     if (!hud || hud->childByTag(city::kTagBuildingMenu))
         return;
 
-    Node* menu = SceneFileHelper::readNodeGraphFromFile(_menuEntry, hud, LoaderLibrary::shared());
+    const std::size_t before = hud->children().size();
+    const int tag = hud->openBuildingMenu(_menuEntry.c_str(), JsonBox::Object{{"src", _unitKey}}, false);
+    if (hud->children().size() == before)
+        return;
+    // The menu just added is the one to move and retag, whatever else carries the menus' tag: the newest
+    // of those children.
+    Node* menu = nullptr;
+    for (const RefPtr<Node>& child : hud->children())
+        if (child->tag() == tag)
+            menu = child;
     if (!menu)
         return;
-    SceneFileHelper::alignCenter(menu);
-    hud->addChild(menu, city::kZCityMenu, city::kTagCityMenu);
 
-    // The menu just added is the one to move and retag, whatever else carries the menus' tag.
     if (Node* panel = menu->childByTag(city::kTagMenuPanel)) {
         _touchPoint =
             city::keepPanelInWindow(_touchPoint, panel->contentSize(), Director::shared().windowSize());

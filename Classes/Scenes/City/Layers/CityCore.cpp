@@ -8,6 +8,7 @@
 #include "Scenes/City/Layers/BuildingUnit.h"
 #include "Scenes/City/Layers/CityBg.h"
 #include "Scenes/City/Layers/CityGeometry.h"
+#include "Scenes/City/Layers/CityHud.h"
 #include "Scenes/City/Layers/CityTags.h"
 #include "others/PanZoom/LayerPanZoom.h"
 
@@ -91,7 +92,7 @@ LayerPanZoom* CityCore::getMap() const
     return childByTag<LayerPanZoom>(city::kTagMap);
 }
 
-void CityCore::setHud(Node* hud)
+void CityCore::setHud(CityHud* hud)
 {
     if (_hud)
         removeChild(_hud);
@@ -155,7 +156,10 @@ void CityCore::revalidate(float)
 {
     switch (_stage++) {
     case kStageHud:
-        // The HUD comes with its own class; until then the town has none.
+        if (CityHud* hud = CityHud::create()) {
+            hud->setCityRef(this);
+            setHud(hud);
+        }
         break;
     case kStageBackgroundEffects:
         _background->playSwfAnim();
@@ -167,7 +171,8 @@ void CityCore::revalidate(float)
         SndModule::sharedSndModule()->playBackgroundMusic(kMusic, true, false);
         break;
     case kStagePopups:
-        // The HUD's popup chain starts here once there is a HUD.
+        if (_hud)
+            _hud->popup();
         break;
     default:
         unschedule(kLoader);

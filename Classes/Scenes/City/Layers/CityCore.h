@@ -7,6 +7,7 @@
 
 class BuildingUnit;
 class CityBg;
+class CityHud;
 class HierarchiesSprite;
 class LayerPanZoom;
 
@@ -17,10 +18,10 @@ public:
     bool init() override;
     void onExit() override;
 
-    /// Null until the HUD has been made.
-    engine::Node* getHud() const { return _hud; }
+    /// Null until the loader's first step has made the HUD.
+    CityHud* getHud() const { return _hud; }
     /// The HUD sits above the map and holds every menu of the town.
-    void setHud(engine::Node* hud);
+    void setHud(CityHud* hud);
     CityBg* getBackground() const { return _background; }
     LayerPanZoom* getMap() const;
     const std::vector<engine::RefPtr<BuildingUnit>>& getUnits() const { return _units; }
@@ -41,7 +42,7 @@ private:
     void addCitizens();
     engine::Vec2 waypointPosition(int index) const;
 
-    engine::RefPtr<engine::Node> _hud;
+    engine::RefPtr<CityHud> _hud;
     engine::RefPtr<CityBg> _background;
     std::vector<engine::RefPtr<BuildingUnit>> _units;
     /// Building ID -> its row in the building table.

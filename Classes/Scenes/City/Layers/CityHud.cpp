@@ -17,7 +17,10 @@
 #include "Overlays/Components/NUIEffectsView.h"
 #include "Overlays/Components/Requests.h"
 #include "Scenes/City/Layers/CityMenuRegistry.h"
+#include "Scenes/City/Layers/Menus/Announcement/Announcement.h"
+#include "Scenes/City/Layers/Menus/Assist/HudAssist.h"
 #include "Scenes/City/Layers/Menus/Main/CMMain.h"
+#include "Scenes/City/Layers/Menus/NameEntry/HudNameEntry.h"
 
 #include <array>
 
@@ -165,7 +168,10 @@ bool CityHud::runStep(int step)
         return state()["city"]["temple"]["lv"].getInt() == -1 && state()["city"]["church"]["lv"].getInt() == -1 &&
                showPopup("menu_choose_tech.ccbi");
     case 1:
-        return state()["user"]["username"].getString().empty() && showPopup("hud_name_entry.ccbi");
+        if (!state()["user"]["username"].getString().empty())
+            return false;
+        engine::LoaderLibrary::shared().registerLoader("HudNameEntry", HudNameEntryLoader::loader());
+        return showPopup("hud_name_entry.ccbi");
     case 2:
         if (!popupTutorialIfAvailable())
             return false;
@@ -198,8 +204,10 @@ bool CityHud::runStep(int step)
         requestBoard();
         return true;
     case 6:
-        return (state()["helped_friends_times"].getInt() >= 1 || state()["help_friends_times"].getInt() >= 1) &&
-               showPopup("hud_assist.ccbi");
+        if (state()["helped_friends_times"].getInt() < 1 && state()["help_friends_times"].getInt() < 1)
+            return false;
+        engine::LoaderLibrary::shared().registerLoader("HudAssist", HudAssistLoader::loader());
+        return showPopup("hud_assist.ccbi");
     case 7:
         verifyPurchase();
         return true;
@@ -261,8 +269,14 @@ void CityHud::onRequestBoard(engine::Node*, void* data)
         for (const Value& entry : response["board"]["base"]["base"].getArray()) {
             if (entry["default"].getString() != "1")
                 continue;
-            // The announcement's own class takes the id, once it is in the game.
-            showPopup("menu_announcement.ccbi");
+            // The entry is set before the board enters, which is when it shows.
+            auto* board = dynamic_cast<Announcement*>(SceneFileHelper::readNodeGraphFromFile(
+                "menu_announcement.ccbi", this, engine::LoaderLibrary::shared()));
+            if (board) {
+                SceneFileHelper::alignCenter(board);
+                board->setId(entry["id"].getString());
+                addChild(board, kZCityMenu, kTagCityMenu);
+            }
             break;
         }
     } else if (isRunning()) {

@@ -94,6 +94,22 @@ TEST_F(NUIEffectsViewTest, DelaysPopInAndUnknownNames)
     EXPECT_FLOAT_EQ(effect->scaleX(), 1.0f);
 }
 
+TEST_F(NUIEffectsViewTest, OnlyItsOwnTagsStopAnything)
+{
+    // The base layer's other children keep their places, whatever tag they carry.
+    Node* untagged = Node::create();
+    Node* tagged = Node::create();
+    base->addChild(untagged);
+    base->addChild(tagged, 0, 5);
+    const int playing = play(true);
+    for (int tag : {NUIEffectsView::kNoEffect, 5, kFirst - 1, kFirst + NUIEffectsView::kSlots})
+        view->stopSwfAnim(tag);
+    EXPECT_EQ(untagged->parent(), base.get());
+    EXPECT_EQ(tagged->parent(), base.get());
+    EXPECT_TRUE(base->childByTag(playing));
+    EXPECT_EQ(view->playingCount(), 1);
+}
+
 TEST_F(NUIEffectsViewTest, ATapStopsTheEffectsOnlyWhenCancellingIsOn)
 {
     play(true);

@@ -4,6 +4,7 @@
 #include "Engine/Services/Random.h"
 #include "Modules/DatModule.h"
 #include "Scenes/City/Layers/BuildingUnit.h"
+#include "Scenes/City/Layers/CityHud.h"
 #include "Scenes/City/Layers/CityTags.h"
 #include "others/Hierarchies/HierarchiesSprite.h"
 #include "others/PanZoom/LayerPanZoom.h"
@@ -64,6 +65,8 @@ protected:
             R"(<Sheet texture="building.png" scale="2"><Frame name="b.png" rect="0,0,200,160"/></Sheet>)");
         writeFile("city/building_land.jpg", Image::filled(2048, 1000, {200, 200, 200, 255}).encodePng());
         writeFile("download/json/building_hq.json", R"({"base": {"base": [{"ID": "1", "Cost": "0"}]}})");
+        // A bar without a class: the HUD carries none, and the town works the same.
+        writeFile("ccb_sc/hud_c.ccbi", R"(<Layer size="960,640"/>)");
         writeFile("ccb_sc/menu_building_hq.ccbi",
                   R"(<Layer size="960,640"><Node tag="0" size="400,300" at="480,320"/></Layer>)");
         const std::string entry = R"({"pos": {"x": %X, "y": 600}, "scale": 1.0, "img": "b.png",
@@ -117,7 +120,7 @@ protected:
         lift(at);
         runFrames(1);
     }
-    Node* hud() const { return core->getHud(); }
+    CityHud* hud() const { return core->getHud(); }
 
     RefPtr<CityCore> core;
 };
@@ -143,10 +146,17 @@ TEST_F(CityCoreTest, UnbuiltBuildingsHideAndIgnoreTouches)
     EXPECT_FALSE(town->getUnit("hq")->getIsActive());
 }
 
-TEST_F(CityCoreTest, TheLoaderBringsCitizensNumberedByThoseMade)
+TEST_F(CityCoreTest, TheLoaderBringsTheHudThenCitizensThenTheEntryChain)
 {
+    EXPECT_EQ(hud(), nullptr) << "the town shows before its HUD";
     step(0.5f);
     EXPECT_GE(core->getStage(), 5);
+    ASSERT_NE(hud(), nullptr);
+    EXPECT_EQ(hud()->getCityRef(), core.get());
+    EXPECT_EQ(core->childByTag(city::kTagHud), hud());
+    EXPECT_EQ(hud()->zOrder(), city::kZHud);
+    EXPECT_GE(hud()->popupCount(), CityHud::kPopupMax) << "the chain ran, with nothing to show";
+
     const auto& citizens = core->getCitizens();
     ASSERT_FALSE(citizens.empty());
     ASSERT_EQ(core->getCitizenStates().getArray().size(), citizens.size());
@@ -162,10 +172,12 @@ TEST_F(CityCoreTest, TheLoaderBringsCitizensNumberedByThoseMade)
 
 TEST_F(CityCoreTest, AQuickTapOpensTheBuildingsMenuCentredOnTheTap)
 {
-    tapFor(onScreen(hq()), 0.1f);
-    EXPECT_EQ(hud(), nullptr) << "without a HUD a tap does nothing";
+    // A tap before the HUD has come opens nothing.
+    press(onScreen(hq()));
+    lift(onScreen(hq()));
+    runFrames(1);
+    EXPECT_EQ(hud(), nullptr);
 
-    core->setHud(Layer::create());
     step(1);
     Node* stale = Node::create();
     hud()->addChild(stale, city::kZCityMenu, city::kTagCityMenu);
@@ -187,7 +199,6 @@ TEST_F(CityCoreTest, AQuickTapOpensTheBuildingsMenuCentredOnTheTap)
 
 TEST_F(CityCoreTest, ALongPressOrADragIsNoTap)
 {
-    core->setHud(Layer::create());
     step(1);
     tapFor(onScreen(hq()), 0.25f);
     EXPECT_EQ(hud()->childByTag(city::kTagBuildingMenu), nullptr) << "held too long";

@@ -1,19 +1,31 @@
 #include "Scenes/City/Layers/Menus/CityChain.h"
 
-#include "Overlays/Components/NUIHud.h"
+#include "Scenes/City/Layers/CityHud.h"
+#include "Scenes/City/Layers/Menus/Main/CMMain.h"
 
-// The city HUD (CityHud::popup) and its menu bar (CMMain::revalidate, CMMain::updateUserName) answer
-// these; until they are in the game the HUD's own refresh stands in and the chain rests.
+namespace {
 
-void continueCityChain(engine::Node*) {}
+CMMain* menuBarOf(engine::Node* hud)
+{
+    return hud ? hud->childByTag<CMMain>(CityHud::kTagCityMenuBar) : nullptr;
+}
+
+} // namespace
+
+void continueCityChain(engine::Node* hud)
+{
+    if (auto* city = dynamic_cast<CityHud*>(hud))
+        city->popup();
+}
 
 void refreshCityMenuBar(engine::Node* hud)
 {
-    if (auto* owner = dynamic_cast<NUIHud*>(hud))
-        owner->revalidate();
+    if (CMMain* bar = menuBarOf(hud))
+        bar->revalidate(false);
 }
 
 void showNameOnCityMenuBar(engine::Node* hud)
 {
-    refreshCityMenuBar(hud);
+    if (CMMain* bar = menuBarOf(hud))
+        bar->updateUserName();
 }

@@ -10,6 +10,7 @@
 #include "Overlays/Components/LoadingLayer.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIHud.h"
+#include "Scenes/City/Layers/Menus/Building/CMBuilding.h"
 
 #include <fmt/core.h>
 
@@ -48,10 +49,8 @@ const std::string& itemIdOf(int slot)
 /// The building menu's countdown follows the shortened upgrade at once.
 void refreshBuildingMenu(engine::Node* hud)
 {
-    // The menu is a CMBuilding, whose updateCountdown redraws it; until that class is in the game the
-    // menu's own one-second countdown catches up.
-    (void)hud;
-    (void)kTagBuildingMenu;
+    if (auto* menu = hud ? hud->childByTag<CMBuilding>(kTagBuildingMenu) : nullptr)
+        menu->updateCountdown();
 }
 
 } // namespace

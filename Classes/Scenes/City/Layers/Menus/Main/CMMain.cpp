@@ -1,4 +1,5 @@
 #include "Scenes/City/Layers/Menus/Main/CMMain.h"
+#include "Scenes/City/Layers/Menus/Main/TextsOnTop.h"
 
 #include "Engine/Actions/Composites.h"
 #include "Engine/Actions/Tweens.h"
@@ -161,6 +162,7 @@ void CMMain::bind(Binder& file)
 
 void CMMain::onLoaded()
 {
+    drawDrawerTextsOnTop();
     revalidate(true);
     updateUserName();
     const float extraWidth = Director::shared().windowSize().width - 960 / Director::shared().contentScale();
@@ -173,6 +175,27 @@ void CMMain::onLoaded()
     m_pArenaEventTag->setVisible(data.isEventAvailable("3") || data.isEventAvailable("4"));
     if (state()["city"]["hq"]["lv"].getInt() > 0)
         setupButtonAnimation();
+}
+
+void CMMain::drawDrawerTextsOnTop()
+{
+    // The drawer clips, so the bar's own two passes stop at its edge; its page gets two passes of its own.
+    Node* page = m_pHPages ? m_pHPages->childByTag(kTagDrawerPage) : nullptr;
+    if (!page)
+        return;
+    auto* layered = TextsOnTop::create();
+    layered->setContentSize(page->contentSize());
+    for (const RefPtr<Node>& child : std::vector(page->children())) {
+        const int z = child->zOrder();
+        page->removeChild(child, false);
+        layered->addChild(child, z);
+    }
+    page->addChild(layered);
+}
+
+void CMMain::visit(Renderer& renderer, const Transform& parentToWorld)
+{
+    visitTextsOnTop(*this, renderer, parentToWorld);
 }
 
 void CMMain::setAnimationManager(Timelines* timelines)

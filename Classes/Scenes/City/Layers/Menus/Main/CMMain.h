@@ -34,6 +34,8 @@ public:
     // The ticker's children.
     static constexpr int kTagTickerText = 0;
     static constexpr int kTagTickerGround = 1;
+    /// The drawer's page of seals, inside its pager.
+    static constexpr int kTagDrawerPage = 0;
 
     /// The drawer was last closed by the player.
     static bool s_bCloseScrollMenu;
@@ -64,11 +66,14 @@ public:
 
     void onEnter() override;
     void onEnterTransitionFinished() override;
+    /// All the bar's pictures, then all its texts, so that its buttons share their draw calls.
+    void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
     void onExit() override;
 
 private:
     void bind(engine::Binder& file) override;
     void onLoaded() override;
+    void drawDrawerTextsOnTop();
 
     // Counters.
     void countGold(bool immediate);

@@ -140,9 +140,7 @@ void CMMain::startCash(bool withOverlayTag)
         _cashEffects = NUIEffectsView::create(holder);
     if (withOverlayTag && !_cashEffects->parent())
         holder->addChild(_cashEffects, kZCashEffects, kTagCashEffects);
-    // Stopping no effect would take the first untagged child of the holder.
-    if (_cashEffect != NUIEffectsView::kNoEffect)
-        _cashEffects->stopSwfAnim(_cashEffect);
+    _cashEffects->stopSwfAnim(_cashEffect);
     const Vec2 at = m_pButtonFirstPurchase->position() - Vec2{kCashOffsetX / Director::shared().contentScale(), 0};
     _cashEffect = _cashEffects->playSwfAnim("fx_cash", at, NUIEffectsView::kBlendLighten, "run", true, 1, false, 0);
 }
@@ -152,7 +150,7 @@ void CMMain::removePurchaseButton()
     Node* holder = m_pButtonFirstPurchase->parent();
     if (!holder)
         return;
-    if (_cashEffects && _cashEffect != NUIEffectsView::kNoEffect)
+    if (_cashEffects)
         _cashEffects->stopSwfAnim(std::exchange(_cashEffect, NUIEffectsView::kNoEffect));
     holder->removeChildByTag(kTagCashEffects);
     m_pButtonFirstPurchase->removeFromParent();

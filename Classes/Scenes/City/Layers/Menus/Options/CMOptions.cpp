@@ -16,6 +16,7 @@
 #include "Modules/DeviceModule.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIAlert.h"
+#include "Scenes/City/Layers/Menus/Announcement/Announcement.h"
 #include "Scenes/City/Layers/Menus/Options/MCredit.h"
 #include "Scenes/Title/Layers/Menus/Login/LoginLayer.h"
 
@@ -130,8 +131,12 @@ void CMOptions::onButtonMail()
 void CMOptions::onButtonFaq()
 {
     playClick();
-    // The announcement board in its FAQ mode ("menu_announcement.ccbi", the FAQ table, the title "FAQ")
-    // opens here as a sub-menu once it exists.
+    auto* faq = openMenu<Announcement>("Announcement", "menu_announcement.ccbi", this);
+    if (!faq)
+        return;
+    // Set before it enters, which is when it shows its list.
+    faq->showFaq(DatModule::sharedDatModule()->_faqTable);
+    addSubMenu(this, faq);
 }
 
 void CMOptions::onButtonCloseForm()
