@@ -20,8 +20,11 @@
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Scenes/City/Layers/Menus/LevelList/CMLevelList.h"
+#include "Scenes/Battle/BattleRecord.h"
 #include "Scenes/Level/CampaignData.h"
 #include "Scenes/Level/Layers/LevelLayer.h"
+#include "Scenes/Level/Layers/Menus/Rewards/CMResult.h"
+#include "Scenes/Level/Layers/Menus/Rewards/MRewards.h"
 #include "others/PanZoom/LayerPanZoom.h"
 #include "others/PanZoom/ScaleToPanZoom.h"
 
@@ -124,8 +127,9 @@ void CMLevelMain::bind(Binder& file)
     file.button("onButtonNextDialogue", &CMLevelMain::onButtonNextDialogue);
     file.button("onButtonNextDialogueStory", &CMLevelMain::onButtonNextDialogueStory);
     for (const char* elsewhere : {"onButtonFormation", "onButtonBag", "onButtonSamuri", "onButtonOptions",
-                                  "onButtonStore", "openRewardsView"})
+                                  "onButtonStore"})
         file.button(elsewhere, &CMLevelMain::onButtonElsewhere);
+    file.button("openRewardsView", &CMLevelMain::openRewardsView);
 }
 
 void CMLevelMain::onLoaded()
@@ -211,11 +215,14 @@ void CMLevelMain::onEnter()
     }
     revalidate();
 
-    // The reward draw after a won stage opens here once it exists; a lost stage shows no help page yet.
+    // Back from a campaign battle: a won reward is drawn; a lost stage's record is done with.
     DatModule& store = *DatModule::sharedDatModule();
-    if (!store._battleData.isNull() && store._battleData["base"]["rewards"]["iid"].isNull() &&
-        store._battleData["data"]["type"].getInt() == 3)
-        store._battleData = JsonBox::Value();
+    if (!store._battleData.isNull()) {
+        if (!store._battleData["base"]["rewards"]["iid"].isNull())
+            openRewardsView();
+        else if (store._battleData["data"]["type"].getInt() == BattleRecord::kBattleTypeInstance)
+            store._battleData = JsonBox::Value();
+    }
 
     const std::string storyKey = fmt::format("level_{}_showstory", map() ? map()->getID() : 0);
     Settings& settings = Settings::shared();
@@ -287,8 +294,10 @@ void CMLevelMain::showDialogue(const std::string& id)
         speaker->setText(DatModuleUtil::localized(line, "name"));
     if (auto* speech = panel->childByTag<Label>(kTagSpeech))
         speech->setText(DatModuleUtil::localized(line, "dialog"));
+    // A line without a speaker's picture keeps the panel's own.
     auto* portrait = panel->childByTag<Sprite>(kTagPortrait);
-    if (Sprite* face = Sprite::create(getUpgradablePathFromRelativePath("char/" + line["icon"].getString()));
+    const std::string& icon = line["icon"].getString();
+    if (Sprite* face = icon.empty() ? nullptr : Sprite::create(getUpgradablePathFromRelativePath("char/" + icon));
         face && portrait)
         portrait->setFrame(face->frame());
     panel->setVisible(true);
@@ -338,6 +347,16 @@ void CMLevelMain::onButtonLevel()
 {
     playClick();
     openMenuOnMap(CMLevelList::open(this));
+}
+
+void CMLevelMain::openRewardsView()
+{
+    MRewards::openOnHud(this);
+}
+
+void CMLevelMain::openResultView()
+{
+    CMResult::openOnHud(this);
 }
 
 void CMLevelMain::onButtonBack()

@@ -34,6 +34,10 @@ public:
     /// A copy of the line of the level's "dialogue.json"; null when there is none.
     JsonBox::Value getDialogueData(const std::string& id) const;
     void setAnimationManager(engine::Timelines* timelines) { _timelines = timelines; }
+    /// The draw of the last battle's reward; nothing when the battle brought none.
+    void openRewardsView();
+    /// The splash of a newly opened level.
+    void openResultView();
 
     void onEnter() override;
     void onExit() override;

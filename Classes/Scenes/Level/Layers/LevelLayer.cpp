@@ -17,6 +17,7 @@
 #include "Overlays/Components/NUIEffectsView.h"
 #include "Scenes/Level/CampaignData.h"
 #include "Scenes/Level/Layers/CMLevelMain.h"
+#include "Scenes/Level/Layers/Menus/Stage/CMStart.h"
 #include "UIExt/YKMenu.h"
 #include "others/Hierarchies/HierarchiesAnimate.h"
 #include "others/Hierarchies/HierarchiesSprite.h"
@@ -254,9 +255,8 @@ void LevelLayer::revalidate()
 
 void LevelLayer::onButtonStart(Node* sender)
 {
-    // The stage start menu opens here once it exists.
-    (void)sender;
-    playClick();
+    if (sender)
+        CMStart::openOnMap(this, getID(), campaign::stagesOf(levelData()), sender->tag());
 }
 
 void LevelLayer::onEnter()

@@ -1,6 +1,9 @@
 #include "Scenes/Level/Layers/Menus/Stage/CMStart.h"
 
+#include "App/SceneIds.h"
+#include "App/TransitionScene.h"
 #include "Engine/Drawing/SpriteFrameCache.h"
+#include "Engine/Scene/Director.h"
 #include "Engine/Input/Touch.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Services/Settings.h"
@@ -16,9 +19,10 @@
 #include "Overlays/Components/NUIAlertView.h"
 #include "Overlays/Components/Requests.h"
 #include "Scenes/Battle/BattleRecord.h"
+#include "Scenes/Level/CampaignData.h"
+#include "Scenes/Level/Layers/CMLevelMain.h"
 #include "Scenes/Level/Layers/Menus/ItemTexts.h"
 #include "Scenes/Level/Layers/Menus/Stage/StageChecks.h"
-#include "Scenes/Level/Layers/Menus/Stage/StageLinks.h"
 #include "Scenes/Level/Layers/Menus/Sweep/CMSweepAttack.h"
 
 using namespace engine;
@@ -41,6 +45,14 @@ constexpr const char* kBoardFrame = "mmstar_board.png";
 constexpr const char* kBoardFont = "Marker Felt";
 constexpr float kBoardFontSize = 20;
 constexpr float kBoardOverlap = 10;
+
+void switchToBattle()
+{
+    if (TransitionScene* transition = TransitionScene::create()) {
+        transition->setNextScene(kSceneBattle, -1);
+        Director::shared().replaceScene(transition, TransitionScene::kSwitchFadeSeconds);
+    }
+}
 
 const Value& state()
 {
@@ -265,7 +277,7 @@ void CMStart::refused(const Reply& reply)
 void CMStart::startBattle(const Reply& reply)
 {
     DatModule& store = *DatModule::sharedDatModule();
-    const Value levelData = loadLevelData(_levelId);
+    const Value levelData = campaign::loadLevelFile(std::atoi(_levelId.c_str()), "data.json");
     const Value& stage = DatModuleUtil::getValueByID(levelData["EnemyPosList"]["EnemyPos"], _stageId);
     Value record = reply["data"]["battle_data"];
     record.member("background") = stage["background"];
@@ -288,9 +300,12 @@ void CMStart::startBattle(const Reply& reply)
 
     if (_dialogueId.empty())
         return switchToBattle();
-    Node* map = parent();
+    // The HUD plays the dialogue and goes on to the battle at its end.
+    auto* hud = parent() ? parent()->childByTag<CMLevelMain>(kTagHud) : nullptr;
+    if (!hud)
+        return switchToBattle();
     removeFromParent();
-    playStageDialogue(map, _dialogueId);
+    hud->showDialogue(_dialogueId);
 }
 
 void CMStart::onSaveProgress(const Reply& reply)
