@@ -71,9 +71,12 @@ HierarchiesSprite* BattleCore::createEffects(int row, int tag)
     if (row < 0 || tag < 0)
         return nullptr;
     const Value& effect = DatModule::sharedDatModule()->_effectsTable["base"]["base"][row];
+    // The picture lies beside its sheet, which may be an updated one in the data folder.
+    const std::string sheet = resourcePath(effect["spr"].getString());
+    const std::size_t slash = sheet.rfind('/');
     HierarchiesSprite* sprite =
-        HierarchiesSprite::create(resourcePath(effect["spr"].getString()),
-                                  resourcePath(effect["ani"].getString()), nullptr, kImageFolder);
+        HierarchiesSprite::create(sheet, resourcePath(effect["ani"].getString()), nullptr,
+                                  slash == std::string::npos ? kImageFolder : sheet.substr(0, slash + 1));
     if (!sprite)
         return nullptr;
     sprite->setScale(1 / Director::shared().contentScale());

@@ -29,6 +29,7 @@ constexpr const char* kCountFont = "Helvetica";
 constexpr float kCountSize = 24;
 constexpr Color kCountColour{253, 193, 71};
 constexpr float kCountAt = 0.9f;
+constexpr float kCountOutline = 2;
 constexpr const char* kLotteryEffect = "fx_lottery";
 
 const Value& itemRow(const Value& iid)
@@ -46,6 +47,8 @@ Label* countLabel(const Value& num, float width)
 {
     Label* label = Label::create("x " + std::to_string(num.getInt()), kCountFont, kCountSize);
     label->setColor(kCountColour);
+    // Gold on the frame's paper needs an ink edge to be read.
+    label->setOutline({kCountOutline});
     label->setAnchor({1, 0});
     label->setPosition({kCountAt * width, 0});
     return label;
