@@ -21,6 +21,9 @@
 #include "others/Hierarchies/HierarchiesAnimate.h"
 #include "others/Hierarchies/HierarchiesSprite.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace engine;
 using JsonBox::Value;
 
@@ -217,18 +220,18 @@ void BuildingUnit::openMenu()
     if (!hud || hud->childByTag(city::kTagBuildingMenu))
         return;
 
-    const std::size_t before = hud->children().size();
-    const int tag = hud->openBuildingMenu(_menuEntry.c_str(), JsonBox::Object{{"src", _unitKey}}, false);
-    if (hud->children().size() == before)
-        return;
-    // The menu just added is the one to move and retag, whatever else carries the menus' tag: the newest
-    // of those children.
-    Node* menu = nullptr;
+    // The menu just added is the one to move and retag, whatever else carries the menus' tag or lies
+    // above it: the first child with that tag that was not there before.
+    std::vector<const Node*> before;
     for (const RefPtr<Node>& child : hud->children())
-        if (child->tag() == tag)
-            menu = child;
-    if (!menu)
+        before.push_back(child.get());
+    const int tag = hud->openBuildingMenu(_menuEntry.c_str(), JsonBox::Object{{"src", _unitKey}}, false);
+    const auto added = std::ranges::find_if(hud->children(), [&](const RefPtr<Node>& child) {
+        return child->tag() == tag && std::ranges::find(before, child.get()) == before.end();
+    });
+    if (added == hud->children().end())
         return;
+    Node* menu = added->get();
 
     if (Node* panel = menu->childByTag(city::kTagMenuPanel)) {
         _touchPoint =

@@ -260,7 +260,8 @@ void CityHud::onRequestBoard(engine::Node*, void* data)
     const Value& response = (*static_cast<const Value*>(data))["response"];
     DatModule& store = *DatModule::sharedDatModule();
     const bool answered = response["result"].getInt() != 0;
-    if (response.contains("board"))
+    // Only a board that came replaces the one stored.
+    if (answered)
         store._boardData = response["board"];
     if (response.contains("backend_broadcast"))
         store._backendBroadcast = response["backend_broadcast"];

@@ -181,10 +181,13 @@ TEST_F(CityCoreTest, AQuickTapOpensTheBuildingsMenuCentredOnTheTap)
     step(1);
     Node* stale = Node::create();
     hud()->addChild(stale, city::kZCityMenu, city::kTagCityMenu);
+    Node* above = Node::create();
+    hud()->addChild(above, city::kZCityMenu + 1, city::kTagCityMenu);
     tapFor(onScreen(hq()), 0.1f);
     Node* menu = hud()->childByTag(city::kTagBuildingMenu);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(stale->tag(), city::kTagCityMenu) << "only the menu just added is retagged";
+    EXPECT_EQ(above->tag(), city::kTagCityMenu) << "nor one that lies above it";
     // The panel of 400 x 300 stands where the finger was, kept whole within the window.
     const Vec2 panel = menu->convertToWorld(menu->childByTag(city::kTagMenuPanel)->position());
     EXPECT_NEAR(panel.x, std::max(200.0f, onScreen(hq()).x), 0.5f);
