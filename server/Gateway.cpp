@@ -107,6 +107,10 @@ Exchange Gateway::answerBatch(const Batch& batch)
     if (state != before)
         _store.setPlayerState(batch.uid, state);
     transaction.commit();
+    // A broadcast comes once, with the first answer of the batch.
+    JsonBox::Array broadcasts = broadcastsFor(batch.uid);
+    if (!broadcasts.empty() && !results.empty() && results.front()["data"].isObject())
+        results.front().member("data").member("new_broadcast") = std::move(broadcasts);
     return sealed(Object{{"result", std::move(results)}});
 }
 
@@ -158,6 +162,19 @@ Value Gateway::response(const Reply& reply, Value patch) const
         response.member("base_data") = std::move(patch);
     response.member("backend_broadcast") = _backendBroadcast;
     return response;
+}
+
+void Gateway::broadcast(std::string text)
+{
+    _broadcasts.push_back(Object{{"content", std::move(text)}});
+}
+
+JsonBox::Array Gateway::broadcastsFor(const std::string& uid)
+{
+    std::size_t& had = _broadcastsHad[uid];
+    JsonBox::Array fresh(_broadcasts.begin() + std::ptrdiff_t(had), _broadcasts.end());
+    had = _broadcasts.size();
+    return fresh;
 }
 
 Exchange Gateway::sealed(const Value& answer) const

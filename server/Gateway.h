@@ -49,6 +49,8 @@ public:
     /// The next request of that name gets this response as it stands, and changes nothing.
     void cannedReply(const std::string& name, JsonBox::Value response);
     void failNext(Failure failure) { _failure = failure; }
+    /// A broadcast to every player: the next answer to each carries it once, under "new_broadcast".
+    void broadcast(std::string text);
     /// Each signed request so far, as its compact JSON text.
     const std::vector<std::string>& requestLog() const { return _requestLog; }
     /// The envelope of the last batch that was sealed and signed right: its fields beside "data".
@@ -70,6 +72,8 @@ private:
     JsonBox::Value response(const Reply& reply, JsonBox::Value patch) const;
     Exchange sealed(const JsonBox::Value& answer) const;
     Exchange refused(int status, const std::string& reason) const;
+    /// The broadcasts that the player has not had yet, which from now on count as had.
+    JsonBox::Array broadcastsFor(const std::string& uid);
 
     Store& _store;
     Handlers _handlers = Handlers::standard();
@@ -81,6 +85,9 @@ private:
 
     std::map<std::string, std::deque<JsonBox::Value>, std::less<>> _canned;
     std::optional<Failure> _failure;
+    JsonBox::Array _broadcasts;
+    /// How many of the broadcasts each player has had.
+    std::map<std::string, std::size_t, std::less<>> _broadcastsHad;
     std::vector<std::string> _requestLog;
     JsonBox::Value _lastEnvelope;
 };

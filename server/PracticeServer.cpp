@@ -268,6 +268,12 @@ void PracticeServer::reply(const std::string& name, JsonBox::Value response)
     _gateway->cannedReply(name, std::move(response));
 }
 
+void PracticeServer::broadcast(std::string text)
+{
+    std::lock_guard lock(_mutex);
+    _gateway->broadcast(std::move(text));
+}
+
 void PracticeServer::fail(Failure failure)
 {
     std::lock_guard lock(_mutex);

@@ -68,6 +68,8 @@ public:
     // What journeys arrange.
     void reply(const std::string& name, JsonBox::Value response);
     void fail(Failure failure);
+    /// Every player's next answer carries this broadcast, once.
+    void broadcast(std::string text);
     std::vector<std::string> requests() const;
     /// A field of the last batch's envelope ("hotver", "sid", "ver"); null before the first batch.
     JsonBox::Value envelopeField(const std::string& key) const;

@@ -147,3 +147,12 @@ TEST_F(ServerTest, PlaysWhatAJourneyArranged)
     EXPECT_EQ(log.size(), 6u);
     EXPECT_EQ(log.front(), R"(["player.getinfo"])");
 }
+
+TEST_F(ServerTest, ABroadcastComesOnceWithTheNextAnswer)
+{
+    _server->broadcast("天守阁今夜放烟火");
+    const Value answer = ask(json(R"([["player.getinfo"], ["player.getinfo"]])"));
+    EXPECT_EQ(data(answer, 0)["new_broadcast"], json(R"([{"content": "天守阁今夜放烟火"}])"));
+    EXPECT_FALSE(data(answer, 1).contains("new_broadcast"));
+    EXPECT_FALSE(data(ask(json(R"([["player.getinfo"]])")), 0).contains("new_broadcast"));
+}

@@ -100,6 +100,12 @@ void reply(Scope& scope, LuaCall& call)
     scope.stage.practiceServer().reply(call.text(1), std::move(response));
 }
 
+/// Every player's next answer carries the broadcast.
+void broadcast(Scope& scope, LuaCall& call)
+{
+    scope.stage.practiceServer().broadcast(call.text(1));
+}
+
 void fail(Scope& scope, LuaCall& call)
 {
     const std::string kind = call.text(1);
@@ -169,6 +175,7 @@ constexpr Verb kVerbs[] = {
     {"server.reply", Always, reply},
     {"server.refuse_game_login", Always, refuseGameLogin},
     {"server.fail", Always, fail},
+    {"server.broadcast", Always, broadcast},
     {"server.advance", Always, advance},
     {"server.upgrade", Always, upgrade},
     {"server.change_file", Always, changeFile},
