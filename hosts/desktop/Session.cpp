@@ -62,4 +62,14 @@ void Session::launch()
         throw std::runtime_error("The game could not start.");
 }
 
+void Session::enterBackground()
+{
+    Director::shared().enterBackground();
+}
+
+void Session::enterForeground()
+{
+    Director::shared().enterForeground();
+}
+
 } // namespace desktop

@@ -17,6 +17,9 @@ public:
 
     /// Throws when the game refuses to start.
     void launch();
+    /// The player leaves the game for another application, and comes back to it.
+    void enterBackground();
+    void enterForeground();
 
 private:
     GameApplication _application;

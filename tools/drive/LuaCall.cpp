@@ -120,6 +120,20 @@ void LuaCall::giveList(const std::vector<Value>& values)
     _gave = true;
 }
 
+void LuaCall::giveRecords(const std::vector<std::map<std::string, Value>>& records)
+{
+    lua_createtable(_lua, int(records.size()), 0);
+    for (std::size_t position = 0; position < records.size(); ++position) {
+        lua_newtable(_lua);
+        for (const auto& [key, value] : records[position]) {
+            push(value);
+            lua_setfield(_lua, -2, key.c_str());
+        }
+        lua_rawseti(_lua, -2, int(position + 1));
+    }
+    _gave = true;
+}
+
 int LuaCall::finish()
 {
     if (!_gave)

@@ -34,6 +34,8 @@ public:
     void giveTable(std::initializer_list<std::pair<const char*, Value>> fields);
     /// A table of these values, from index 1.
     void giveList(const std::vector<Value>& values);
+    /// A table, from index 1, of tables with these fields.
+    void giveRecords(const std::vector<std::map<std::string, Value>>& records);
     /// Nil, unless something else was given.
     int finish();
 

@@ -27,6 +27,9 @@ public:
     void launch(const std::optional<std::string>& profile = {}, const std::optional<std::string>& at = {});
     bool isLaunched() const { return _launched; }
     void step();
+    /// The player leaves for another application, as when the window is minimised, and comes back.
+    void enterBackground() { _session.enterBackground(); }
+    void enterForeground() { _session.enterForeground(); }
     void wait(float seconds);
     void draw();
     /// Writes a PNG and gives its path. A name without a folder lies in the build's "shots" folder.

@@ -6,6 +6,7 @@
 #include "Engine/Services/Settings.h"
 #include "LuaCall.h"
 #include "MenuVerbs.h"
+#include "Modules/IapModule.h"
 #include "ServerVerbs.h"
 #include "Stage.h"
 #include "desktop/java/JavaHost.h"
@@ -171,6 +172,36 @@ void setLaunchSource(Scope&, LuaCall& call)
     desktop::setLaunchSource(source->second);
 }
 
+void background(Scope& scope, LuaCall&)
+{
+    scope.stage.enterBackground();
+}
+
+void foreground(Scope& scope, LuaCall&)
+{
+    scope.stage.enterForeground();
+}
+
+/// The notifications that the game has scheduled on the device and not cancelled, in order.
+void notifications(Scope&, LuaCall& call)
+{
+    std::vector<std::map<std::string, LuaCall::Value>> records;
+    for (const desktop::ScheduledNotification& planned : desktop::scheduledNotifications())
+        records.push_back({{"kind", planned.kind}, {"seconds", double(planned.seconds)}, {"text", planned.text}});
+    call.giveRecords(records);
+}
+
+/// A purchase that the platform's store has paid, and whose receipt waits in the settings for the server.
+void storeReceipt(Scope&, LuaCall& call)
+{
+    std::map<std::string, std::string> options = call.options(1);
+    const auto receipt = options.extract("receipt");
+    const auto product = options.extract("product");
+    if (!receipt || !product || !options.empty())
+        throw std::runtime_error("a receipt takes receipt= and product=, and nothing else");
+    IapModuleUtil::pushReceipt(receipt.mapped(), product.mapped());
+}
+
 void expectWarning(Scope& scope, LuaCall& call)
 {
     scope.warnings.expect(call.text(1));
@@ -194,6 +225,10 @@ constexpr Verb kVerbs[] = {
     {"stats", AfterLaunch, stats},
     {"expect_warning", Always, expectWarning},
     {"set_launch_source", Always, setLaunchSource},
+    {"background", AfterLaunch, background},
+    {"foreground", AfterLaunch, foreground},
+    {"notifications", Always, notifications},
+    {"store_receipt", Always, storeReceipt},
 };
 
 } // namespace

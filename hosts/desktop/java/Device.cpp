@@ -45,15 +45,6 @@ MethodTable::Answer text(std::string value)
     return [value = std::move(value)](const JavaArguments&) { return JavaValue{value}; };
 }
 
-MethodTable::Answer notification(const char* kind)
-{
-    return [kind](const JavaArguments& arguments) {
-        engine::logInfo("device: {} in {} s: {}", kind, argument<std::int64_t>(arguments, 0),
-                        argument<std::string>(arguments, 1));
-        return kVoid;
-    };
-}
-
 bool hasDesktop()
 {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
@@ -102,11 +93,12 @@ Device::Device(bool opensLinks)
           {{"openApp", "(Ljava/lang/String;)Z"}, [](const JavaArguments&) { return JavaValue{false}; }},
           {{"isAppExist", "(Ljava/lang/String;)I"},
            [](const JavaArguments&) { return JavaValue{std::int32_t{0}}; }},
-          {{"scheduleLocalNotification", kNotification}, notification("notification")},
-          {{"schedulePushReward", kNotification}, notification("push reward")},
-          {{"schedulePushVerify", kNotification}, notification("verification reminder")},
+          {{"scheduleLocalNotification", kNotification}, schedule("notification")},
+          {{"schedulePushReward", kNotification}, schedule("push reward")},
+          {{"schedulePushVerify", kNotification}, schedule("verification reminder")},
           {{"cancelAllLocalNotifications", "()V"},
-           [](const JavaArguments&) {
+           [this](const JavaArguments&) {
+               _scheduled.clear();
                engine::logInfo("device: notifications cancelled");
                return kVoid;
            }},
@@ -116,6 +108,16 @@ Device::Device(bool opensLinks)
            [this](const JavaArguments&) { return JavaValue{_launchSource == LaunchSource::PushVerify}; }},
       }
 {
+}
+
+MethodTable::Answer Device::schedule(const char* kind)
+{
+    return [this, kind](const JavaArguments& arguments) {
+        ScheduledNotification planned{kind, argument<std::int64_t>(arguments, 0), argument<std::string>(arguments, 1)};
+        engine::logInfo("device: {} in {} s: {}", planned.kind, planned.seconds, planned.text);
+        _scheduled.push_back(std::move(planned));
+        return kVoid;
+    };
 }
 
 void Device::openURL(const std::string& url) const

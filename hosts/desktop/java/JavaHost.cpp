@@ -87,6 +87,11 @@ void setLaunchSource(LaunchSource source)
         installed->device().setLaunchSource(source);
 }
 
+std::vector<ScheduledNotification> scheduledNotifications()
+{
+    return installed ? installed->device().scheduled() : std::vector<ScheduledNotification>{};
+}
+
 void setOpensLinks(bool opensLinks)
 {
     if (installed)

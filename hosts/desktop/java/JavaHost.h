@@ -41,6 +41,8 @@ void installJavaHost();
 
 /// How the next return to the game says that the player opened it. A journey sets it.
 void setLaunchSource(LaunchSource source);
+/// The notifications that the game has scheduled and not cancelled.
+std::vector<ScheduledNotification> scheduledNotifications();
 /// Whether links open in the desktop's browser: for the game in a window, not for a journey.
 void setOpensLinks(bool opensLinks);
 
