@@ -1,6 +1,7 @@
 #include "server/battle/Fighters.h"
 
 #include <algorithm>
+#include <iterator>
 #include <charconv>
 #include <cstdlib>
 
@@ -34,7 +35,8 @@ Fighter fighterOf(const Value& entry, const BattleTables& tables)
     fighter.attack = attack + decimal(troop["BAtk"]);
     fighter.defence = defence + decimal(troop["BDef"]);
     fighter.speed = decimal(troop["BSpd"]);
-    fighter.ranged = troop["MainType"].getString() == kRangedKind;
+    const std::string& kind = troop["MainType"].getString();
+    fighter.ranged = std::ranges::find(kRangedKinds, kind) != std::end(kRangedKinds);
     fighter.boss = entry["is_boss_unit"].getBoolean();
     return fighter;
 }

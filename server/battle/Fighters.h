@@ -7,8 +7,9 @@
 
 namespace server::battle {
 
-/// Troop kinds of the troop table's "MainType": a ranged troop strikes two foes at once.
-inline constexpr const char* kRangedKind = "2";
+/// Troop kinds of the troop table's "MainType" that shoot, archers and musketeers: a ranged troop
+/// strikes two foes at once.
+inline constexpr const char* kRangedKinds[] = {"2", "4"};
 
 /// One samurai in a simulated fight.
 struct Fighter {

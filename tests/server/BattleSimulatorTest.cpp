@@ -130,6 +130,29 @@ TEST(BattleSimulator, ANewPlayerBeatsWeakStagesAndLosesToStrongOnes)
     EXPECT_EQ(strongWins, 0);
 }
 
+/// The most foes that the player's first samurai, of the troop, strikes in one of its own steps.
+std::size_t widestVolley(const char* troop)
+{
+    Sides sides = stage("2001", 3, false);
+    sides.playerUnits.member("11a") = playerEntry(900, 40, troop);
+    std::size_t widest = 0;
+    for (std::uint64_t seed = 0; seed < 10; ++seed) {
+        const Value base = fight(sides, seed);
+        for (const Value& step : base["run"].getArray())
+            if (step["u"][0].size() > 0 && step["u"][0][std::size_t(0)].getInt() == 0)
+                widest = std::max(widest, step["u"][1].size());
+    }
+    return widest;
+}
+
+TEST(BattleSimulator, ArchersAndMusketeersShootTwoFoesWhileHorsemenAndSpearmenStrikeOne)
+{
+    EXPECT_EQ(widestVolley("1"), 1u);
+    EXPECT_EQ(widestVolley("2"), 2u);
+    EXPECT_EQ(widestVolley("3"), 1u);
+    EXPECT_EQ(widestVolley("4"), 2u);
+}
+
 TEST(BattleSimulator, KeepsTheSidesAsTheyCame)
 {
     const Sides sides = stage("2001", 2, true);

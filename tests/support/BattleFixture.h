@@ -26,7 +26,9 @@ inline JsonBox::Value soldierTable()
 {
     return parse(R"({"base": {"base": [
         {"ID": "1", "BAtk": "30", "BDef": "20", "BSpd": "5", "MainType": "1"},
-        {"ID": "2", "BAtk": "25", "BDef": "10", "BSpd": "7", "MainType": "2"}]}})");
+        {"ID": "2", "BAtk": "25", "BDef": "10", "BSpd": "7", "MainType": "2"},
+        {"ID": "3", "BAtk": "40", "BDef": "15", "BSpd": "9", "MainType": "3"},
+        {"ID": "4", "BAtk": "45", "BDef": "8", "BSpd": "3", "MainType": "4"}]}})");
 }
 
 inline JsonBox::Value skillTable()

@@ -30,16 +30,21 @@ std::string samuriId(int side, int slot)
     return id;
 }
 
-/// Nine of the player's samurai of two templates and troops, and nine stage enemies.
+/// The troop kind of each slot: spearmen and horsemen in the column nearest the foe, archers and
+/// musketeers behind them.
+constexpr const char* kSlotTroops[kSlots] = {"2", "3", "1", "4", "1", "3", "2", "4", "1"};
+
+/// Nine samurai of the player, each of its own template, and nine stage enemies of three templates in
+/// the enemies' troops; both sides field all four troop kinds.
 Value sideOf(int side)
 {
     Object corp, units;
     for (int slot = 1; slot <= kSlots; ++slot) {
         const std::string id = samuriId(side, slot);
         corp[std::to_string(slot)] = id;
-        const char* troop = slot % 3 == 0 ? "2" : "1";
+        const std::string troop = kSlotTroops[slot - 1];
         if (side == 0)
-            units[id] = Object{{"sid", slot % 2 ? "1001" : "1002"},
+            units[id] = Object{{"sid", std::to_string(1000 + slot)},
                                {"tid", troop},
                                {"hp", 700 + 30 * slot},
                                {"lv", 10},
@@ -47,7 +52,9 @@ Value sideOf(int side)
                                {"def", 40},
                                {"exp", 0}};
         else
-            units[id] = Object{{"ID", "e"}, {"Leader", "2001"}, {"Member", troop}};
+            units[id] = Object{{"ID", "e"},
+                               {"Leader", std::to_string(2001 + (slot - 1) / 3)},
+                               {"Member", "1" + troop}};
     }
     corp["leader"] = samuriId(side, 1);
     return Object{{"corp", corp}, {"samuri", units}};

@@ -11,6 +11,7 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Scenes/Battle/Layers/BattleHudPaths.h"
+#include "Scenes/Battle/Units/BattlePaths.h"
 #include "Scenes/Battle/Layers/Menus/Main/BMMain.h"
 #include "others/Actions/Removals.h"
 
@@ -37,6 +38,10 @@ constexpr float kSkillFadeIn = 0.3f;
 constexpr int kSkillLines = 3;
 constexpr float kNameHeightWithoutText = 15.5f;
 constexpr float kBracketGap = 16;
+/// Rims that keep the field's floating texts clear of the troops, sea and sand behind them: ink round the
+/// hit points, paper round the skills' blue.
+constexpr Outline kHpRim{2, kInk};
+constexpr Outline kSkillRim{2, {0xF3, 0xE9, 0xD2}};
 
 Label* label(const std::string& text, float fontSize, Color color)
 {
@@ -99,8 +104,7 @@ void BattleHud::updateSamuriUnitInfo(const Value& info)
         holder->removeChildByTag(s * 1000 + 211);
         const std::string& picture = info["img"].getString();
         if (Sprite* portrait = Sprite::create(picture.empty() ? "missing-texture.png" : picture)) {
-            const Size room = holder->contentSize();
-            portrait->setPosition({room.width / 2, room.height / 2});
+            fitInHolder(*portrait, *holder);
             holder->addChild(portrait, {}, s * 1000 + 211);
         }
     }
@@ -145,6 +149,7 @@ void BattleHud::showHpText(const std::string& text, Vec2 at, float seconds, Colo
     shadow->setPosition({at.x + 1, at.y - 1});
     addChild(shadow, kTagHpShadow, kTagHpShadow);
     Label* shown = label(text, kHpFont, color);
+    shown->setOutline(kHpRim);
     shown->setPosition(at);
     addChild(shown, kTagHpShadow + 1);
     for (Label* one : {shadow, shown})
@@ -159,6 +164,7 @@ void BattleHud::showSkillText(const std::string& name, const std::string& text, 
         if (nameLabel)
             removeChild(nameLabel, true);
         nameLabel = label(name, kSkillNameFont, kSkillColor);
+        nameLabel->setOutline(kSkillRim);
         nameLabel->setPosition({at.x, at.y + kSkillNameRise / Director::shared().contentScale()});
         addChild(nameLabel, kTagSkillName, kTagSkillName);
         nameLabel->setOpacity(0);
@@ -171,6 +177,7 @@ void BattleHud::showSkillText(const std::string& name, const std::string& text, 
     const Size nameSize = nameLabel->textSize();
     const float height = nameSize.height > 0 ? nameSize.height : kNameHeightWithoutText;
     Label* line = label(text, kSkillLineFont, kSkillColor);
+    line->setOutline(kSkillRim);
     line->setPosition({nameSize.width / 2, -height / 2 - float(lines) * line->textSize().height});
     nameLabel->addChild(line);
     line->setOpacity(0);

@@ -124,8 +124,7 @@ void BMMain::setUnitQueue(const JsonBox::Array& pictures)
             Node* holder = cell ? cell->childByTag(kTagCellPicture) : nullptr;
             Sprite* picture = holder ? Sprite::create(battleResourcePath("char/" + name)) : nullptr;
             if (picture) {
-                const Size room = holder->contentSize();
-                picture->setPosition({room.width / 2, room.height / 2});
+                fitInHolder(*picture, *holder);
                 holder->addChild(picture);
             }
         }

@@ -1,0 +1,57 @@
+"""The battle's tables name art that the package holds: troops, head icons, effects and battlefields."""
+
+import json
+import unittest
+from pathlib import Path
+
+CONTENT = Path(__file__).parents[2] / "content"
+UPDATABLE = CONTENT / "updatable"
+
+
+def rows(name):
+    return json.loads((UPDATABLE / "json" / name).read_text(encoding="utf-8"))["base"]["base"]
+
+
+def animation(path):
+    """The source folder of an animation file that a table names, as "anim/NAME.sprites"."""
+    stem = Path(path).with_suffix("")
+    return UPDATABLE / stem.parent / (stem.name + ".anim")
+
+
+class BattleTables(unittest.TestCase):
+    def setUp(self):
+        effects = json.loads((UPDATABLE / "json" / "effects.json").read_text(encoding="utf-8"))["base"]
+        self.effects = {row["id"]: row for row in effects["base"]}
+        self.fight = effects["fight"]
+
+    def test_every_troop_is_drawn_and_fights_with_its_kind_s_missile(self):
+        kinds = set()
+        for row in rows("soldier_base.json"):
+            with self.subTest(troop=row["ID"]):
+                sprites, hanims = row["Sprites"], row["Hanims"]
+                self.assertEqual(Path(sprites).with_suffix(""), Path(hanims).with_suffix(""))
+                self.assertTrue((animation(sprites) / "motion.txt").is_file(), sprites)
+                self.assertIn(self.fight.get(row["MainType"], "0"), self.effects)
+                self.assertGreater(float(row["Scale"]), 0)
+                kinds.add(row["MainType"])
+        self.assertEqual(kinds, {"1", "2", "3", "4"})
+
+    def test_no_two_samurai_share_a_head_icon(self):
+        icons = [row["Samurai_Ani2"] for row in rows("samuri_base.json")]
+        self.assertEqual(len(icons), len(set(icons)))
+        for icon in icons:
+            self.assertTrue((UPDATABLE / "char" / Path(icon).with_suffix(".svg")).is_file(), icon)
+
+    def test_skills_play_effects_of_the_effects_table(self):
+        for row in rows("skill_base.json"):
+            if row["SkillEffect"] != "0":
+                self.assertIn(row["SkillEffect"], self.effects)
+                self.assertTrue(animation(self.effects[row["SkillEffect"]]["spr"]).is_dir())
+
+    def test_battlefields_are_drawn(self):
+        for row in rows("battle_bg.json"):
+            self.assertTrue((UPDATABLE / "battle" / (row["pic"] + ".svg")).is_file(), row["pic"])
+
+
+if __name__ == "__main__":
+    unittest.main()
