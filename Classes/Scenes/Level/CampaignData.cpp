@@ -1,5 +1,7 @@
 #include "Scenes/Level/CampaignData.h"
 
+#include "App/TransitionScene.h"
+#include "Engine/Scene/Director.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
 #include "Modules/UpgradablePath.h"
@@ -69,10 +71,12 @@ Progress progressOf(const JsonBox::Value& levelData, const JsonBox::Value& teamI
     for (const JsonBox::Value& stage : stagesOf(levelData)) {
         ++progress.stages;
         const JsonBox::Value& entry = teamInfo[stage["id"].getString()];
-        if (!entry.isObject() || entry["status"].getInt() <= 0)
+        if (!entry.isObject())
             continue;
-        ++progress.cleared;
+        // Stars are earned in any fight won, whether or not the stage's mark shows it cleared.
         progress.stars += std::clamp(entry["star"].getInt(), 0, kMaxStars);
+        if (entry["status"].getInt() > 0)
+            ++progress.cleared;
     }
     return progress;
 }
@@ -109,6 +113,14 @@ Health formationHealth(const JsonBox::Value& state)
     }
     health.shown = std::min(hp + state["user"]["population"].getInt(), health.maximum);
     return health;
+}
+
+void switchScene(int id, int parameter)
+{
+    if (TransitionScene* transition = TransitionScene::create()) {
+        transition->setNextScene(id, parameter);
+        engine::Director::shared().replaceScene(transition, TransitionScene::kSwitchFadeSeconds);
+    }
 }
 
 } // namespace campaign

@@ -32,7 +32,7 @@ const JsonBox::Value& openedStages(int level);
 struct Progress {
     int stages = 0;
     int cleared = 0;
-    /// Of cleared stages only; a stage counts no more than three.
+    /// Of every opened stage, cleared or not; a stage counts no more than three.
     int stars = 0;
     /// Cleared stages in whole percent; `emptyShows` for a level without stages.
     int percent(int emptyShows) const { return stages > 0 ? cleared * 100 / stages : emptyShows; }
@@ -58,5 +58,8 @@ struct Health {
     float percent() const { return maximum > 0 ? float(shown) * 100.0f / float(maximum) : 0.0f; }
 };
 Health formationHealth(const JsonBox::Value& state);
+
+/// Leaves for the scene of that id with the short black fade.
+void switchScene(int id, int parameter);
 
 } // namespace campaign

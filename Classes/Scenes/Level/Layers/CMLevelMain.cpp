@@ -86,14 +86,6 @@ ProgressBar* barOver(Sprite* holder)
     return bar;
 }
 
-void switchTo(int scene, int parameter)
-{
-    if (TransitionScene* transition = TransitionScene::create()) {
-        transition->setNextScene(scene, parameter);
-        Director::shared().replaceScene(transition, TransitionScene::kSwitchFadeSeconds);
-    }
-}
-
 void setZoomFrames(ControlButton& button, const char* frame)
 {
     for (ControlState state : {ControlState::Normal, ControlState::Highlighted})
@@ -284,7 +276,7 @@ void CMLevelMain::showDialogue(const std::string& id)
 {
     const JsonBox::Value line = getDialogueData(id);
     if (line.isNull())
-        return switchTo(kSceneBattle, -1);
+        return campaign::switchScene(kSceneBattle, -1);
     Node* panel = childByTag(_dialoguePanels++ % 2 == 0 ? kTagPanelEven : kTagPanelOdd);
     _dialogueId = id;
     m_pMenuItemNextDialogue->setEnabled(true);
@@ -308,7 +300,7 @@ void CMLevelMain::onButtonNextDialogue()
     playClick();
     const std::string next = getDialogueData(_dialogueId)["nextid"].getString();
     if (endsConversation(next))
-        switchTo(kSceneBattle, -1);
+        campaign::switchScene(kSceneBattle, -1);
     else
         showDialogue(next);
 }
@@ -362,7 +354,7 @@ void CMLevelMain::openResultView()
 void CMLevelMain::onButtonBack()
 {
     playClick();
-    switchTo(kSceneCity, -1);
+    campaign::switchScene(kSceneCity, -1);
 }
 
 void CMLevelMain::onButtonElsewhere()

@@ -50,7 +50,7 @@ TEST(Energy, GrowsToTheCapWithACountdown)
     }
 }
 
-TEST(Progress, CountsClearedStagesAndTheirStarsOnly)
+TEST(Progress, CountsClearedStagesAndTheStarsOfEveryOpenedStage)
 {
     const Value level = Value::parse(R"({"EnemyPosList": {"EnemyPos": [{"id": "1"}, {"id": "2"}, {"id": "3"},
         {"id": "4"}]}})");
@@ -58,9 +58,14 @@ TEST(Progress, CountsClearedStagesAndTheirStarsOnly)
         "3": {"status": 0, "star": 3}})");
     const campaign::Progress progress = campaign::progressOf(level, opened);
     EXPECT_EQ(progress.cleared, 2);
-    EXPECT_EQ(progress.stars, 6) << "a stage counts no more than three stars";
+    EXPECT_EQ(progress.stars, 9) << "a stage counts no more than three stars, cleared or not";
     EXPECT_EQ(progress.percent(0), 50);
     EXPECT_FALSE(progress.allThreeStars());
+
+    const Value allStars = Value::parse(R"({"1": {"status": 1, "star": 3}, "2": {"status": 1, "star": 3},
+        "3": {"status": 0, "star": 3}, "4": {"status": 2, "star": 3}})");
+    EXPECT_TRUE(campaign::progressOf(level, allStars).allThreeStars())
+        << "the marker shows though one stage is not marked cleared";
 
     const campaign::Progress empty = campaign::progressOf(Value(), opened);
     EXPECT_EQ(empty.percent(0), 0) << "the HUD shows an empty level as 0%";

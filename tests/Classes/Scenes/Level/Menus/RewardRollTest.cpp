@@ -80,13 +80,3 @@ TEST(StageChecks, AsksFirstForMissingHitPointsBeyondTheReserveThenForAFullBag)
     EXPECT_EQ(startQuestion(state("500", 0, 5, 5)), "item_hint_106");
     EXPECT_EQ(startQuestion(state("900", 0, 4, 5)), "");
 }
-
-TEST(StageChecks, SplitsRewardsAtTheFirstComma)
-{
-    using List = std::vector<std::string>;
-    EXPECT_EQ(splitReward(""), List{});
-    EXPECT_EQ(splitReward("0"), List{});
-    EXPECT_EQ(splitReward("7001"), List{"7001"});
-    EXPECT_EQ(splitReward("7001,7002"), (List{"7001", "7002"}));
-    EXPECT_EQ(splitReward("7001,"), (List{"7001", ""}));
-}

@@ -118,10 +118,7 @@ bool refuses(Node* scene)
 
 void switchToLevel(int level)
 {
-    if (TransitionScene* transition = TransitionScene::create()) {
-        transition->setNextScene(kSceneLevel, level);
-        Director::shared().replaceScene(transition, TransitionScene::kSwitchFadeSeconds);
-    }
+    campaign::switchScene(kSceneLevel, level);
     SndModule::sharedSndModule()->playEffect("sfx_startstage1");
 }
 

@@ -48,10 +48,7 @@ constexpr float kBoardOverlap = 10;
 
 void switchToBattle()
 {
-    if (TransitionScene* transition = TransitionScene::create()) {
-        transition->setNextScene(kSceneBattle, -1);
-        Director::shared().replaceScene(transition, TransitionScene::kSwitchFadeSeconds);
-    }
+    campaign::switchScene(kSceneBattle, -1);
 }
 
 const Value& state()
@@ -130,13 +127,13 @@ void CMStart::show(const Value& stage)
 
 void CMStart::showRewards(const std::string& reward)
 {
-    const std::vector<std::string> items = splitReward(reward);
+    const std::vector<std::string> items = campaign::stageRewards(reward);
     Node* panel = childByTag(kTagPanel);
     const auto hide = [panel](int tag) {
         if (Node* holder = panel->childByTag(tag))
             holder->setVisible(false);
     };
-    if (items.size() == 2 && !items[1].empty()) {
+    if (items.size() == 2) {
         hide(kPartOnlyIcon);
         hide(kPartOnlyName);
         if (!items[0].empty())

@@ -34,16 +34,6 @@ std::string startQuestion(const Value& state)
     return {};
 }
 
-std::vector<std::string> splitReward(const std::string& reward)
-{
-    if (reward.empty() || reward == "0")
-        return {};
-    const std::size_t comma = reward.find(',');
-    if (comma == std::string::npos)
-        return {reward};
-    return {reward.substr(0, comma), reward.substr(comma + 1)};
-}
-
 std::size_t openLevels(const Value& state)
 {
     return state["instance_attack_list"].size();

@@ -13,9 +13,5 @@ long missingHitPoints(const JsonBox::Value& state);
 /// Why the start asks the player first: the string id of the question, or empty to start at once.
 std::string startQuestion(const JsonBox::Value& state);
 
-/// The item ids of a stage's "reward": none, one, or two split at the first comma (the second may be
-/// empty).
-std::vector<std::string> splitReward(const std::string& reward);
-
 /// The number of levels open to the player.
 std::size_t openLevels(const JsonBox::Value& state);

@@ -11,6 +11,7 @@
 #include "Overlays/Components/NUIAlert.h"
 #include "Overlays/Components/Requests.h"
 #include "Overlays/Components/TableText.h"
+#include "Scenes/Level/CampaignData.h"
 #include "Scenes/Level/Layers/LevelLayer.h"
 #include "UIExt/YKVList.h"
 
@@ -161,9 +162,6 @@ void CMSweepAttack::onExit()
         return;
     auto* map = dynamic_cast<LevelLayer*>(parent());
     const int level = map ? map->getID() : DatModuleUtil::intOf(JsonBox::Value(_levelId));
-    if (TransitionScene* transition = TransitionScene::create()) {
-        transition->setNextScene(kSceneLevel, level);
-        engine::Director::shared().replaceScene(transition, TransitionScene::kSwitchFadeSeconds);
-    }
+    campaign::switchScene(kSceneLevel, level);
     SndModule::sharedSndModule()->playEffect("sfx_startstage1");
 }
