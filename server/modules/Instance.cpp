@@ -197,10 +197,11 @@ Reply Campaign::fight(Request& request, const std::string& level, const Value& l
             base.member("rewards") = std::move(award);
         }
     }
-    const Object data{{"battle_data", Object{{"base", std::move(base)}}},
-                      {"restNum", triesLeft(state.member("instance_attack_list").member(level).member("team_info")
-                                                .member(stagesOf(levelData)[index]["id"].getString()),
-                                            request.now) + 1}};
+    // A negative count would offer the paid start again in place of this battle.
+    const int rest = triesLeft(state.member("instance_attack_list").member(level).member("team_info")
+                                   .member(stagesOf(levelData)[index]["id"].getString()),
+                               request.now) + 1;
+    const Object data{{"battle_data", Object{{"base", std::move(base)}}}, {"restNum", std::max(rest, 0)}};
     return Reply::ok({{"data", data}});
 }
 

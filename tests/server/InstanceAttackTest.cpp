@@ -100,8 +100,12 @@ TEST_F(Attack, TheDaysLastTriesAreOfferedForGoldAndPaidWithIt)
     const Value members(offer.members);
     EXPECT_LT(members["data"]["restNum"].getInt(), 0);
     EXPECT_EQ(state["user"]["energy"].getInt(), 5);
-    ASSERT_FALSE(attack(state, {Value("1"), Value("101"), Value("1")}).refusal);
+    const server::Reply paid = attack(state, {Value("1"), Value("101"), Value("1")});
+    ASSERT_FALSE(paid.refusal);
     EXPECT_EQ(state["user"]["gold"].getInt(), 50);
+    const Value fought(paid.members);
+    EXPECT_TRUE(fought["data"]["battle_data"].isObject());
+    EXPECT_EQ(fought["data"]["restNum"].getInt(), 0) << "a paid battle is not offered again";
     EXPECT_EQ(attack(state, {Value("1"), Value("101"), Value("1")}).refusal,
               server::ErrorCode::NotEnoughCurrency);
 }
