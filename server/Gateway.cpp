@@ -29,6 +29,11 @@ Gateway::Gateway(Store& store, Keys keys, Clock clock, Chance& chance, Value bac
 {
 }
 
+void Gateway::arrangeState(const std::string& name, const std::string& path, Value value)
+{
+    _arranged.emplace(name, std::pair{path, std::move(value)});
+}
+
 void Gateway::cannedReply(const std::string& name, Value response)
 {
     _canned[name].push_back(std::move(response));
@@ -138,6 +143,18 @@ Value Gateway::run(const Handler& handler, const Value& request, const std::stri
 {
     const Array args(request.getArray().begin() + 1, request.getArray().end());
     Value changed = state;
+    const auto [first, last] = _arranged.equal_range(request[0].getString());
+    for (auto at = first; at != last; ++at) {
+        Value* place = &changed;
+        const std::string& path = at->second.first;
+        for (std::size_t start = 0; start <= path.size();) {
+            const std::size_t stop = std::min(path.find('.', start), path.size());
+            place = &place->member(std::string_view(path).substr(start, stop - start));
+            start = stop + 1;
+        }
+        *place = at->second.second;
+    }
+    _arranged.erase(first, last);
     Request call{uid, args, changed, _clock(), _chance};
     try {
         const Reply reply = handler(call);

@@ -48,6 +48,9 @@ public:
     Handlers& handlers() { return _handlers; }
     /// The next request of that name gets this response as it stands, and changes nothing.
     void cannedReply(const std::string& name, JsonBox::Value response);
+    /// The next request of that name finds this value at the dotted path of the player state, and its
+    /// reply's patch brings it to the game; a refusal throws it away with the rest.
+    void arrangeState(const std::string& name, const std::string& path, JsonBox::Value value);
     void failNext(Failure failure) { _failure = failure; }
     /// A broadcast to every player: the next answer to each carries it once, under "new_broadcast".
     void broadcast(std::string text);
@@ -84,6 +87,7 @@ private:
     Log _log;
 
     std::map<std::string, std::deque<JsonBox::Value>, std::less<>> _canned;
+    std::multimap<std::string, std::pair<std::string, JsonBox::Value>, std::less<>> _arranged;
     std::optional<Failure> _failure;
     JsonBox::Array _broadcasts;
     /// How many of the broadcasts each player has had.

@@ -262,6 +262,12 @@ void PracticeServer::addHandler(std::string name, Handler handler)
     _gateway->handlers().add(std::move(name), std::move(handler));
 }
 
+void PracticeServer::arrangeState(const std::string& name, const std::string& path, JsonBox::Value value)
+{
+    std::lock_guard lock(_mutex);
+    _gateway->arrangeState(name, path, std::move(value));
+}
+
 void PracticeServer::reply(const std::string& name, JsonBox::Value response)
 {
     std::lock_guard lock(_mutex);

@@ -70,6 +70,8 @@ public:
     void fail(Failure failure);
     /// Every player's next answer carries this broadcast, once.
     void broadcast(std::string text);
+    /// The next request of that name finds this value at the dotted path of the player's state.
+    void arrangeState(const std::string& name, const std::string& path, JsonBox::Value value);
     std::vector<std::string> requests() const;
     /// A field of the last batch's envelope ("hotver", "sid", "ver"); null before the first batch.
     JsonBox::Value envelopeField(const std::string& key) const;

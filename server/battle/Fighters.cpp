@@ -10,6 +10,9 @@ using JsonBox::Value;
 namespace server::battle {
 namespace {
 
+/// The level at which a stage enemy is as strong as its row of the samurai table.
+constexpr int kTableLevel = 20;
+
 int decimal(const Value& text)
 {
     return std::atoi(text.getString().c_str());
@@ -34,6 +37,11 @@ Fighter fighterOf(const Value& entry, const BattleTables& tables)
     const int defence = stage ? decimal(samurai["Def"]) : entry["def"].getInt();
     fighter.attack = attack + decimal(troop["BAtk"]);
     fighter.defence = defence + decimal(troop["BDef"]);
+    // A stage enemy of a level fights with the table's attack and defence in proportion to it.
+    if (const int level = entry["lv"].getInt(); stage && level > 0) {
+        fighter.attack = fighter.attack * level / kTableLevel;
+        fighter.defence = fighter.defence * level / kTableLevel;
+    }
     fighter.speed = decimal(troop["BSpd"]);
     const std::string& kind = troop["MainType"].getString();
     fighter.ranged = std::ranges::find(kRangedKinds, kind) != std::end(kRangedKinds);

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <vector>
 
 using JsonBox::Array;
 using JsonBox::Object;
@@ -59,21 +60,37 @@ Array dropsOf(const Value& levelData, const Value& stage)
     return drops;
 }
 
-/// The stage's enemies: one more for each stage further into the level, led by the table's samurai in turn.
+/// The level that the stage's card shows ("Lv.5"); 0 when it names none.
+int stageLevel(const Value& stage)
+{
+    const std::string& text = stage["level"].getString();
+    const std::size_t digits = text.find_first_of("0123456789");
+    return digits == std::string::npos ? 0 : std::atoi(text.c_str() + digits);
+}
+
+/// The stage's enemies: one more for every second stage further into the level, led by the table's samurai
+/// from the weakest up, and as strong as the stage's level.
 Value enemiesOf(const Value& levelData, std::size_t index, const BattleTables& tables)
 {
-    const Array& leaders = tables.samuri["base"]["base"].getArray();
+    const auto idOf = [](const Value& row) { return (row["ID"].isNull() ? row["id"] : row["ID"]).getString(); };
+    std::vector<const Value*> leaders;
+    for (const Value& row : tables.samuri["base"]["base"].getArray())
+        leaders.push_back(&row);
+    std::ranges::stable_sort(leaders, {}, [](const Value* row) { return std::atoi((*row)["HP"].getString().c_str()); });
     const Array& troops = tables.soldiers["base"]["base"].getArray();
-    Object corp{{"ID", stagesOf(levelData)[index]["id"].getString()}};
+    const Value& stage = stagesOf(levelData)[index];
+    Object corp{{"ID", stage["id"].getString()}};
     Object samuri;
-    const int count = std::min(int(index) + 1, kMaxEnemies);
+    const int count = std::min(int(index) / 2 + 1, kMaxEnemies);
     for (int slot = 1; slot <= count; ++slot) {
         const std::string key = fmt::format("{}e{:022}", slot, index);
-        const Value& leader = leaders.empty() ? Value::null() : leaders[(index + std::size_t(slot)) % leaders.size()];
+        const std::size_t turn = index / 2 + std::size_t(slot) - 1;
+        const Value& leader = leaders.empty() ? Value::null() : *leaders[turn % leaders.size()];
         const Value& troop = troops.empty() ? Value::null() : troops[std::size_t(slot) % troops.size()];
-        samuri[key] = Object{{"ID", slot},
-                             {"Leader", (leader["ID"].isNull() ? leader["id"] : leader["ID"]).getString()},
-                             {"Member", (troop["ID"].isNull() ? troop["id"] : troop["ID"]).getString()}};
+        Object entry{{"ID", slot}, {"Leader", idOf(leader)}, {"Member", idOf(troop)}};
+        if (const int level = stageLevel(stage); level > 0)
+            entry["lv"] = level;
+        samuri[key] = std::move(entry);
         corp[std::to_string(slot)] = key;
         if (slot == 1)
             corp["leader"] = key;
@@ -180,10 +197,11 @@ Reply Campaign::fight(Request& request, const std::string& level, const Value& l
             base.member("rewards") = std::move(award);
         }
     }
-    const Object data{{"battle_data", Object{{"base", std::move(base)}}},
-                      {"restNum", triesLeft(state.member("instance_attack_list").member(level).member("team_info")
-                                                .member(stagesOf(levelData)[index]["id"].getString()),
-                                            request.now) + 1}};
+    // A negative count would offer the paid start again in place of this battle.
+    const int rest = triesLeft(state.member("instance_attack_list").member(level).member("team_info")
+                                   .member(stagesOf(levelData)[index]["id"].getString()),
+                               request.now) + 1;
+    const Object data{{"battle_data", Object{{"base", std::move(base)}}}, {"restNum", std::max(rest, 0)}};
     return Reply::ok({{"data", data}});
 }
 

@@ -1,6 +1,12 @@
 #include "server/Handlers.h"
+#include "server/Seed.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <vector>
 
 using JsonBox::Value;
 
@@ -94,8 +100,57 @@ TEST_F(Attack, TheDaysLastTriesAreOfferedForGoldAndPaidWithIt)
     const Value members(offer.members);
     EXPECT_LT(members["data"]["restNum"].getInt(), 0);
     EXPECT_EQ(state["user"]["energy"].getInt(), 5);
-    ASSERT_FALSE(attack(state, {Value("1"), Value("101"), Value("1")}).refusal);
+    const server::Reply paid = attack(state, {Value("1"), Value("101"), Value("1")});
+    ASSERT_FALSE(paid.refusal);
     EXPECT_EQ(state["user"]["gold"].getInt(), 50);
+    const Value fought(paid.members);
+    EXPECT_TRUE(fought["data"]["battle_data"].isObject());
+    EXPECT_EQ(fought["data"]["restNum"].getInt(), 0) << "a paid battle is not offered again";
     EXPECT_EQ(attack(state, {Value("1"), Value("101"), Value("1")}).refusal,
               server::ErrorCode::NotEnoughCurrency);
+}
+
+namespace {
+
+Value readPackaged(const std::string& path)
+{
+    std::ifstream file(std::string(TAVROSK_TABLES_DIR) + "/" + path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str().empty() ? Value() : Value::parse(text.str());
+}
+
+/// The result of each of level 1's stages for a new player's corps, every stage opened to it.
+std::vector<int> newPlayersResults(std::uint64_t seed)
+{
+    server::Handlers handlers;
+    server::addInstanceModule(handlers, readPackaged);
+    server::Chance chance{seed};
+    std::vector<int> results;
+    for (const char* stage : {"101", "102", "103", "104", "105", "106"}) {
+        Value state = server::Seed::builtIn().playerState("new", "p1");
+        state.member("instance_attack_list").member("1").member("team_info").member(stage).member("star") = 0;
+        JsonBox::Array args{Value("1"), Value(stage)};
+        const std::string uid = "p1";
+        server::Request request{uid, args, state, 1744000000, chance};
+        const server::Reply reply = (*handlers.find("instance.attack"))(request);
+        EXPECT_FALSE(reply.refusal) << stage;
+        const Value members(reply.members);
+        results.push_back(members["data"]["battle_data"]["base"]["result"]["result"].getInt());
+    }
+    return results;
+}
+
+} // namespace
+
+TEST(NewPlayer, WinsTheFirstStagesOfTheFirstLevelAndCanLoseTheLastOnes)
+{
+    int laterLosses = 0;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        const std::vector<int> results = newPlayersResults(seed);
+        EXPECT_EQ(results[0], 1) << "seed " << seed;
+        EXPECT_EQ(results[1], 1) << "seed " << seed;
+        laterLosses += int(std::ranges::count_if(results.begin() + 3, results.end(), [](int r) { return r != 1; }));
+    }
+    EXPECT_GT(laterLosses, 0);
 }

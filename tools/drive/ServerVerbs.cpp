@@ -106,6 +106,16 @@ void broadcast(Scope& scope, LuaCall& call)
     scope.stage.practiceServer().broadcast(call.text(1));
 }
 
+/// The next request of that name finds the value, JSON text, at the dotted path of the player state.
+void arrange(Scope& scope, LuaCall& call)
+{
+    std::string error;
+    Value value = Value::parse(call.text(3), &error);
+    if (!error.empty())
+        throw std::runtime_error("argument 3 must be JSON: " + error);
+    scope.stage.practiceServer().arrangeState(call.text(1), call.text(2), std::move(value));
+}
+
 void fail(Scope& scope, LuaCall& call)
 {
     const std::string kind = call.text(1);
@@ -176,6 +186,7 @@ constexpr Verb kVerbs[] = {
     {"server.refuse_game_login", Always, refuseGameLogin},
     {"server.fail", Always, fail},
     {"server.broadcast", Always, broadcast},
+    {"server.arrange", Always, arrange},
     {"server.advance", Always, advance},
     {"server.upgrade", Always, upgrade},
     {"server.change_file", Always, changeFile},
