@@ -1,9 +1,12 @@
 -- The options in the town: both volumes, binding the visitor player to an address, and the e-mail
--- verification, each opened the way the menu bar will open it.
-launch{page="kit"}
-sign_in("visitor")
-
-open_menu("menu_options.ccbi")
+-- verification. A new visitor logs in and opens them from the menu bar.
+launch{at="city"}
+wait_for("HudNameEntry")
+tap("onButtonDice")
+wait(1)
+tap("onButtonOK")
+wait(1)
+tap("onButtonOptions")
 wait_for("CMOptions")
 wait(0.3)
 shot("options")

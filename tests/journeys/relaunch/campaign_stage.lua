@@ -2,7 +2,8 @@
 -- the draw of the reward, the stars and the stage after it; all of it is still there after a restart.
 launch{profile="veteran", at="city"}
 wait_for("CityCore")
-open_menu("menu_level_list.ccbi")
+wait_for("onButtonLevel")
+tap("onButtonLevel")
 wait_for("CMLevelList")
 wait(0.5)
 tap("第三章 上洛之路")
