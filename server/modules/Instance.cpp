@@ -23,6 +23,8 @@ constexpr std::int64_t kDay = 24 * 3600;
 /// The server's day starts at midnight of UTC+8.
 constexpr std::int64_t kDayShift = 8 * 3600;
 constexpr int kMaxEnemies = 9;
+/// The troop table's rows from this id up are the vermilion twins of the player's indigo troops.
+constexpr int kFirstEnemyTroop = 11;
 constexpr int kWin = 1;
 
 const Array& stagesOf(const Value& levelData)
@@ -69,7 +71,8 @@ int stageLevel(const Value& stage)
 }
 
 /// The stage's enemies: one more for every second stage further into the level, led by the table's samurai
-/// from the weakest up, and as strong as the stage's level.
+/// from the weakest up, with the vermilion troops (every troop when the table has none), and as strong as the
+/// stage's level.
 Value enemiesOf(const Value& levelData, std::size_t index, const BattleTables& tables)
 {
     const auto idOf = [](const Value& row) { return (row["ID"].isNull() ? row["id"] : row["ID"]).getString(); };
@@ -77,7 +80,13 @@ Value enemiesOf(const Value& levelData, std::size_t index, const BattleTables& t
     for (const Value& row : tables.samuri["base"]["base"].getArray())
         leaders.push_back(&row);
     std::ranges::stable_sort(leaders, {}, [](const Value* row) { return std::atoi((*row)["HP"].getString().c_str()); });
-    const Array& troops = tables.soldiers["base"]["base"].getArray();
+    std::vector<const Value*> troops;
+    for (const Value& row : tables.soldiers["base"]["base"].getArray())
+        if (std::atoi(idOf(row).c_str()) >= kFirstEnemyTroop)
+            troops.push_back(&row);
+    if (troops.empty())
+        for (const Value& row : tables.soldiers["base"]["base"].getArray())
+            troops.push_back(&row);
     const Value& stage = stagesOf(levelData)[index];
     Object corp{{"ID", stage["id"].getString()}};
     Object samuri;
@@ -86,7 +95,7 @@ Value enemiesOf(const Value& levelData, std::size_t index, const BattleTables& t
         const std::string key = fmt::format("{}e{:022}", slot, index);
         const std::size_t turn = index / 2 + std::size_t(slot) - 1;
         const Value& leader = leaders.empty() ? Value::null() : *leaders[turn % leaders.size()];
-        const Value& troop = troops.empty() ? Value::null() : troops[std::size_t(slot) % troops.size()];
+        const Value& troop = troops.empty() ? Value::null() : *troops[std::size_t(slot) % troops.size()];
         Object entry{{"ID", slot}, {"Leader", idOf(leader)}, {"Member", idOf(troop)}};
         if (const int level = stageLevel(stage); level > 0)
             entry["lv"] = level;

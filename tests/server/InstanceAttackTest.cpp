@@ -154,3 +154,22 @@ TEST(NewPlayer, WinsTheFirstStagesOfTheFirstLevelAndCanLoseTheLastOnes)
     }
     EXPECT_GT(laterLosses, 0);
 }
+
+TEST(StageEnemies, WearTheVermilionTroopsOfTheTable)
+{
+    server::Handlers handlers;
+    server::addInstanceModule(handlers, readPackaged);
+    server::Chance chance{3};
+    Value state = server::Seed::builtIn().playerState("new", "p1");
+    state.member("instance_attack_list").member("1").member("team_info").member("106").member("star") = 0;
+    JsonBox::Array args{Value("1"), Value("106")};
+    const std::string uid = "p1";
+    server::Request request{uid, args, state, 1744000000, chance};
+    const server::Reply reply = (*handlers.find("instance.attack"))(request);
+    ASSERT_FALSE(reply.refusal);
+    const Value members(reply.members);
+    const JsonBox::Object& enemies = members["data"]["battle_data"]["base"]["opp"]["samuri"].getObject();
+    ASSERT_GT(enemies.size(), 1u);
+    for (const auto& [key, enemy] : enemies)
+        EXPECT_GE(std::atoi(enemy["Member"].getString().c_str()), 11) << key;
+}

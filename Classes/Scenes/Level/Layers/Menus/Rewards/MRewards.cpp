@@ -61,7 +61,7 @@ MRewards* MRewards::openOnHud(Node* hud)
     const Value& rewards = DatModule::sharedDatModule()->_battleData["base"]["rewards"];
     if (!hud || rewards["iid"].isNull() || rewards["drop_list"].getArray().empty())
         return nullptr;
-    auto* draw = readMenu<MRewards>("MRewards", "menu_rewards.ccbi", hud);
+    auto* draw = openMenu<MRewards>("MRewards", "menu_rewards.ccbi", hud);
     if (!draw)
         return nullptr;
     draw->initWithData(rewards);
