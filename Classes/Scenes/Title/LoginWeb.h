@@ -48,6 +48,23 @@ struct Reply {
 
 using Handler = std::function<void(const Reply&)>;
 
+/// The string id to show for a reply that did not succeed: "item_hint_082" when no answer came,
+/// "item_hint_083" when it was unreadable, `refusal` for a refusal; null for a success.
+inline const char* failureTextId(const Reply& reply, const char* refusal)
+{
+    switch (reply.outcome) {
+    case Outcome::TransportFailure:
+        return "item_hint_082";
+    case Outcome::Unreadable:
+        return "item_hint_083";
+    case Outcome::Refusal:
+        return refusal;
+    case Outcome::Success:
+        break;
+    }
+    return nullptr;
+}
+
 /// A request made ready to post.
 struct Post {
     std::string url;

@@ -182,16 +182,8 @@ void PlayerInfoComLayer::onCommitEmailResponse(const LoginWeb::Reply& reply)
     // A form that was closed meanwhile has nobody left to tell.
     if (!parent())
         return;
-    switch (reply.outcome) {
-    case LoginWeb::Outcome::TransportFailure:
-        return showAlertViewAndCloseMe("item_hint_082");
-    case LoginWeb::Outcome::Unreadable:
-        return showAlertViewAndCloseMe("item_hint_083");
-    case LoginWeb::Outcome::Refusal:
-        return showAlertViewAndCloseMe(refusalText(reply.body["err_id"].getInt()));
-    case LoginWeb::Outcome::Success:
-        break;
-    }
+    if (const char* failure = LoginWeb::failureTextId(reply, refusalText(reply.body["err_id"].getInt())))
+        return showAlertViewAndCloseMe(failure);
     if (_fieldMail)
         _fieldMail->setVisible(false);
     if (NUIAlert* shown = alertOnForm(this, "verify_to_check_email"))

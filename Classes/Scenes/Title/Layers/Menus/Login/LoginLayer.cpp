@@ -118,16 +118,8 @@ void LoginLayer::rememberLogin()
 void LoginLayer::onHttpLoginCompleted(const LoginWeb::Reply& reply)
 {
     _loading.hide();
-    switch (reply.outcome) {
-    case LoginWeb::Outcome::TransportFailure:
-        return showAlertViewAndCloseMe("item_hint_082");
-    case LoginWeb::Outcome::Unreadable:
-        return showAlertViewAndCloseMe("item_hint_083");
-    case LoginWeb::Outcome::Refusal:
-        return showAlertViewAndCloseMe("item_hint_086");
-    case LoginWeb::Outcome::Success:
-        break;
-    }
+    if (const char* failure = LoginWeb::failureTextId(reply, "item_hint_086"))
+        return showAlertViewAndCloseMe(failure);
     DatModule& store = *DatModule::sharedDatModule();
     rememberLogin();
     store._visitorData.member("is_visitor") = false;

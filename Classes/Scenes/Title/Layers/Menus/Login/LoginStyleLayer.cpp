@@ -124,16 +124,8 @@ void LoginStyleLayer::onLoginResult(int code, const std::string& message, const 
 void LoginStyleLayer::onHttpLoginCompleted(const LoginWeb::Reply& reply)
 {
     _loading.hide();
-    switch (reply.outcome) {
-    case LoginWeb::Outcome::TransportFailure:
-        return showAlertViewAndCloseMe("item_hint_082");
-    case LoginWeb::Outcome::Unreadable:
-        return showAlertViewAndCloseMe("item_hint_083");
-    case LoginWeb::Outcome::Refusal:
-        return showAlertViewAndCloseMe("item_hint_086");
-    case LoginWeb::Outcome::Success:
-        break;
-    }
+    if (const char* failure = LoginWeb::failureTextId(reply, "item_hint_086"))
+        return showAlertViewAndCloseMe(failure);
     DatModule& store = *DatModule::sharedDatModule();
     store._visitorData.member("is_visitor") = _visitor;
     store._loginData = reply.body;
