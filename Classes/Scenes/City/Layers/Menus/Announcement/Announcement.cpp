@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kRowFile = "menu_announcement_item.ccbi";
 constexpr const char* kVerifyFormFile = "menu_user_info.ccbi";
 constexpr float kBodySize = 20;
-/// Room that the body leaves at the list's right edge.
+/// Room that the body leaves at the list's edges.
 constexpr float kBodyMargin = 18;
 
 /// The id of an entry, held by its row's button.
@@ -127,11 +127,17 @@ void Announcement::showEntry(Value& table)
 {
     m_pContentPane->isPagingEnabled = false;
     const Value& found = DatModuleUtil::getValueByID(table["base"]["base"], _entryId);
-    const float width = m_pContentPane->contentSize().width - kBodyMargin;
+    const float paneWidth = m_pContentPane->contentSize().width;
     engine::Label* body = engine::Label::create(DatModuleUtil::localized(found, "board"), {}, kBodySize,
-                                                {width, 0}, engine::HorizontalAlignment::Left);
+                                                {paneWidth - 2 * kBodyMargin, 0}, engine::HorizontalAlignment::Left);
     body->setColor(engine::kBlack);
-    m_pContentPane->appendChild(body);
+    // The text keeps off the panel's edges on both sides and from its top.
+    auto* page = engine::Node::create();
+    page->setContentSize({paneWidth, body->contentSize().height + kBodyMargin});
+    body->setAnchor({0, 0});
+    body->setPosition({kBodyMargin, 0});
+    page->addChild(body);
+    m_pContentPane->appendChild(page);
     m_pButtonBack->setVisible(true);
     m_pLabelTitle->setText(DatModuleUtil::localized(found, "title"));
     if (!found.isObject())
