@@ -11,7 +11,6 @@ Handlers Handlers::standard()
     addNotificationModule(handlers);
     addFriendsModule(handlers);
     addBackpackModule(handlers);
-    addInstanceSweepModule(handlers);
     return handlers;
 }
 

@@ -36,7 +36,7 @@ using Handler = std::function<Reply(Request&)>;
 /// The handlers of the game's requests, by name ("player.getinfo").
 class Handlers {
 public:
-    /// Every request module of the server.
+    /// Every request module that reads no table of the package.
     static Handlers standard();
 
     void add(std::string name, Handler handler) { _handlers[std::move(name)] = std::move(handler); }
@@ -57,7 +57,7 @@ void addBackpackModule(Handlers& handlers);
 
 /// Reads a table or level file of the package by its path under "download/"; null when there is none.
 using TableReader = std::function<JsonBox::Value(const std::string& path)>;
+/// Attacks and sweeps of the campaign's stages.
 void addInstanceModule(Handlers& handlers, TableReader read);
-void addInstanceSweepModule(Handlers& handlers);
 
 } // namespace server

@@ -1,11 +1,11 @@
+#include "server/Bag.h"
 #include "server/Campaign.h"
 #include "server/Handlers.h"
+#include "server/Levels.h"
 #include "server/battle/Simulator.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
-#include <vector>
+#include <string>
 
 using JsonBox::Array;
 using JsonBox::Object;
@@ -14,6 +14,9 @@ using JsonBox::Value;
 namespace server {
 namespace {
 
+using levels::stagesOf;
+
+// Attacks.
 constexpr int kEnergyCost = 1;
 constexpr int kGoldStartPrice = 100;
 constexpr const char* kGoldStart = "1";
@@ -22,90 +25,30 @@ constexpr int kDailyTries = 5;
 constexpr std::int64_t kDay = 24 * 3600;
 /// The server's day starts at midnight of UTC+8.
 constexpr std::int64_t kDayShift = 8 * 3600;
-constexpr int kMaxEnemies = 9;
-/// The troop table's rows from this id up are the vermilion twins of the player's indigo troops.
-constexpr int kFirstEnemyTroop = 11;
 constexpr int kWin = 1;
 
-const Array& stagesOf(const Value& levelData)
-{
-    return levelData["EnemyPosList"]["EnemyPos"].getArray();
-}
+// Sweeps.
+/// A level sweep is free this many times; after that each costs gold.
+constexpr int kLevelSweepGold = 20;
+/// A stage sweep costs this much gold and one energy for each round.
+constexpr int kStageSweepGoldPerRound = 5;
+/// One chance in this many that a round brings nothing home.
+constexpr int kEmptyHandedChance = 3;
 
-/// The ids of the stages, in map order.
-Array stageIds(const Value& levelData)
-{
-    Array ids;
-    for (const Value& stage : stagesOf(levelData))
-        ids.emplace_back(stage["id"].getString());
-    return ids;
-}
+/// The outcome of one round, as the sweep menus list it.
+enum RoundStat {
+    kStatWon = 0,
+    kStatNotCleared = 1,
+    kStatNoEnergy = 2,
+    kStatBagFull = 3,
+};
 
-/// The items that the stage names as its rewards; a stage that names none drops what its level names.
-Array dropsOf(const Value& levelData, const Value& stage)
-{
-    const auto itemsOf = [](const std::string& reward, Array& into) {
-        std::size_t from = 0;
-        while (from <= reward.size()) {
-            const std::size_t comma = std::min(reward.find(',', from), reward.size());
-            const int iid = std::atoi(reward.substr(from, comma - from).c_str());
-            if (iid > 0 && std::ranges::none_of(into, [iid](const Value& d) { return d["iid"].getInt() == iid; }))
-                into.emplace_back(Object{{"iid", iid}, {"num", 1}});
-            from = comma + 1;
-        }
-    };
-    Array drops;
-    itemsOf(stage["reward"].getString(), drops);
-    if (drops.empty())
-        for (const Value& other : stagesOf(levelData))
-            itemsOf(other["reward"].getString(), drops);
-    return drops;
-}
-
-/// The level that the stage's card shows ("Lv.5"); 0 when it names none.
-int stageLevel(const Value& stage)
-{
-    const std::string& text = stage["level"].getString();
-    const std::size_t digits = text.find_first_of("0123456789");
-    return digits == std::string::npos ? 0 : std::atoi(text.c_str() + digits);
-}
-
-/// The stage's enemies: one more for every second stage further into the level, led by the table's samurai
-/// from the weakest up, with the vermilion troops (every troop when the table has none), and as strong as the
-/// stage's level.
-Value enemiesOf(const Value& levelData, std::size_t index, const BattleTables& tables)
-{
-    const auto idOf = [](const Value& row) { return (row["ID"].isNull() ? row["id"] : row["ID"]).getString(); };
-    std::vector<const Value*> leaders;
-    for (const Value& row : tables.samuri["base"]["base"].getArray())
-        leaders.push_back(&row);
-    std::ranges::stable_sort(leaders, {}, [](const Value* row) { return std::atoi((*row)["HP"].getString().c_str()); });
-    std::vector<const Value*> troops;
-    for (const Value& row : tables.soldiers["base"]["base"].getArray())
-        if (std::atoi(idOf(row).c_str()) >= kFirstEnemyTroop)
-            troops.push_back(&row);
-    if (troops.empty())
-        for (const Value& row : tables.soldiers["base"]["base"].getArray())
-            troops.push_back(&row);
-    const Value& stage = stagesOf(levelData)[index];
-    Object corp{{"ID", stage["id"].getString()}};
-    Object samuri;
-    const int count = std::min(int(index) / 2 + 1, kMaxEnemies);
-    for (int slot = 1; slot <= count; ++slot) {
-        const std::string key = fmt::format("{}e{:022}", slot, index);
-        const std::size_t turn = index / 2 + std::size_t(slot) - 1;
-        const Value& leader = leaders.empty() ? Value::null() : *leaders[turn % leaders.size()];
-        const Value& troop = troops.empty() ? Value::null() : *troops[std::size_t(slot) % troops.size()];
-        Object entry{{"ID", slot}, {"Leader", idOf(leader)}, {"Member", idOf(troop)}};
-        if (const int level = stageLevel(stage); level > 0)
-            entry["lv"] = level;
-        samuri[key] = std::move(entry);
-        corp[std::to_string(slot)] = key;
-        if (slot == 1)
-            corp["leader"] = key;
-    }
-    return Object{{"corp", std::move(corp)}, {"samuri", std::move(samuri)}};
-}
+/// What a round may bring home: item ids of "json/item_base.json".
+struct Drop {
+    const char* iid;
+    int num;
+};
+constexpr Drop kDrops[] = {{"3001", 2}, {"3002", 1}, {"4001", 1}, {"4002", 3}};
 
 /// Counts today's try of the stage; the tries left, below 0 once the day's are used up.
 int triesLeft(Value& entry, std::int64_t now)
@@ -118,26 +61,14 @@ int triesLeft(Value& entry, std::int64_t now)
     return kDailyTries - entry["attack_num"].getInt() - 1;
 }
 
-std::string freshItemKey(const Value& items)
-{
-    for (std::size_t serial = items.size() + 1;; ++serial) {
-        std::string key = fmt::format("5d{:022}", serial);
-        if (!items.contains(key))
-            return key;
-    }
-}
-
-void giveItem(Value& state, const Value& award)
+/// A battle's award goes into the bag whether it has room or not.
+void giveAward(Value& state, const Value& award)
 {
     Value& items = state.member("item");
     const std::string iid = std::to_string(award["iid"].getInt());
-    for (const auto& [key, stack] : items.getObject()) {
-        if (stack["iid"].getString() == iid) {
-            items.member(key).member("num") = stack["num"].getInt() + award["num"].getInt();
-            return;
-        }
-    }
-    items.member(freshItemKey(items)) = Value(Object{{"iid", iid}, {"num", award["num"].getInt()}});
+    if (!bag::addToStack(items, iid, award["num"].getInt()))
+        items.member(bag::freshKey(items, "5d", items.size() + 1)) =
+            Value(Object{{"iid", iid}, {"num", award["num"].getInt()}});
 }
 
 struct Campaign {
@@ -157,7 +88,8 @@ Reply Campaign::attack(Request& request) const
     const bool withGold = args.size() > 2 && args[2].getString() == kGoldStart;
     const Value levelData = read("level/" + level + "/data.json");
     const Array& stages = stagesOf(levelData);
-    const auto at = std::ranges::find_if(stages, [&](const Value& s) { return s["id"].getString() == stage; });
+    const auto at =
+        std::ranges::find_if(stages, [&](const Value& s) { return s["id"].getString() == stage; });
     Value& state = request.state;
     if (at == stages.end() || !state["instance_attack_list"][level]["team_info"][stage].isObject())
         return Reply::refuse(ErrorCode::StageClosed);
@@ -180,38 +112,173 @@ Reply Campaign::attack(Request& request) const
     return fight(request, level, levelData, std::size_t(at - stages.begin()));
 }
 
-Reply Campaign::fight(Request& request, const std::string& level, const Value& levelData, std::size_t index) const
+Reply Campaign::fight(Request& request, const std::string& level, const Value& levelData,
+                      std::size_t index) const
 {
     const Value samuri = read("json/samuri_base.json");
     const Value soldiers = read("json/soldier_base.json");
     const Value skills = read("json/skill_base.json");
     const BattleTables tables{samuri, soldiers, skills};
     Value& state = request.state;
-    const Value enemies = enemiesOf(levelData, index, tables);
-    Value base = simulateBattle({state["corp"], state["samuri"]}, {enemies["corp"], enemies["samuri"]}, tables,
-                                std::uint64_t(request.chance.below(1 << 30)));
+    const Value enemies = levels::enemiesOf(levelData, index, tables);
+    Value base = simulateBattle({state["corp"], state["samuri"]}, {enemies["corp"], enemies["samuri"]},
+                                tables, std::uint64_t(request.chance.below(1 << 30)));
     const Value& result = base["result"];
     if (result["result"].getInt() == kWin) {
         const std::string next = std::to_string(std::atoi(level.c_str()) + 1);
         const Value nextData = read("level/" + next + "/data.json");
-        const std::string nextFirst = stagesOf(nextData).empty() ? "" : stagesOf(nextData)[0]["id"].getString();
-        campaign::recordWin(state, level, stageIds(levelData), stagesOf(levelData)[index]["id"].getString(),
-                            result["star"].getInt(), nextFirst.empty() ? "" : next, nextFirst);
-        const Array drops = dropsOf(levelData, stagesOf(levelData)[index]);
+        const std::string nextFirst =
+            stagesOf(nextData).empty() ? "" : stagesOf(nextData)[0]["id"].getString();
+        campaign::recordWin(state, level, levels::stageIds(levelData),
+                            stagesOf(levelData)[index]["id"].getString(), result["star"].getInt(),
+                            nextFirst.empty() ? "" : next, nextFirst);
+        const Array drops = levels::dropsOf(levelData, stagesOf(levelData)[index]);
         if (!drops.empty()) {
             Value award = drops[std::size_t(request.chance.below(int(drops.size())))];
-            giveItem(state, award);
+            giveAward(state, award);
             award.member("lv") = 1;
             award.member("drop_list") = drops;
             base.member("rewards") = std::move(award);
         }
     }
     // A negative count would offer the paid start again in place of this battle.
-    const int rest = triesLeft(state.member("instance_attack_list").member(level).member("team_info")
+    const int rest = triesLeft(state.member("instance_attack_list")
+                                   .member(level)
+                                   .member("team_info")
                                    .member(stagesOf(levelData)[index]["id"].getString()),
-                               request.now) + 1;
+                               request.now) +
+                     1;
     const Object data{{"battle_data", Object{{"base", std::move(base)}}}, {"restNum", std::max(rest, 0)}};
     return Reply::ok({{"data", data}});
+}
+
+const Value& openedStages(const Value& state, const std::string& level)
+{
+    return state["instance_attack_list"][level]["team_info"];
+}
+
+bool isCleared(const Value& stage)
+{
+    return stage["status"].getInt() > 0;
+}
+
+/// Adds the drop to a stack of the same item, or to a new one while the bag has room.
+bool carryHome(Value& state, const Drop& drop)
+{
+    Value& items = state.member("item");
+    if (bag::addToStack(items, drop.iid, drop.num))
+        return true;
+    if (int(items.getObject().size()) >= state["user"]["bag"].getInt())
+        return false;
+    Value& record = items.member(bag::freshKey(items, "7i", 1));
+    record.member("iid") = drop.iid;
+    record.member("num") = drop.num;
+    record.member("lv") = 1;
+    return true;
+}
+
+/// One round against a cleared stage, its energy paid.
+Value fightRound(Request& request)
+{
+    Value& user = request.state.member("user");
+    user.member("energy") = user["energy"].getInt() - 1;
+    Value row;
+    row.member("stat") = int(kStatWon);
+    row.member("iid") = "0";
+    row.member("num") = 0;
+    if (request.chance.below(kEmptyHandedChance) == 0)
+        return row;
+    const Drop& drop = kDrops[request.chance.below(int(std::size(kDrops)))];
+    if (!carryHome(request.state, drop)) {
+        row.member("stat") = int(kStatBagFull);
+        return row;
+    }
+    row.member("iid") = drop.iid;
+    row.member("num") = drop.num;
+    return row;
+}
+
+int energyOf(const Request& request)
+{
+    return request.state["user"]["energy"].getInt();
+}
+
+bool payGold(Request& request, int gold)
+{
+    Value& user = request.state.member("user");
+    if (user["gold"].getInt() < gold)
+        return false;
+    user.member("gold") = user["gold"].getInt() - gold;
+    return true;
+}
+
+Value rewardsOf(const std::string& level, Value rows)
+{
+    Value rewards;
+    rewards.member(level) = std::move(rows);
+    Value data;
+    data.member("rewards") = std::move(rewards);
+    return data;
+}
+
+/// "instance.sweep"(level): one round against every stage opened in the level, in the order of their ids.
+/// The day's free sweeps come first; each one after them costs gold.
+Reply sweepLevel(Request& request)
+{
+    const std::string level = request.args.empty() ? "" : request.args[0].getString();
+    campaign::regrowEnergy(request.state, request.now);
+    const Value& stages = openedStages(request.state, level);
+    if (!stages.isObject() || stages.getObject().empty())
+        return Reply::refuse(ErrorCode::StageClosed);
+    if (energyOf(request) <= 0)
+        return Reply::refuse(ErrorCode::NoEnergy);
+    Value& sweep = request.state.member("sweep");
+    const int used = sweep["current"].getInt();
+    if (used >= sweep["free"].getInt() && !payGold(request, kLevelSweepGold))
+        return Reply::refuse(ErrorCode::SweepGoldShort);
+    sweep.member("current") = used + 1;
+
+    Value rows;
+    const JsonBox::Object stageList = stages.getObject();
+    for (const auto& [stage, progress] : stageList) {
+        Value row;
+        if (!isCleared(progress)) {
+            row.member("stat") = int(kStatNotCleared);
+        } else if (energyOf(request) <= 0) {
+            row.member("stat") = int(kStatNoEnergy);
+        } else {
+            row = fightRound(request);
+        }
+        rows.member(stage) = std::move(row);
+    }
+    return Reply::ok({{"data", rewardsOf(level, std::move(rows))}});
+}
+
+/// "instance.team_sweep"(level, stage, size): five rounds ("1") or ten ("2") against one cleared stage.
+Reply sweepStage(Request& request)
+{
+    if (request.args.size() < 3)
+        return Reply::refuse(ErrorCode::MalformedRequest);
+    const std::string level = request.args[0].getString();
+    const std::string stage = request.args[1].getString();
+    const std::string size = request.args[2].getString();
+    const int rounds = size == "1" ? 5 : size == "2" ? 10 : 0;
+    if (rounds == 0)
+        return Reply::refuse(ErrorCode::MalformedRequest);
+    campaign::regrowEnergy(request.state, request.now);
+    if (!isCleared(openedStages(request.state, level)[stage]))
+        return Reply::refuse(ErrorCode::StageClosed);
+    if (energyOf(request) < rounds)
+        return Reply::refuse(ErrorCode::NoEnergy);
+    if (!payGold(request, rounds * kStageSweepGoldPerRound))
+        return Reply::refuse(ErrorCode::SweepGoldShort);
+
+    Value rows{JsonBox::Array{}};
+    for (int round = 0; round < rounds; ++round)
+        rows.append(fightRound(request));
+    Value byStage;
+    byStage.member(stage) = std::move(rows);
+    return Reply::ok({{"data", rewardsOf(level, std::move(byStage))}});
 }
 
 } // namespace
@@ -221,6 +288,8 @@ void addInstanceModule(Handlers& handlers, TableReader read)
     handlers.add("instance.attack", [campaign = Campaign{std::move(read)}](Request& request) {
         return campaign.attack(request);
     });
+    handlers.add("instance.sweep", sweepLevel);
+    handlers.add("instance.team_sweep", sweepStage);
 }
 
 } // namespace server

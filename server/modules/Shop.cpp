@@ -1,3 +1,4 @@
+#include "server/Bag.h"
 #include "server/Handlers.h"
 #include "server/Tables.h"
 
@@ -74,25 +75,11 @@ const Value* goodsRow(const std::string& id)
     return nullptr;
 }
 
-/// A new item id: a short number and a letter, then digits up to 24 characters.
-std::string freshItemKey(const Value& items)
-{
-    for (std::size_t serial = items.size() + 1;; ++serial) {
-        std::string key = fmt::format("3c{:022}", serial);
-        if (!items.contains(key))
-            return key;
-    }
-}
-
 void addItem(Value& items, const std::string& itemId)
 {
-    for (const auto& [key, stack] : items.getObject()) {
-        if (stack["iid"].getString() == itemId) {
-            items.member(key).member("num") = stack["num"].getInt() + 1;
-            return;
-        }
-    }
-    items.member(freshItemKey(items)) = Value(JsonBox::Object{{"iid", itemId}, {"num", 1}});
+    if (!bag::addToStack(items, itemId, 1))
+        items.member(bag::freshKey(items, "3c", items.size() + 1)) =
+            Value(JsonBox::Object{{"iid", itemId}, {"num", 1}});
 }
 
 /// Buys one of the goods of the store's first page at its listed price.

@@ -12,6 +12,8 @@ class SweepTest : public testing::Test {
 protected:
     SweepTest()
     {
+        // Sweeps read no table of the package.
+        server::addInstanceModule(_handlers, [](const std::string&) { return Value(); });
         _state = Value::parse(R"({
             "user": {"energy": 12, "last_energy_regrow_time": 1744000000, "gold": 60, "bag": 10},
             "sweep": {"current": 0, "free": 1},
@@ -61,7 +63,7 @@ protected:
         return total;
     }
 
-    server::Handlers _handlers = server::Handlers::standard();
+    server::Handlers _handlers;
     server::Chance _chance{7};
     Value _state;
 };
