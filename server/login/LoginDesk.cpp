@@ -19,6 +19,13 @@ std::string Fields::operator[](const std::string& name) const
     return found == _fields.end() ? std::string() : found->second;
 }
 
+std::string LoginDesk::newPlayer()
+{
+    std::string uid = accounts.newUid();
+    addPlayer(uid);
+    return uid;
+}
+
 JsonBox::Value accepted(JsonBox::Value data)
 {
     return JsonBox::Object{{"result", 1}, {"data", std::move(data)}};
@@ -42,7 +49,7 @@ JsonBox::Value loginReply(LoginDesk& desk, const std::string& uid)
                            {"server_status", kServerOpen},
                            {"server_hot", 1}};
     const bool current = desk.clientOffer == ClientOffer::Current;
-    const std::string offered = current                                 ? desk.clientVersion
+    const std::string offered = current                                  ? desk.clientVersion
                                 : desk.clientOffer == ClientOffer::Older ? std::string(kOlderVersion)
                                                                          : newerVersion(desk.clientVersion);
     // The practice server has no newer client to give, so there is no page to download it from.

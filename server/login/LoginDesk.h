@@ -59,6 +59,9 @@ struct LoginDesk {
     ClientOffer clientOffer = ClientOffer::Current;
     /// Seeds a player's state for a new uid.
     std::function<void(const std::string& uid)> addPlayer;
+
+    /// A fresh uid whose player state is seeded; the page then files what the player logs in with.
+    std::string newPlayer();
 };
 
 /// One page's answer, {"result": 1 or 0, "data": ...}.

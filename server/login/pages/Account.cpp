@@ -39,8 +39,7 @@ JsonBox::Value registerAccount(LoginDesk& desk, const Fields& fields)
         desk.accounts.bindVisitor(fields["mac"]);
         uid = visitor->uid;
     } else {
-        uid = desk.accounts.newUid();
-        desk.addPlayer(uid);
+        uid = desk.newPlayer();
     }
     desk.accounts.addAccount(email, hashPassword(password), uid);
     return accepted(JsonBox::Object{});

@@ -15,9 +15,8 @@ JsonBox::Value practiceLogin(LoginDesk& desk, const Fields& fields)
         return refused(LoginRefusal::NoChannelUser);
     auto uid = desk.accounts.channelPlayer(user);
     if (!uid) {
-        uid = desk.accounts.newUid();
+        uid = desk.newPlayer();
         desk.accounts.addChannelPlayer(user, *uid);
-        desk.addPlayer(*uid);
     }
     return loginReply(desk, *uid);
 }

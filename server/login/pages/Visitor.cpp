@@ -32,9 +32,8 @@ JsonBox::Value visitorLogin(LoginDesk& desk, const Fields& fields)
     if (visitor && visitor->bound)
         return refused(LoginRefusal::VisitorBound);
     if (!visitor) {
-        visitor = Accounts::Visitor{desk.accounts.newUid(), false};
+        visitor = Accounts::Visitor{desk.newPlayer(), false};
         desk.accounts.addVisitor(mac, visitor->uid);
-        desk.addPlayer(visitor->uid);
     }
     return loginReply(desk, visitor->uid);
 }
