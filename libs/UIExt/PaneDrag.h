@@ -111,13 +111,3 @@ private:
 /// How far a list's tiled background reaches beyond its pane on each side, so that a rubber band
 /// never shows its end.
 inline constexpr float kBackgroundOverhang = 1024;
-
-/// Tells the list of the end that its pane has reached.
-template <class List>
-void tellReached(List& list, PaneDrag::Reached reached)
-{
-    if (reached == PaneDrag::Reached::Start)
-        list.onStartReached();
-    else if (reached == PaneDrag::Reached::End)
-        list.onEndReached();
-}

@@ -22,11 +22,8 @@ bool meetsHorizontally(const Rect& cell, const Rect& view)
 
 bool YKHList::init()
 {
-    if (!YKUILayer::init())
+    if (!YKPaneList::init())
         return false;
-    _pane = Node::create();
-    _pane->setAnchor({0, 0});
-    addChild(_pane);
     _dots = Node::create();
     _dots->setAnchor({0.5f, 0});
     _dots->setPosition({contentSize().width / 2, 0});
@@ -101,12 +98,6 @@ void YKHList::setNormalAndSelectedImageInScrollBar(Node* normal, Node* selected)
     }
 }
 
-void YKHList::setBackgroundImage(Sprite* background)
-{
-    if (replaceBackground(*this, _background, background) && background)
-        layOutBackground();
-}
-
 void YKHList::layOutBackground()
 {
     _background->setPosition(_pane->position() - Vec2{kBackgroundOverhang, 0});
@@ -125,29 +116,6 @@ bool YKHList::onTouchBegan(const Touch& touch)
     return true;
 }
 
-void YKHList::onTouchMoved(const Touch& touch)
-{
-    if (!isDragOutsideEnabled && !worldBoundingBox().contains(touch.location)) {
-        settle(touch);
-        return;
-    }
-    if (!_scroll.isTouching() || !isScrollEnabled)
-        return;
-    _scroll.follow(touch, *_pane, _background, getContentPanePosXMin(), getContentPanePosXMax());
-    resetCurrentPage();
-}
-
-void YKHList::onTouchEnded(const Touch& touch)
-{
-    settle(touch);
-}
-
-void YKHList::onTouchCancelled(const Touch& touch)
-{
-    // A cancelled drag, such as the wheel's, still leaves the list at rest on a cell.
-    settle(touch);
-}
-
 void YKHList::settle(const Touch& touch)
 {
     if (!_scroll.isTouching() || !isScrollEnabled)
@@ -159,11 +127,10 @@ void YKHList::settle(const Touch& touch)
         _scroll.release(touch, *_pane, stops, getContentPanePosXMin(), getContentPanePosXMax(), false);
     if (aim.stop) {
         _currentCell = _pane->children()[*aim.stop].get();
-        if (_cellReached)
-            _cellReached(_pane->children()[*aim.stop]);
+        tellCellReached(*aim.stop);
     }
     _scroll.settle(*_pane, _background, aim.target, Call::create(callback(this, &YKHList::resetCurrentPage)));
-    tellReached(*this, aim.reached);
+    tellReached(aim.reached);
 }
 
 void YKHList::visit(Renderer& renderer, const Transform& parentToWorld)
@@ -190,10 +157,4 @@ void YKHList::drawDots(Renderer& renderer, const Transform& parentToWorld)
         dot.visit(renderer, rowToWorld);
         x += step;
     }
-}
-
-WheelGesture YKHList::wheelGestureAt(Vec2 world) const
-{
-    return isShowing() && isScrollEnabled && worldBoundingBox().contains(world) ? WheelGesture::DragHorizontal
-                                                                                : WheelGesture::None;
 }

@@ -23,11 +23,8 @@ bool meetsVertically(const Rect& cell, const Rect& view)
 
 bool YKVList::init()
 {
-    if (!YKUILayer::init())
+    if (!YKPaneList::init())
         return false;
-    _pane = Node::create();
-    _pane->setAnchor({0, 0});
-    addChild(_pane);
     setKnobImage(ColorLayer::create(kKnobColour, kKnobSize));
     return true;
 }
@@ -93,12 +90,6 @@ void YKVList::setKnobImage(Node* knob)
     addChild(knob);
 }
 
-void YKVList::setBackgroundImage(Sprite* background)
-{
-    if (replaceBackground(*this, _background, background) && background)
-        layOutBackground();
-}
-
 void YKVList::layOutBackground()
 {
     _backgroundPaneSize = _pane->contentSize();
@@ -119,27 +110,6 @@ bool YKVList::onTouchBegan(const Touch& touch)
     return true;
 }
 
-void YKVList::onTouchMoved(const Touch& touch)
-{
-    if (!isDragOutsideEnabled && !worldBoundingBox().contains(touch.location)) {
-        settle(touch);
-        return;
-    }
-    if (_scroll.isTouching() && isScrollEnabled)
-        _scroll.follow(touch, *_pane, _background, getContentPanePosYMin(), getContentPanePosYMax());
-}
-
-void YKVList::onTouchEnded(const Touch& touch)
-{
-    settle(touch);
-}
-
-void YKVList::onTouchCancelled(const Touch& touch)
-{
-    // A cancelled drag, such as the wheel's, still leaves the list at rest within its ends.
-    settle(touch);
-}
-
 void YKVList::settle(const Touch& touch)
 {
     if (!_scroll.isTouching() || !isScrollEnabled)
@@ -150,11 +120,11 @@ void YKVList::settle(const Touch& touch)
         for (const auto& cell : _pane->children())
             stops.push_back(least + cell->boundingBox().minY());
     const PaneScroll::Aim aim = _scroll.release(touch, *_pane, stops, least, most, true);
-    if (aim.stop && _cellReached)
-        _cellReached(_pane->children()[*aim.stop]);
+    if (aim.stop)
+        tellCellReached(*aim.stop);
     _scroll.settle(*_pane, _background, aim.target);
     fadeKnob(0);
-    tellReached(*this, aim.reached);
+    tellReached(aim.reached);
 }
 
 void YKVList::fadeKnob(std::uint8_t opacity)
@@ -183,10 +153,4 @@ void YKVList::visit(Renderer& renderer, const Transform& parentToWorld)
             showCellsInView(*_pane, worldBoundingBox(), meetsVertically);
     }
     YKUILayer::visit(renderer, parentToWorld);
-}
-
-WheelGesture YKVList::wheelGestureAt(Vec2 world) const
-{
-    return isShowing() && isScrollEnabled && worldBoundingBox().contains(world) ? WheelGesture::DragVertical
-                                                                                : WheelGesture::None;
 }
