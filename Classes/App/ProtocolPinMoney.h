@@ -1,9 +1,9 @@
 #pragma once
 
-#include "App/ChannelPayment.h"
+#include "App/JavaChannel.h"
 
 /// A wallet channel's login, payment and store, whose SDK lives on the Java side.
-class ProtocolPinMoney : public engine::ChannelPlugin {
+class ProtocolPinMoney : public JavaChannel {
 public:
     /// Hears how a login ended: the code and the wallet's two account texts.
     class LoginResultListener {
@@ -19,28 +19,14 @@ public:
 
     std::string getPluginVersion() override;
 
-    void configDeveloperInfo(const engine::StringMap& developerInfo) override;
-    void payForProduct(const engine::StringMap& productInfo) override;
-    void share(const engine::StringMap& shareInfo) override;
-    void login() override;
-    void logout() override;
-    virtual std::string getSDKVersion();
-    virtual int getPluginAbility();
     virtual void enterStore();
 
     // Null clears a listener.
     void setLoginResultListener(LoginResultListener* listener) { _loginListener = listener; }
-    void setPayResultListener(PayResultListener* listener) override { _payListener = listener; }
-    void setShareResultListener(ShareResultListener* listener) override { _shareListener = listener; }
 
-    // The results of the wallet. Nothing on the Java side reports them yet.
+    // Nothing on the Java side reports the wallet's results yet.
     void onLoginResult(int code, const std::string& first, const std::string& second);
-    void onPayResult(int code, const std::string& message);
-    void onShareResult(int code, const std::string& message);
 
 private:
-    ChannelPayment _payment{m_bPaying};
     LoginResultListener* _loginListener = nullptr;
-    PayResultListener* _payListener = nullptr;
-    ShareResultListener* _shareListener = nullptr;
 };
