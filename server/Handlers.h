@@ -1,15 +1,17 @@
 #pragma once
 
-#include "server/Chance.h"
 #include "server/Errors.h"
 #include "Json/Value.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
 namespace server {
+
+class Chance;
 
 /// One request of a batch, as a handler sees it.
 struct Request {

@@ -1,5 +1,6 @@
 #include "server/Bag.h"
 #include "server/Campaign.h"
+#include "server/Chance.h"
 #include "server/Handlers.h"
 #include "server/Levels.h"
 #include "server/battle/Simulator.h"

@@ -1,3 +1,4 @@
+#include "server/Chance.h"
 #include "server/Handlers.h"
 #include "server/Seed.h"
 
