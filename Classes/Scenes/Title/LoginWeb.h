@@ -48,21 +48,37 @@ struct Reply {
 
 using Handler = std::function<void(const Reply&)>;
 
-/// The string id to show for a reply that did not succeed: "item_hint_082" when no answer came,
-/// "item_hint_083" when it was unreadable, `refusal` for a refusal; null for a success.
-inline const char* failureTextId(const Reply& reply, const char* refusal)
+/// The text of a reply that never came, and of one that could not be read, in every login-phase menu.
+inline constexpr const char* kNoAnswerText = "item_hint_082";
+inline constexpr const char* kUnreadableText = "item_hint_083";
+
+/// Leads a reply to what a menu does with each outcome: `failed` hears the string id of a reply that
+/// never came or could not be read, `refused` the refusal's reason, `succeeded` nothing. A menu that
+/// shows an unreadable reply as it shows a missing one names that text in `unreadable`.
+template <class Failed, class Refused, class Succeeded>
+void sortReply(const Reply& reply, Failed&& failed, Refused&& refused, Succeeded&& succeeded,
+               const char* unreadable = kUnreadableText)
 {
     switch (reply.outcome) {
     case Outcome::TransportFailure:
-        return "item_hint_082";
+        return failed(kNoAnswerText);
     case Outcome::Unreadable:
-        return "item_hint_083";
+        return failed(unreadable);
     case Outcome::Refusal:
-        return refusal;
+        return refused(reply.code());
     case Outcome::Success:
-        break;
+        return succeeded();
     }
-    return nullptr;
+}
+
+/// The string id to show for a reply that did not succeed: the texts above when no answer came or it
+/// was unreadable, `refusal` for a refusal; null for a success.
+inline const char* failureTextId(const Reply& reply, const char* refusal)
+{
+    const char* text = nullptr;
+    sortReply(
+        reply, [&](const char* failure) { text = failure; }, [&](int) { text = refusal; }, [] {});
+    return text;
 }
 
 /// A request made ready to post.

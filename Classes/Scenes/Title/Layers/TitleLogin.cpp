@@ -151,18 +151,11 @@ void TitleLayer::onHttpLoginCompleted(const LoginWeb::Reply& reply)
         return;
     showButtons();
     removeLoading();
-    switch (reply.outcome) {
-    case Outcome::TransportFailure:
-    case Outcome::Unreadable:
-        alertOn(stage, "item_hint_082", kZTitleAlert, kTagTitleAlert);
-        break;
-    case Outcome::Refusal:
-        alertOn(stage, "item_hint_086", kZTitleAlert, kTagTitleAlert);
-        break;
-    case Outcome::Success:
-        checkClientUpgrade();
-        break;
-    }
+    // A channel login shows an unreadable reply as one that never came.
+    LoginWeb::sortReply(
+        reply, [stage](const char* text) { alertOn(stage, text, kZTitleAlert, kTagTitleAlert); },
+        [stage](int) { alertOn(stage, "item_hint_086", kZTitleAlert, kTagTitleAlert); },
+        [this] { checkClientUpgrade(); }, LoginWeb::kNoAnswerText);
 }
 
 void TitleLayer::checkClientUpgrade()

@@ -137,6 +137,34 @@ TEST_F(LoginWebTest, SortsEveryExchangeIntoItsOutcome)
     EXPECT_EQ(LoginWeb::read({"", 200, R"({"result":0,"data":3})", ""}).code(), 3);
 }
 
+TEST(LoginWebSort, LeadsEachOutcomeToItsBranchWithItsText)
+{
+    using LoginWeb::Outcome;
+    struct Case {
+        Outcome outcome;
+        const char* unreadable;
+        std::string heard;
+    } cases[] = {
+        {Outcome::TransportFailure, LoginWeb::kUnreadableText, "failed item_hint_082"},
+        {Outcome::Unreadable, LoginWeb::kUnreadableText, "failed item_hint_083"},
+        // The title's channel login shows both failures alike.
+        {Outcome::Unreadable, LoginWeb::kNoAnswerText, "failed item_hint_082"},
+        {Outcome::Refusal, LoginWeb::kUnreadableText, "refused 15001"},
+        {Outcome::Success, LoginWeb::kUnreadableText, "succeeded"},
+    };
+    for (const Case& c : cases) {
+        LoginWeb::Reply reply{c.outcome, Value::parse(R"({"result":0,"data":15001})")};
+        std::string heard;
+        LoginWeb::sortReply(
+            reply, [&](const char* text) { heard += std::string("failed ") + text; },
+            [&](int code) { heard += "refused " + std::to_string(code); }, [&] { heard += "succeeded"; },
+            c.unreadable);
+        EXPECT_EQ(heard, c.heard);
+    }
+    EXPECT_STREQ(LoginWeb::failureTextId({Outcome::Refusal, {}}, "item_hint_086"), "item_hint_086");
+    EXPECT_EQ(LoginWeb::failureTextId({Outcome::Success, {}}, "item_hint_086"), nullptr);
+}
+
 TEST_F(LoginWebTest, AnUnreachableServerIsATransportFailure)
 {
     DatModule::sharedDatModule()->_routerData = Value::parse(R"({"url":"http://127.0.0.1:1"})");

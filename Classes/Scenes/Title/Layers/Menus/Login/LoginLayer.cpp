@@ -186,16 +186,12 @@ void LoginLayer::sendPasswordReset()
 void LoginLayer::onResetPasswordCompleted(const LoginWeb::Reply& reply)
 {
     _loading.hide();
-    switch (reply.outcome) {
-    case LoginWeb::Outcome::TransportFailure:
-        return showAlertViewAndCloseMe("item_hint_082");
-    case LoginWeb::Outcome::Unreadable:
-        return showAlertViewAndCloseMe("item_hint_083");
-    case LoginWeb::Outcome::Refusal:
-        return showAlertViewAndCloseMe(resetRefusalText(reply.code()));
-    case LoginWeb::Outcome::Success:
-        if (reply.code() == kResetMailSent)
-            return showAlertViewAndCloseMe("item_hint_111");
-        showFields(true);
-    }
+    LoginWeb::sortReply(
+        reply, [this](const char* text) { showAlertViewAndCloseMe(text); },
+        [this](int code) { showAlertViewAndCloseMe(resetRefusalText(code)); },
+        [this, &reply] {
+            if (reply.code() == kResetMailSent)
+                return showAlertViewAndCloseMe("item_hint_111");
+            showFields(true);
+        });
 }

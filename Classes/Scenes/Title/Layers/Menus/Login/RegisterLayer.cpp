@@ -142,25 +142,24 @@ void RegisterLayer::rememberAccount()
 void RegisterLayer::onHttpRegisterCompleted(const LoginWeb::Reply& reply)
 {
     _loading.hide();
-    switch (reply.outcome) {
-    case LoginWeb::Outcome::TransportFailure:
-        return closeWithAlert(this, "item_hint_082");
-    case LoginWeb::Outcome::Unreadable:
-        return closeWithAlert(this, "item_hint_083");
-    case LoginWeb::Outcome::Refusal: {
-        showFields(false);
-        NUIAlert* shown = showAlertOn(titleSceneOf(this), DatModuleUtil::getString(refusalText(reply.code())),
-                                      kZTitleAlert, kTagTitleAlert);
-        if (shown)
-            shown->setTarget(engine::whileAlive(this, [this](NUIAlert*) { showFields(true); }));
-        return;
-    }
-    case LoginWeb::Outcome::Success:
-        break;
-    }
-    rememberAccount();
-    TalkingData::registerWithAccount(textOf(_fieldName).c_str());
-    backToLogin();
+    LoginWeb::sortReply(
+        reply, [this](const char* text) { closeWithAlert(this, text); },
+        [this](int code) { showRefusal(code); },
+        [this] {
+            rememberAccount();
+            TalkingData::registerWithAccount(textOf(_fieldName).c_str());
+            backToLogin();
+        });
+}
+
+void RegisterLayer::showRefusal(int code)
+{
+    // A refusal keeps the form, so that what was typed can be put right.
+    showFields(false);
+    NUIAlert* shown = showAlertOn(titleSceneOf(this), DatModuleUtil::getString(refusalText(code)),
+                                  kZTitleAlert, kTagTitleAlert);
+    if (shown)
+        shown->setTarget(engine::whileAlive(this, [this](NUIAlert*) { showFields(true); }));
 }
 
 void RegisterLayer::backToLogin()

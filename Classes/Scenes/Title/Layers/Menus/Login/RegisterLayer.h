@@ -35,6 +35,7 @@ private:
     void onButtonCancel();
     void onButtonHideKeyboard();
     void onHttpRegisterCompleted(const LoginWeb::Reply& reply);
+    void showRefusal(int code);
     void rememberAccount();
     void showFields(bool shown);
     void backToLogin();

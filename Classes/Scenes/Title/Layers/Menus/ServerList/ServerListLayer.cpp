@@ -179,19 +179,16 @@ void ServerListLayer::onGameServerLogin(const LoginWeb::Reply& reply)
     // The list may have closed meanwhile; a reply then has nothing left to lead to.
     if (!isRunning())
         return;
-    switch (reply.outcome) {
-    case LoginWeb::Outcome::TransportFailure:
-        return endLoginStep(this, "item_hint_082");
-    case LoginWeb::Outcome::Unreadable:
-        return endLoginStep(this, "item_hint_083");
-    case LoginWeb::Outcome::Success:
-        return enterUpdater(reply.body);
-    case LoginWeb::Outcome::Refusal:
-        break;
-    }
-    const int code = reply.code();
+    LoginWeb::sortReply(
+        reply, [this](const char* text) { endLoginStep(this, text); },
+        [this](int code) { showRefusal(code); }, [this, &reply] { enterUpdater(reply.body); });
+}
+
+void ServerListLayer::showRefusal(int code)
+{
+    // Only a closed server has a text of its own; any other refusal reads as an unreadable reply.
     if (code != kRefusalServerClosed)
-        return endLoginStep(this, "item_hint_083");
+        return endLoginStep(this, LoginWeb::kUnreadableText);
     const std::string id = fmt::format("sys_error{}", code);
     const std::string text = DatModuleUtil::getString(id);
     endLoginStepWithText(this, text.empty() ? "系統錯誤，請稍後再試" : text);

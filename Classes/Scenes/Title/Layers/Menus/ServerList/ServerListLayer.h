@@ -42,6 +42,8 @@ private:
     engine::Node* cellFor(int index, engine::Node*& row);
     void fill(engine::Node* cell, const JsonBox::Value& entry, int index);
     void onGameServerLogin(const LoginWeb::Reply& reply);
+    /// A refusal of the game-server login: the text for its reason, and the title back.
+    void showRefusal(int code);
     void enterUpdater(const JsonBox::Value& reply);
 
     engine::RefPtr<YKVList> m_pVListServer;
