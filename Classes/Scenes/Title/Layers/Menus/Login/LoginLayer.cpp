@@ -44,6 +44,7 @@ void LoginLayer::bind(engine::Binder& file)
     file.member("m_pMenuItemRP", m_pMenuItemRP);
     file.member("m_pSpriteChecked", m_pSpriteChecked);
     file.member("mTipLabel", mTipLabel);
+    file.member("m_pNodeForm", m_pNodeForm);
     file.button("onButtonLogin", &LoginLayer::onButtonLogin);
     file.button("onButtonRegister", &LoginLayer::onButtonRegister);
     file.button("onButtonForgotPassword", &LoginLayer::onButtonForgotPassword);
@@ -75,6 +76,13 @@ void LoginLayer::showFields(bool shown)
         if (field)
             field->setVisible(shown);
     }
+}
+
+void LoginLayer::showForm(bool shown)
+{
+    showFields(shown);
+    if (m_pNodeForm)
+        m_pNodeForm->setVisible(shown);
 }
 
 void LoginLayer::onButtonHideKeyboard()
@@ -155,15 +163,15 @@ void LoginLayer::onButtonForgotPassword()
 {
     playClick();
     onButtonHideKeyboard();
-    showFields(false);
+    showForm(false);
     NUIAlertView* question = NUIAlertView::create(this, DatModuleUtil::getString("item_hint_117"));
     if (!question)
-        return showFields(true);
+        return showForm(true);
     SceneFileHelper::alignCenter(question);
     question->setTarget(engine::whileAlive(this, [this](NUIAlertView*) { sendPasswordReset(); }));
     question->setTargetCancel(engine::whileAlive(this, [this](NUIAlertView*) {
         playClick();
-        showFields(true);
+        showForm(true);
     }));
     titleSceneOf(this)->addChild(question, kZForgotQuestion, kTagForgotQuestion);
 }
@@ -175,7 +183,7 @@ void LoginLayer::sendPasswordReset()
         // The fields come back with the alert's button, so that the name can be typed.
         if (NUIAlert* alert = showAlertOn(titleSceneOf(this), DatModuleUtil::getString("item_hint_116"),
                                           kZTitleAlert, kTagTitleAlert))
-            alert->setTarget(engine::whileAlive(this, [this](NUIAlert*) { showFields(true); }));
+            alert->setTarget(engine::whileAlive(this, [this](NUIAlert*) { showForm(true); }));
         return;
     }
     LoginWeb::send(LoginWeb::passwordReset(LoginWeb::currentDevice(), textOf(_fieldName)),
@@ -192,6 +200,6 @@ void LoginLayer::onResetPasswordCompleted(const LoginWeb::Reply& reply)
         [this, &reply] {
             if (reply.code() == kResetMailSent)
                 return showAlertViewAndCloseMe("item_hint_111");
-            showFields(true);
+            showForm(true);
         });
 }

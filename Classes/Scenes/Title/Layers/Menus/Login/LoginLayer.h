@@ -48,6 +48,8 @@ private:
     void onResetPasswordCompleted(const LoginWeb::Reply& reply);
     void rememberLogin();
     void showFields(bool shown);
+    /// The whole window with its fields; a question over it shows alone, not on top of the form.
+    void showForm(bool shown);
 
     engine::RefPtr<engine::Label> m_pLabelUsername;
     engine::RefPtr<engine::Label> m_pLabelPassword;
@@ -57,6 +59,7 @@ private:
     engine::RefPtr<engine::MenuItem> m_pMenuItemRP;
     engine::RefPtr<engine::Sprite> m_pSpriteChecked;
     engine::RefPtr<engine::Label> mTipLabel;
+    engine::RefPtr<engine::Node> m_pNodeForm;
 
     engine::RefPtr<YKNativeTextField> _fieldName;
     engine::RefPtr<YKNativeTextField> _fieldPassword;

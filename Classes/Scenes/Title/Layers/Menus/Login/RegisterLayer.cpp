@@ -49,6 +49,7 @@ void RegisterLayer::bind(engine::Binder& file)
     file.member("m_pBmfLabelUser", m_pBmfLabelUser);
     file.member("m_pBmfLabelPwd", m_pBmfLabelPwd);
     file.member("m_pBmfLabelPwdR", m_pBmfLabelPwdR);
+    file.member("m_pNodeForm", m_pNodeForm);
     file.button("onButtonConfirm", &RegisterLayer::onButtonConfirm);
     file.button("onButtonCancel", &RegisterLayer::onButtonCancel);
     file.button("onButtonHideKeyboard", &RegisterLayer::onButtonHideKeyboard);
@@ -70,6 +71,8 @@ void RegisterLayer::showFields(bool shown)
         if (field)
             field->setVisible(shown);
     }
+    if (m_pNodeForm)
+        m_pNodeForm->setVisible(shown);
 }
 
 void RegisterLayer::onButtonHideKeyboard()

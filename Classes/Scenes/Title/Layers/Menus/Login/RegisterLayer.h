@@ -37,6 +37,7 @@ private:
     void onHttpRegisterCompleted(const LoginWeb::Reply& reply);
     void showRefusal(int code);
     void rememberAccount();
+    /// The fields with their window: an alert or question over the form shows alone.
     void showFields(bool shown);
     void backToLogin();
 
@@ -50,6 +51,7 @@ private:
     engine::RefPtr<engine::BitmapLabel> m_pBmfLabelUser;
     engine::RefPtr<engine::BitmapLabel> m_pBmfLabelPwd;
     engine::RefPtr<engine::BitmapLabel> m_pBmfLabelPwdR;
+    engine::RefPtr<engine::Node> m_pNodeForm;
 
     engine::RefPtr<YKNativeTextField> _fieldName;
     engine::RefPtr<YKNativeTextField> _fieldPassword;
