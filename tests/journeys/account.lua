@@ -44,6 +44,8 @@ tap("onButtonConfirm")
 -- The login menu comes back with the new account filled in.
 wait_for("LoginLayer", 10)
 assert(not find("RegisterLayer"))
+assert(find("注册成功！请用新账号登录。"), "the login menu says that the account is made")
+shot("registered")
 assert(setting("username") == name:lower(), "the account's name is kept in small letters")
 
 -- A reset is asked for, and the mail is on its way.

@@ -176,6 +176,7 @@ void StoryScene::onButtonJumpStory()
 {
     if (_step == kStepLeaving)
         return;
+    SndModule::sharedSndModule()->playEffect("sfx_click");
     _counter = 0;
     _step = kStepLeaving;
     _row = rowCount();

@@ -284,6 +284,7 @@ void TitleLayer::onLogoutResult()
 
 void TitleLayer::onStartClicked()
 {
+    playClick();
     hideButtons();
     if (startChannelLogin())
         return;
@@ -292,6 +293,7 @@ void TitleLayer::onStartClicked()
 
 void TitleLayer::onOptionClicked()
 {
+    playClick();
     hideButtons();
     if (auto* options = readMenu<OptionsLayer>("OptionsLayer", "cm_options.ccbi", this))
         addChild(options, kZOptions, kTagOptions);

@@ -78,6 +78,12 @@ void LoginLayer::showFields(bool shown)
     }
 }
 
+void LoginLayer::showTip(const std::string& text)
+{
+    if (mTipLabel)
+        mTipLabel->setText(text);
+}
+
 void LoginLayer::showForm(bool shown)
 {
     showFields(shown);

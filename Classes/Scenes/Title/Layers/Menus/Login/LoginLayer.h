@@ -28,6 +28,8 @@ public:
     static constexpr const char* kPasswordItem = "password";
 
     void showAlertViewAndCloseMe(const std::string& textId) { closeWithAlert(this, textId); }
+    /// The line under the fields says this in place of its usual hint.
+    void showTip(const std::string& text);
 
     void onTextFieldAttachWithIME(YKNativeTextField*) override { _shift.attach(); }
     void onTextFieldDetachWithIME(YKNativeTextField*) override { _shift.detach(); }

@@ -56,10 +56,12 @@ void closeWithAlert(engine::Node* menu, const std::string& textId)
     menu->removeFromParent();
 }
 
-void openLoginMenu(engine::Node* scene)
+LoginLayer* openLoginMenu(engine::Node* scene)
 {
-    if (auto* login = openMenu<LoginLayer>("LoginLayer", "menu_login.ccbi", scene))
+    auto* login = openMenu<LoginLayer>("LoginLayer", "menu_login.ccbi", scene);
+    if (login)
         scene->addChild(login, kZLoginMenu, kTagLoginMenu);
+    return login;
 }
 
 namespace {

@@ -48,8 +48,9 @@ void backToTitle(engine::Node* scene);
 /// An alert with the text of `textId` on the title scene; the title's buttons come back and the menu goes.
 void closeWithAlert(engine::Node* menu, const std::string& textId);
 
-/// Opens the account login menu on the title scene.
-void openLoginMenu(engine::Node* scene);
+class LoginLayer;
+/// Opens the account login menu on the title scene; null when its file could not be read.
+LoginLayer* openLoginMenu(engine::Node* scene);
 
 /// How a menu words and places the client-upgrade notice.
 struct UpgradeNotice {

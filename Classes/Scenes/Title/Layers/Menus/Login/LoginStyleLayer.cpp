@@ -67,6 +67,7 @@ void LoginStyleLayer::onButtonLoginVisitor()
 
 void LoginStyleLayer::onButtonLoginAccount()
 {
+    playClick();
     // The title layer opens the account login menu (its showMenuLogin).
     if (engine::Node* scene = titleSceneOf(this))
         openLoginMenu(scene);

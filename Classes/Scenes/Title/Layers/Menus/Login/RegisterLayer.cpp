@@ -151,7 +151,10 @@ void RegisterLayer::onHttpRegisterCompleted(const LoginWeb::Reply& reply)
         [this] {
             rememberAccount();
             TalkingData::registerWithAccount(textOf(_fieldName).c_str());
-            backToLogin();
+            // The login menu that comes back says that the account is made, so that the tap is not
+            // taken for a failure.
+            if (LoginLayer* login = backToLogin())
+                login->showTip(DatModuleUtil::getString("login_registered"));
         });
 }
 
@@ -165,11 +168,13 @@ void RegisterLayer::showRefusal(int code)
         shown->setTarget(engine::whileAlive(this, [this](NUIAlert*) { showFields(true); }));
 }
 
-void RegisterLayer::backToLogin()
+LoginLayer* RegisterLayer::backToLogin()
 {
+    LoginLayer* login = nullptr;
     if (engine::Node* scene = titleSceneOf(this))
-        openLoginMenu(scene);
+        login = openLoginMenu(scene);
     removeFromParent();
+    return login;
 }
 
 void RegisterLayer::onButtonCancel()

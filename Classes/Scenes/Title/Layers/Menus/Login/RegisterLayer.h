@@ -39,7 +39,8 @@ private:
     void rememberAccount();
     /// The fields with their window: an alert or question over the form shows alone.
     void showFields(bool shown);
-    void backToLogin();
+    /// Opens the login menu in place of this one, and gives it.
+    LoginLayer* backToLogin();
 
     engine::RefPtr<engine::Label> m_pLabelUsername;
     engine::RefPtr<engine::Label> m_pLabelPassword;

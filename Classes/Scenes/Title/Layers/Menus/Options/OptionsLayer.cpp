@@ -51,6 +51,7 @@ void OptionsLayer::onButtonOtherGame()
 
 void OptionsLayer::onButtonClose()
 {
+    playClick();
     if (auto* title = dynamic_cast<TitleLayer*>(parent()))
         title->showButtons();
     removeFromParent(true);

@@ -164,6 +164,7 @@ void ServerListLayer::onButtonServerSelected(engine::Node* sender)
     const JsonBox::Value& entry = gameServers()[std::size_t(std::max(index, 0))];
     if (index < 0 || !entry.isObject())
         return;
+    playClick();
     DatModule& store = *DatModule::sharedDatModule();
     store._selectedServer = entry;
     store._serverIndex = index;
