@@ -28,6 +28,7 @@ endif()
 if(TAVROSK_FUZZ)
     # Everything is instrumented for coverage; only the fuzz targets link libFuzzer's main.
     add_compile_options(-g1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                        -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/sanitizer-ignore.txt
                         -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
