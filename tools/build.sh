@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing, then builds a preset: release or check.
+# Installs the Debian packages that are missing, then builds a preset: release, check or fuzz.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-preset=${1:?"usage: tools/build.sh release|check"}
+preset=${1:?"usage: tools/build.sh release|check|fuzz"}
+lists=(tools/packages.txt)
+[[ $preset != fuzz ]] || lists+=(tools/packages-fuzz.txt)
 
 install_missing_packages() {
     if ! command -v dpkg-query >/dev/null; then
@@ -10,7 +12,7 @@ install_missing_packages() {
         return
     fi
     local package missing=() as_root=()
-    for package in $(sed 's/#.*//' tools/packages.txt); do
+    for package in $(sed 's/#.*//' "${lists[@]}"); do
         [[ $(dpkg-query -W -f '${db:Status-Abbrev}' "$package" 2>/dev/null) == *[ih]i* ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0

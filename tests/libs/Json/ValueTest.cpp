@@ -34,6 +34,7 @@ TEST(Json, BrokenTextIsNullWithItsLine)
         {"[1]\n[2]", "line 2:"},
         {"[1]\0garbage"s, "line 1:"},
         {"1e999", "line 1:"},
+        {"[0,\n-9.9e308]", "line 2: Number too big"},
         {std::string(1'000'000, '['), "line 1: Nested too deeply"},
     };
     for (const auto& [text, start] : cases) {
@@ -64,6 +65,10 @@ TEST(Json, ReadsAreStrictAboutTypes)
         {.text = "1", .integer = 1},
         {.text = "5000000000", .integer = INT_MAX},
         {.text = "1.0", .real = 1},
+        // The nearest double, which is the one its shortest text reads back as.
+        {.text = "1.846607744370955e-303", .real = 1.846607744370955e-303},
+        {.text = "0e-320", .real = 0},
+        {.text = "-1e-400", .real = 0},
         {.text = R"("1")", .string = "1"},
         {.text = "true", .boolean = true},
         {.text = "[1,1]", .size = 2},

@@ -41,9 +41,17 @@ TEST(ResourceList, PlanKeepsUnchangedEntriesDropsLostPathsAndFetchesTheRest)
     ASSERT_EQ(plan.downloads.size(), 2u);
     EXPECT_EQ(plan.downloads[0].path, "b");
     EXPECT_EQ(plan.downloads[1].path, "c");
+    // Only what both lists agree on is kept as current while files change; "d" is checked by its digest.
+    const auto settled = ResourceList::parse(plan.settled.text(), Paths::Refuse);
+    ASSERT_TRUE(settled);
+    EXPECT_EQ(settled->version, 1);
+    ASSERT_EQ(settled->entries.size(), 2u);
+    EXPECT_EQ(settled->entries[0].path, "a");
+    EXPECT_EQ(settled->entries[1].path, "twice");
 
     const UpdatePlan firstRun = planUpdate(std::nullopt, next, [](const auto&) { return false; });
     EXPECT_TRUE(firstRun.dropped.empty());
+    EXPECT_TRUE(firstRun.settled.entries.empty());
     EXPECT_EQ(firstRun.downloads.size(), next.entries.size());
 }
 

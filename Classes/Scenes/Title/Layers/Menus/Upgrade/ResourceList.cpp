@@ -25,6 +25,14 @@ std::optional<ResourceList> ResourceList::parse(std::string_view text, Paths pat
     return list;
 }
 
+std::string ResourceList::text() const
+{
+    JsonBox::Array data;
+    for (const Entry& entry : entries)
+        data.emplace_back(JsonBox::Object{{"md5", entry.md5}, {"path", entry.path}});
+    return JsonBox::Value(JsonBox::Object{{"data", std::move(data)}, {"version", version}}).toJson();
+}
+
 bool isSafeResourcePath(std::string_view path)
 {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
@@ -40,6 +48,7 @@ UpdatePlan planUpdate(const std::optional<ResourceList>& current, const Resource
     UpdatePlan plan;
     std::map<std::string, std::string> digests;
     if (current) {
+        plan.settled.version = current->version;
         for (const ResourceList::Entry& entry : current->entries) {
             plan.dropped.push_back(entry.path);
             digests.emplace(entry.path, entry.md5);
@@ -52,7 +61,9 @@ UpdatePlan planUpdate(const std::optional<ResourceList>& current, const Resource
     for (const ResourceList::Entry& entry : next.entries) {
         const auto known = digests.find(entry.path);
         const bool unchanged = known != digests.end() && known->second == entry.md5;
-        if (!unchanged && !inPlace(entry))
+        if (unchanged)
+            plan.settled.entries.push_back(entry);
+        else if (!inPlace(entry))
             plan.downloads.push_back(entry);
     }
     return plan;

@@ -26,6 +26,8 @@ struct ResourceList {
 
     /// Nothing when the text is not JSON, has no "data" array, or holds a path that `Refuse` refuses.
     static std::optional<ResourceList> parse(std::string_view text, Paths paths);
+    /// The list as JSON text, which `parse` reads back.
+    std::string text() const;
 
     std::int64_t version = 0;
     std::vector<Entry> entries;
@@ -40,6 +42,9 @@ struct UpdatePlan {
     std::vector<std::string> dropped;
     /// Entries of the new list to fetch, in its order.
     std::vector<ResourceList::Entry> downloads;
+    /// The entries on which both lists agree, under the current version: all that the current list still
+    /// says truly once files begin to change, and so what is kept as the current list until the update ends.
+    ResourceList settled;
 };
 
 /// An entry of the new list needs no download when the current list has its path with the same digest

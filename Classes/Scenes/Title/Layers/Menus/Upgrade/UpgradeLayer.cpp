@@ -313,6 +313,11 @@ void UpgradeLayer::planDownloads()
             engine::logInfo("file downloaded {}", entry.path);
         return inPlace;
     });
+    // Files are about to change: until the update ends, the current list names only those that both
+    // lists agree on, so that a start after one cut short checks every other file by its digest.
+    if (_currentList && plan.settled.entries.size() != _currentList->entries.size() &&
+        !writeFile(kCurrentList, plan.settled.text()))
+        engine::logInfo("The current list cannot be narrowed to the files that stay");
     for (const std::string& path : plan.dropped) {
         const std::string file = writable() + kDownloadFolder + path;
         std::error_code ignored;

@@ -1,0 +1,31 @@
+-- The veteran wins the next stage of the third level, and the game is killed as the battle's replay
+-- begins: the server has stored the win and the game has its answer.
+dofile(debug.getinfo(1, "S").source:match("^@(.*/)") .. "kill.lua")
+launch{profile="veteran", at="city"}
+wait_for("CityCore")
+wait_for("onButtonLevel")
+tap("onButtonLevel")
+wait_for("CMLevelList")
+wait(0.5)
+tap("第三章 上洛之路")
+tap("第三章 上洛之路")
+wait_for("CMLevelMain")
+wait(1)
+assert(find("50%"), "three of six stages are won")
+tap("MenuItemSprite")
+wait_for("CMStart")
+wait(0.5)
+tap("出征")
+wait_for("前方便是敌阵，敌兵人数不少，请主公小心。", 5)
+tap("onButtonNextDialogue")
+wait_for("无妨，全军依令而行，一鼓作气拿下此处！", 2)
+tap("onButtonNextDialogue")
+wait_for("BMMain", 10)
+assert(state("instance_attack_list.3.team_info.304.star") > 0, "the answer carried the win")
+keep_notes{
+    stages = state("instance_attack_list.3"),
+    items = state("item"),
+    energy = state("user.energy"),
+    gold = state("user.gold"),
+}
+kill_game()
