@@ -35,7 +35,8 @@ constexpr int kTutorialFirstStage = 3;
 constexpr int kCloudKinds = 6;
 constexpr float kCloudSeconds = 0.05f;
 constexpr float kCloudMargin = 200;
-constexpr float kStarBoardNudge = 2;
+/// The stars' plaque overlaps the bottom of the stage's picture, where the figure's feet stand above it.
+constexpr float kStarBoardOverlap = 4;
 constexpr int kMaxStars = 3;
 
 int tutorialStep()
@@ -80,6 +81,8 @@ HierarchiesSprite* stageAnimation(const campaign::StageIcon& icon, bool cleared)
                                              sheet.substr(0, sheet.rfind('/') + 1));
     if (!sprite)
         return nullptr;
+    // Named after its sheet, as the effects are, so that a figure on the map can be told by what it is.
+    sprite->names().file = base + ".sprites";
     const std::string name = (cleared ? "d_" : "") + icon.kind;
     if (auto* play = HierarchiesAnimate::create(name, sprite->getAnimation()))
         sprite->runAction(RepeatForever::create(play));
@@ -180,13 +183,16 @@ Node* LevelLayer::stageItem(int index, const JsonBox::Value& stage, const JsonBo
                 animation->addChild(shadow);
             }
         }
-        animation->setPosition({animation->anchor().x * size.width, animation->anchor().y * size.height});
+        // The motion places the figure in the picture's own points, from its bottom left corner, so the
+        // figure stands where the stage takes its taps.
+        animation->setPosition({0, 0});
         item->addChild(animation);
     }
     if (opened["is_first_attack"].getInt() == 0) {
         if (Node* board =
                 SceneFileHelper::readNodeGraphFromFile("level_start.ccbi", this, LoaderLibrary::shared())) {
-            board->setPosition({(size.width - board->contentSize().width) * 0.5f + kStarBoardNudge, 0});
+            const Size boardSize = board->contentSize();
+            board->setPosition({(size.width - boardSize.width) * 0.5f, kStarBoardOverlap - boardSize.height});
             lightStars(board, opened["star"].getInt());
             item->addChild(board);
         }
