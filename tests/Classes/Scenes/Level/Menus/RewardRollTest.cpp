@@ -48,6 +48,28 @@ TEST(RewardRoll, StopsOnTheAwardCellInTheMiddleWhetherLeftAloneOrSkipped)
     }
 }
 
+TEST(RewardRoll, AShortRowFillsTheStripWithNoGapWhileItRollsAndStops)
+{
+    for (const int drops : {1, 2, 3, 6}) {
+        for (const bool skip : {false, true}) {
+            RewardRoll roll;
+            ASSERT_TRUE(roll.setUp(drops, drops - 1, kCell, kVisible));
+            const float content = float(roll.copies() * drops * kCell);
+            roll.start();
+            bool stopped = false;
+            for (int tick = 0; tick < 5000 && !stopped; ++tick) {
+                if (skip && tick == 1)
+                    roll.skip();
+                stopped = roll.step();
+                ASSERT_LE(roll.x(), 0) << drops << " drops, tick " << tick;
+                ASSERT_GE(roll.x() + content, kVisible) << drops << " drops, tick " << tick;
+            }
+            ASSERT_TRUE(stopped) << drops << " drops";
+            EXPECT_EQ(roll.stoppedCell().value() % drops, drops - 1);
+        }
+    }
+}
+
 TEST(RewardRoll, SpeedsUpHoldsSlowsDownAndCrawls)
 {
     RewardRoll roll;

@@ -109,10 +109,20 @@ void MRewards::initWithData(const Value& rewards)
                              {"lv", rewards["lv"].getInt()}};
     _drops = rewards["drop_list"];
     const int drops = int(_drops.getArray().size());
-    const int copies = RewardRoll::copiesFor(drops);
     // Without the award among the drops, the strip stops on the first of them.
     _awardIndex = 0;
-    for (int copy = 0; copy < copies; ++copy) {
+    addCopies(0, 1, drops);
+    _rewardsList->isScrollEnabled = false;
+    Node* first = _rewardsList->getContentPane()->childByTag(0);
+    const int cellWidth = first ? int(first->contentSize().width) : 0;
+    const float visible = _rewardsList->contentSize().width;
+    addCopies(1, RewardRoll::copiesFor(drops, cellWidth, visible), drops);
+    _roll.setUp(drops, _awardIndex, cellWidth, visible);
+}
+
+void MRewards::addCopies(int from, int to, int drops)
+{
+    for (int copy = from; copy < to; ++copy) {
         for (int i = 0; i < drops; ++i) {
             Node* cell = readMenu<Node>("", "menu_rewards_item.ccbi", _rewardsList.get());
             if (!cell)
@@ -122,10 +132,6 @@ void MRewards::initWithData(const Value& rewards)
             setItemByTag(i + copy * drops, i);
         }
     }
-    _rewardsList->isScrollEnabled = false;
-    Node* first = _rewardsList->getContentPane()->childByTag(0);
-    const int cellWidth = first ? int(first->contentSize().width) : 0;
-    _roll.setUp(drops, _awardIndex, cellWidth, _rewardsList->contentSize().width);
 }
 
 void MRewards::setItemByTag(int tag, int index)

@@ -31,6 +31,8 @@ public:
     void initWithData(const JsonBox::Value& rewards);
     void setAnimationManager(engine::Timelines* timelines);
     void setItemByTag(int tag, int index);
+    /// Copies from one number to another of the row of drops, each cell tagged by its place in the strip.
+    void addCopies(int from, int to, int drops);
     void startRolling();
     void updateRolling();
     void endRolling();

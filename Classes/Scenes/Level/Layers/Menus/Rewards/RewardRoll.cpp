@@ -11,17 +11,23 @@ constexpr float kStopTo = 0.6f;
 
 } // namespace
 
+int RewardRoll::copiesFor(int drops, int cellWidth, float visibleWidth)
+{
+    const float row = float(std::max(cellWidth, 0)) * float(std::max(drops, 0));
+    const int filling = row > 0 ? int(std::ceil(visibleWidth / row)) + 1 : 0;
+    return std::max(copiesFor(drops), filling);
+}
+
 bool RewardRoll::setUp(int drops, int award, int cellWidth, float visibleWidth)
 {
     _drops = std::max(drops, 0);
     _award = award >= 0 && award < _drops ? award : 0;
     _cell = std::max(cellWidth, 0);
-    _copies = copiesFor(_drops);
+    _copies = copiesFor(_drops, _cell, visibleWidth);
     _row = float(_cell) * float(_drops);
     _visible = visibleWidth;
     _wrap = _visible - float(_copies - 1) * _row;
     _x = 0;
-    _travelled = 0;
     _right = _row * float(_copies);
     _stopped.reset();
     return usable();
@@ -32,7 +38,6 @@ void RewardRoll::start()
     _v = 0;
     _a = 0;
     _held = 0;
-    _corrected = false;
     _stopped.reset();
     _phase = Phase::SpeedUp;
 }
@@ -44,17 +49,20 @@ void RewardRoll::skip()
     // The award of the last copy but one: the content's right end stays out of view, so the strip does
     // not wrap and jump as it stops.
     const int copy = std::max(_copies - 2, 0);
-    _x = _travelled = _visible * 0.5f - float(_cell) * (float(_award + copy * _drops) + 0.5f);
+    _x = _visible * 0.5f - float(_cell) * (float(_award + copy * _drops) + 0.5f);
     _right = _x + float(_copies) * _row;
     _phase = Phase::Crawl;
 }
 
 bool RewardRoll::awardInMiddle() const
 {
-    const float d = _wrap - _travelled;
-    const float lo = float(_cell) * (float(_award) + kStopFrom) + _visible * 0.5f;
-    const float hi = float(_cell) * (float(_award) + kStopTo) + _visible * 0.5f;
-    return (lo <= d && d <= hi) || (lo - _row <= d && d <= hi - _row);
+    if (_row <= 0)
+        return false;
+    // Where the strip's middle falls within a copy of the row, measured from the award's cell; any copy
+    // counts, since a short row passes the middle in several.
+    const float under = std::fmod(_visible * 0.5f - _x - float(_cell) * float(_award), _row);
+    const float into = under < 0 ? under + _row : under;
+    return float(_cell) * kStopFrom <= into && into <= float(_cell) * kStopTo;
 }
 
 int RewardRoll::awardCellInMiddle() const
@@ -92,7 +100,6 @@ bool RewardRoll::step()
             _phase = Phase::Crawl;
             _a = 0;
             _v = kCrawl;
-            _travelled = _x;
         }
         break;
     case Phase::Crawl:
@@ -116,16 +123,10 @@ void RewardRoll::move()
 {
     _v += _a;
     _x += _v;
-    _travelled += _v;
     _right += _v;
     if (_right > _visible)
         return;
     // The content's right end came into view: the strip goes back by about one copy of the row.
     _x = _wrap + _v;
     _right = float(_copies) * _row + _wrap + _v;
-    // The stop test follows the picture, so that the strip stops with the award in the middle.
-    if (_phase == Phase::Crawl) {
-        _travelled = _x;
-        _corrected = true;
-    }
 }

@@ -17,6 +17,9 @@ public:
 
     /// Copies of the row that the strip holds: three for a short row, else two.
     static int copiesFor(int drops) { return drops <= 4 ? 3 : 2; }
+    /// As many more as it takes for all copies but one to fill the strip's width, so that the strip never
+    /// shows a gap where it goes back, however few drops the row has.
+    static int copiesFor(int drops, int cellWidth, float visibleWidth);
 
     /// False, leaving the roll unusable, for an empty row or cells without width.
     bool setUp(int drops, int award, int cellWidth, float visibleWidth);
@@ -50,11 +53,9 @@ private:
     float _wrap = 0;
     float _x = 0;
     float _right = 0;
-    float _travelled = 0;
     float _v = 0;
     float _a = 0;
     int _held = 0;
-    bool _corrected = false;
     Phase _phase = Phase::Stopped;
     std::optional<int> _stopped;
 };
