@@ -39,7 +39,7 @@ constexpr const char* kBarSheet = "ui/programmable.plist";
 constexpr Vec2 kNoSkipItemsShare{0.5f, 0.618f};
 constexpr float kNoSkipItemsFade = 12.0f;
 constexpr float kNoSkipItemsFont = 24;
-constexpr Color kYellow{255, 255, 0};
+constexpr Color kNoSkipItemsColor{0xF3, 0xD5, 0x84};
 
 /// The table's row of an effect name; none for a name it does not know.
 int effectRow(const std::string& name)
@@ -189,7 +189,7 @@ void BattleHud::warnWithoutSkipItems()
     const Size window = Director::shared().windowSize();
     showSplashText(DatModuleUtil::getString("item_hint_022"),
                    {window.width * kNoSkipItemsShare.x, window.height * kNoSkipItemsShare.y},
-                   kNoSkipItemsFade, kNoSkipItemsFont, kYellow, kBlack);
+                   kNoSkipItemsFade, kNoSkipItemsFont, kNoSkipItemsColor, kBlack);
 }
 
 void BattleHud::playAnimBattleStart()

@@ -15,6 +15,7 @@
 #include "Scenes/Battle/Layers/Menus/Main/BMMain.h"
 #include "others/Actions/Removals.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 using JsonBox::Value;
@@ -26,22 +27,28 @@ namespace {
 constexpr float kTextDelay = 0.1f;
 constexpr float kSplashRise = 20;
 constexpr float kSplashRiseSeconds = 0.3f;
-constexpr float kHpFont = 24;
-constexpr Color kHpShadow{200, 200, 0};
+constexpr float kHpFont = 26;
+/// A number starts above the struck squad's heads, clear of the blow that lands on its middle.
+constexpr float kHpStart = 34;
 constexpr float kHpRise = 30;
 constexpr float kHpGrowth = 1.2f;
-constexpr float kSkillNameFont = 24;
-constexpr float kSkillLineFont = 16;
-constexpr Color kSkillColor{0, 0, 255};
-constexpr float kSkillNameRise = 80;
+constexpr float kSkillNameFont = 20;
+constexpr float kSkillLineFont = 26;
+constexpr Color kSkillNameColor{0xF3, 0xE9, 0xD2};
+constexpr Color kSkillLineColor{0xF3, 0xD5, 0x84};
+/// The skill's name stands above the rising numbers of the same squad.
+constexpr float kSkillNameRise = 100;
 constexpr float kSkillFadeIn = 0.3f;
+constexpr float kSkillFadeOut = 0.6f;
 constexpr int kSkillLines = 3;
 constexpr float kNameHeightWithoutText = 15.5f;
 constexpr float kBracketGap = 16;
-/// Rims that keep the field's floating texts clear of the troops, sea and sand behind them: ink round the
-/// hit points, paper round the skills' blue.
-constexpr Outline kHpRim{2, kInk};
-constexpr Outline kSkillRim{2, {0xF3, 0xE9, 0xD2}};
+/// Ink rims keep the field's floating texts clear of the troops, sea and sand behind them, vermilion
+/// troops under a vermilion number included.
+constexpr Outline kHpRim{3, kInk};
+constexpr Outline kSkillNameRim{2, kInk};
+constexpr Outline kSkillLineRim{3, kInk};
+constexpr Outline kSplashRim{2, kInk};
 
 Label* label(const std::string& text, float fontSize, Color color)
 {
@@ -67,6 +74,15 @@ void setBar(Node* holder, float percent)
 {
     if (auto* bar = holder ? holder->childByTag<ProgressBar>(kTagBar) : nullptr)
         bar->setPercentage(percent);
+}
+
+/// Fades in, stays readable for most of its time, and fades out at its end.
+void showForAWhile(Node* node, float seconds)
+{
+    node->setOpacity(0);
+    node->runAction(Sequence::create({FadeIn::create(kSkillFadeIn),
+                                      Delay::create(std::max(0.0f, seconds - kSkillFadeOut)),
+                                      FadeOut::create(std::min(seconds, kSkillFadeOut)), RemoveAction::action()}));
 }
 
 /// Waits, then rises, and fades out at the end of its time.
@@ -137,6 +153,7 @@ void BattleHud::showSplashText(const std::string& text, Vec2 at, float fadeSecon
     shadow->setPosition(at);
     addChild(shadow, kTagSplashShadow, kTagSplashShadow);
     Label* shown = label(text, fontSize, textColor);
+    shown->setOutline(kSplashRim);
     shown->setPosition({at.x - 1, at.y + 1});
     addChild(shown, kTagSplashText, kTagSplashText);
     for (Label* one : {shadow, shown})
@@ -145,16 +162,11 @@ void BattleHud::showSplashText(const std::string& text, Vec2 at, float fadeSecon
 
 void BattleHud::showHpText(const std::string& text, Vec2 at, float seconds, Color color)
 {
-    Label* shadow = label(text, kHpFont, kHpShadow);
-    shadow->setPosition({at.x + 1, at.y - 1});
-    addChild(shadow, kTagHpShadow, kTagHpShadow);
     Label* shown = label(text, kHpFont, color);
     shown->setOutline(kHpRim);
-    shown->setPosition(at);
+    shown->setPosition({at.x, at.y + kHpStart / Director::shared().contentScale()});
     addChild(shown, kTagHpShadow + 1);
-    for (Label* one : {shadow, shown})
-        floatAway(one, {0, kHpRise}, 0.7f * seconds, 0.5f * seconds,
-                  ScaleTo::create(0.5f * seconds, kHpGrowth));
+    floatAway(shown, {0, kHpRise}, 0.7f * seconds, 0.5f * seconds, ScaleTo::create(0.5f * seconds, kHpGrowth));
 }
 
 void BattleHud::showSkillText(const std::string& name, const std::string& text, Vec2 at, float fadeSeconds)
@@ -163,24 +175,26 @@ void BattleHud::showSkillText(const std::string& name, const std::string& text, 
     if (!nameLabel || name.empty() || nameLabel->text() != name) {
         if (nameLabel)
             removeChild(nameLabel, true);
-        nameLabel = label(name, kSkillNameFont, kSkillColor);
-        nameLabel->setOutline(kSkillRim);
+        nameLabel = label(name, kSkillNameFont, kSkillNameColor);
+        nameLabel->setOutline(kSkillNameRim);
         nameLabel->setPosition({at.x, at.y + kSkillNameRise / Director::shared().contentScale()});
         addChild(nameLabel, kTagSkillName, kTagSkillName);
-        nameLabel->setOpacity(0);
-        nameLabel->runAction(Sequence::create(
-            {FadeIn::create(kSkillFadeIn), FadeOut::create(fadeSeconds), RemoveAction::action()}));
+        showForAWhile(nameLabel, fadeSeconds);
     }
     const int lines = int(nameLabel->children().size());
     if (lines >= kSkillLines)
         return;
+    // A skill that lands on several squads is named once.
+    for (const auto& shown : nameLabel->children())
+        if (shown->shownText() == text)
+            return;
     const Size nameSize = nameLabel->textSize();
     const float height = nameSize.height > 0 ? nameSize.height : kNameHeightWithoutText;
-    Label* line = label(text, kSkillLineFont, kSkillColor);
-    line->setOutline(kSkillRim);
-    line->setPosition({nameSize.width / 2, -height / 2 - float(lines) * line->textSize().height});
+    Label* line = label(text, kSkillLineFont, kSkillLineColor);
+    line->setOutline(kSkillLineRim);
+    // The skill's line is the larger text: it hangs from the name's foot, whatever their sizes.
+    const float lineHeight = line->textSize().height;
+    line->setPosition({nameSize.width / 2, -std::max(height, lineHeight) / 2 - float(lines) * lineHeight});
     nameLabel->addChild(line);
-    line->setOpacity(0);
-    line->runAction(Sequence::create(
-        {FadeIn::create(kSkillFadeIn), FadeOut::create(fadeSeconds), RemoveAction::action()}));
+    showForAWhile(line, fadeSeconds);
 }
