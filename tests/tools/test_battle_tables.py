@@ -1,4 +1,5 @@
-"""The battle's tables name art that the package holds: troops, head icons, effects and battlefields."""
+"""The battle's tables name art and sounds that the package holds: troops, head icons, effects, their
+sounds and battlefields."""
 
 import json
 import unittest
@@ -47,6 +48,17 @@ class BattleTables(unittest.TestCase):
             if row["SkillEffect"] != "0":
                 self.assertIn(row["SkillEffect"], self.effects)
                 self.assertTrue(animation(self.effects[row["SkillEffect"]]["spr"]).is_dir())
+
+    def test_every_missile_skill_and_the_opening_sound_with_a_recipe(self):
+        sounds = json.loads((CONTENT / "fixed" / "json" / "sound.json").read_text(encoding="utf-8"))
+        named = sounds["base"]["base"]["effect"]
+        skills = {row["SkillEffect"] for row in rows("skill_base.json")} - {"0"}
+        for effect in sorted(set(self.fight.values()) | skills | {"fx_start"}):
+            with self.subTest(effect=effect):
+                sound = self.effects[effect].get("se", "")
+                self.assertIn(sound, named)
+                recipe = CONTENT / "fixed" / Path(named[sound]).with_suffix(".sound")
+                self.assertTrue(recipe.is_file(), recipe)
 
     def test_battlefields_are_drawn(self):
         for row in rows("battle_bg.json"):

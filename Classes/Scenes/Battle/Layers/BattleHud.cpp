@@ -11,6 +11,7 @@
 #include "Engine/SceneFile/NodeLoader.h"
 #include "Engine/Services/Files.h"
 #include "Modules/DatModule.h"
+#include "Modules/SndModule.h"
 #include "Modules/DatModuleUtil.h"
 #include "Overlays/Components/SceneFileHelper.h"
 #include "Scenes/Battle/BattleCore.h"
@@ -298,5 +299,7 @@ HierarchiesSprite* BattleHud::createEffects(int row, int tag)
         return nullptr;
     sprite->setScale(1 / Director::shared().contentScale());
     addChild(sprite, tag, tag);
+    if (const std::string& sound = effect["se"].getString(); !sound.empty())
+        SndModule::sharedSndModule()->playEffect(sound);
     return sprite;
 }
