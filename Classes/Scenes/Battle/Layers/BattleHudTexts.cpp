@@ -124,6 +124,8 @@ void BattleHud::updateSamuriUnitInfo(const Value& info)
             holder->addChild(portrait, {}, s * 1000 + 211);
         }
     }
+    if (Node* card = nodeAt(bar, {s, s * 10 + 2}))
+        card->setVisible(true);
     Node* panel = nodeAt(bar, samuriPanel(s));
     if (!panel)
         return;
