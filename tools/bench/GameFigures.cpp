@@ -19,6 +19,8 @@
 #include "drive/Verbs.h"
 #include "drive/WarningWatch.h"
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
@@ -65,6 +67,13 @@ private:
     std::string _path;
 };
 
+/// The driver draws without waiting for the drawing to end, which would otherwise be charged to what
+/// comes next.
+void settleDrawing()
+{
+    glFinish();
+}
+
 struct FrameFigures {
     double frameSeconds = 0;
     double ratio = 0;
@@ -76,6 +85,7 @@ FrameFigures measureFrames(drive::WarningWatch& warnings, int frames)
 {
     std::vector<double> whole, bare, drawCalls;
     std::vector<Quad> quads;
+    settleDrawing();
     for (int warmUp = 0; warmUp < 30; ++warmUp)
         timedFrame();
     for (int frame = 0; frame < frames; ++frame) {
@@ -106,30 +116,38 @@ void closeMenu()
     menu->removeFromParent();
 }
 
-/// The slowest second opening of a town menu, in town frames: its file read, its node made and shown.
-double menuOpenFrames(drive::Scope& scope, double townFrameSeconds)
+/// The slowest second opening of a town menu, in town frames: its file read, its node made and its first
+/// frame drawn. Of the openings after the first, the median counts.
+double menuOpenFrames(drive::Scope& scope, double townFrameSeconds, int reopenings)
 {
     double slowest = 0;
     for (const char* file : kTownMenus) {
-        double seconds = 0;
-        for (int opening = 0; opening < 2; ++opening) {
+        std::vector<double> seconds;
+        for (int opening = 0; opening <= reopenings; ++opening) {
+            settleDrawing();
             const auto start = std::chrono::steady_clock::now();
             run(scope, fmt::format("open_menu(\"{}\")", file), file);
             timedFrame();
-            seconds = since(start).count();
+            if (opening > 0)
+                seconds.push_back(since(start).count());
             scope.stage.wait(0.5);
             closeMenu();
             scope.stage.wait(0.5);
         }
-        slowest = std::max(slowest, seconds / townFrameSeconds);
+        slowest = std::max(slowest, median(seconds) / townFrameSeconds);
     }
     return slowest;
 }
 
-/// From wherever the game is back to the town, by the restart that the options offer.
-void restartToTown(drive::Stage& stage)
+/// Restarts the session, as the options do, and waits at the title, whose objects are the same each time.
+void restartToTitle(drive::Scope& scope)
 {
     GameApplication::getSharedApp()->reloadScene();
+    run(scope, "wait_for('onStartClicked', 30) wait(1)", "restart");
+}
+
+void titleToTown(drive::Stage& stage)
+{
     drive::playToTown(stage);
     stage.wait(1);
 }
@@ -140,15 +158,17 @@ std::size_t liveObjectsAtRest()
     return Ref::liveObjects();
 }
 
+/// What the rounds through the town, the map and a battle leave alive at the title after a restart.
 double objectsLeaked(drive::Scope& scope, int rounds)
 {
     // The first round fills the caches that every later one finds full.
     run(scope, kToBattle, "round");
-    restartToTown(scope.stage);
+    restartToTitle(scope);
     const std::size_t before = liveObjectsAtRest();
     for (int round = 0; round < rounds; ++round) {
+        titleToTown(scope.stage);
         run(scope, kToBattle, "round");
-        restartToTown(scope.stage);
+        restartToTitle(scope);
     }
     return double(liveObjectsAtRest()) - double(before);
 }
@@ -177,24 +197,45 @@ Scene* listScene(int rows)
     return scene;
 }
 
-/// Frames of a list scrolled down and back over the same twenty rows, whatever its length.
-double scrollingFrameSeconds(int rows, int frames)
-{
-    Director::shared().replaceScene(listScene(rows));
-    timedFrame();
-    auto* list = dynamic_cast<YKVList*>(Director::shared().runningScene()->children().front().get());
-    Node* pane = list->getContentPane();
-    const float top = list->getContentPanePosYMin();
-    constexpr float kTravel = 20 * 56 - 500, kStep = 7;
-    std::vector<double> seconds;
-    for (int frame = -int(2 * kTravel / kStep); frame < frames; ++frame) {
-        const float phase = std::fmod(float(frame + 1000 * kTravel) * kStep, 2 * kTravel);
-        pane->setPosition({0, top + (phase < kTravel ? phase : 2 * kTravel - phase)});
-        const double spent = timedFrame();
-        if (frame >= 0)
-            seconds.push_back(spent);
+/// A list scrolled down and back over the same twenty rows, whatever its length.
+class ScrolledList {
+public:
+    explicit ScrolledList(int rows) : _scene(listScene(rows)) {}
+
+    void scroll(int frames, std::vector<double>& seconds)
+    {
+        Director::shared().replaceScene(_scene);
+        timedFrame();
+        auto* list = dynamic_cast<YKVList*>(_scene->children().front().get());
+        const float top = list->getContentPanePosYMin();
+        for (int frame = 0; frame < frames; ++frame, ++_step) {
+            const float phase = std::fmod(float(_step) * kStep, 2 * kTravel);
+            list->getContentPane()->setPosition({0, top + (phase < kTravel ? phase : 2 * kTravel - phase)});
+            seconds.push_back(timedFrame());
+        }
     }
-    return median(seconds);
+
+private:
+    static constexpr float kTravel = 20 * 56 - 500, kStep = 7;
+
+    RefPtr<Scene> _scene;
+    int _step = 0;
+};
+
+/// Both lists take turns, so that what else the machine does weighs on both alike.
+double longListRatio(int frames)
+{
+    constexpr int kTurn = 20;
+    ScrolledList few(20), many(1000);
+    std::vector<double> fewSeconds, manySeconds, ignored;
+    // A whole way down and back builds every row that the frames will show.
+    few.scroll(int(2 * 620 / 7) + 1, ignored);
+    many.scroll(int(2 * 620 / 7) + 1, ignored);
+    for (int turn = 0; turn * kTurn < frames; ++turn) {
+        few.scroll(kTurn, fewSeconds);
+        many.scroll(kTurn, manySeconds);
+    }
+    return median(manySeconds) / median(fewSeconds);
 }
 
 } // namespace
@@ -226,18 +267,18 @@ void measureGame(const Effort& effort, double bareContextMegabytes, const Report
     warnings.check();
     report("idle_frame_work", double(work() - workBefore), 0);
 
-    report("menu_open_frames", menuOpenFrames(scope, town.frameSeconds), 2);
+    report("menu_open_frames", menuOpenFrames(scope, town.frameSeconds, effort.quick ? 1 : 5), 2);
 
     run(scope, kToBattle, "battle");
     const FrameFigures battle = measureFrames(warnings, effort.samples(300));
     report("battle_frame_ratio", battle.ratio, 1.4);
     report("battle_draw_calls", battle.drawCalls, 100);
-    restartToTown(stage);
+    restartToTitle(scope);
+    titleToTown(stage);
 
     report("objects_leaked", objectsLeaked(scope, effort.quick ? 1 : 20), 0);
 
-    const double few = scrollingFrameSeconds(20, effort.samples(200));
-    report("long_list_ratio", scrollingFrameSeconds(1000, effort.samples(200)) / few, 1.5);
+    report("long_list_ratio", longListRatio(effort.samples(400)), 1.5);
     warnings.checkFinally();
 }
 
