@@ -262,7 +262,7 @@ void measureGame(const Effort& effort, double bareContextMegabytes, const Report
         return counters.filesRead.load() + counters.glyphsRendered.load() + counters.texturesUploaded.load();
     };
     const std::size_t workBefore = work();
-    for (int frame = 0; frame < 600; ++frame)
+    for (int frame = 0; frame < effort.samples(600); ++frame)
         timedFrame();
     warnings.check();
     report("idle_frame_work", double(work() - workBefore), 0);
