@@ -11,10 +11,13 @@ namespace {
 
 constexpr int kBusyMilliseconds = 5000;
 
+/// One transaction, so that a new store waits for the disk once and not for each table.
 constexpr const char* kSchema = R"(
+    BEGIN;
     CREATE TABLE IF NOT EXISTS players (uid TEXT PRIMARY KEY, state TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS sessions (sid TEXT PRIMARY KEY, uid TEXT NOT NULL REFERENCES players (uid),
                                          opened INTEGER NOT NULL);
+    COMMIT;
 )";
 
 [[noreturn]] void fail(sqlite3* database, const char* doing)

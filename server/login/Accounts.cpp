@@ -12,7 +12,9 @@ constexpr std::size_t kTokenBytes = 16;
 /// Uids count on from here, so that every one has five digits or more.
 constexpr std::int64_t kFirstUid = 10001;
 
+/// One transaction, so that a new store waits for the disk once and not for each table.
 constexpr const char* kSchema = R"(
+    BEGIN;
     CREATE TABLE IF NOT EXISTS login_uids (number INTEGER PRIMARY KEY);
     CREATE TABLE IF NOT EXISTS accounts (email TEXT PRIMARY KEY, password TEXT NOT NULL,
                                          uid TEXT NOT NULL UNIQUE);
@@ -26,12 +28,14 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS verifications (uid TEXT PRIMARY KEY, email TEXT NOT NULL,
                                               code TEXT NOT NULL, requested INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS installs (mac TEXT PRIMARY KEY, first INTEGER NOT NULL);
+    COMMIT;
 )";
 
 } // namespace
 
 Accounts::Accounts(sqlite3* database) : _database(database)
 {
+    // A failure leaves the transaction open, and closing the store rolls it back.
     if (sqlite3_exec(_database, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
         sql::fail(_database, "make the login tables");
 }

@@ -67,19 +67,33 @@ void defineVerbs(lua_State* lua, Scope& scope)
     }
 }
 
-} // namespace
-
-void runJourney(const std::string& path, Scope& scope)
+/// Runs what `load` has put on the stack, or throws with its message.
+template <class Load>
+void run(Scope& scope, const std::string& name, Load load)
 {
     const std::unique_ptr<lua_State, void (*)(lua_State*)> state(luaL_newstate(), lua_close);
     lua_State* lua = state.get();
     luaL_openlibs(lua);
     defineVerbs(lua, scope);
 
-    if (luaL_dofile(lua, path.c_str()) != 0) {
+    if (load(lua) != 0 || lua_pcall(lua, 0, LUA_MULTRET, 0) != 0) {
         const char* message = lua_tostring(lua, -1);
-        throw std::runtime_error(message ? message : path + ": an error without a message");
+        throw std::runtime_error(message ? message : name + ": an error without a message");
     }
+}
+
+} // namespace
+
+void runJourney(const std::string& path, Scope& scope)
+{
+    run(scope, path, [&path](lua_State* lua) { return luaL_loadfile(lua, path.c_str()); });
+}
+
+void runJourneyText(const std::string& text, const std::string& name, Scope& scope)
+{
+    run(scope, name, [&](lua_State* lua) {
+        return luaL_loadbuffer(lua, text.data(), text.size(), ("=" + name).c_str());
+    });
 }
 
 } // namespace drive

@@ -118,6 +118,8 @@ void Renderer::flush()
     // The surface's own alpha stays opaque, or a compositor would let the desktop shine through.
     glBlendFuncSeparate(toGl(blend.source), toGl(blend.destination), GL_ZERO, GL_ONE);
     glScissor(scissor.minX(), scissor.minY(), scissor.size.width, scissor.size.height);
+    if (_copies)
+        _copies->insert(_copies->end(), _batch.begin(), _batch.end());
     for (std::span<const Quad> rest = _batch; !rest.empty(); ++_drawCalls) {
         const std::size_t count = std::min(rest.size(), QuadProgram::kMaxQuads);
         _program->draw(rest.first(count), texture->isRepeating());

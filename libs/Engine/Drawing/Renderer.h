@@ -37,6 +37,8 @@ public:
     float pixelsPerPoint() const { return _toPixels.d; }
     /// Since the last `beginFrame`.
     int drawCalls() const { return _drawCalls; }
+    /// From now on each draw call's quads, in clip space, are also appended here; null stops it.
+    void copyQuadsTo(std::vector<Quad>* copies) { _copies = copies; }
     /// An opaque copy of a part of the surface, counted from its lower left corner.
     Image readPixels(const Rect& pixels);
 
@@ -59,6 +61,7 @@ private:
     Material _material;
     std::vector<Quad> _batch;
     int _drawCalls = 0;
+    std::vector<Quad>* _copies = nullptr;
 };
 
 } // namespace engine

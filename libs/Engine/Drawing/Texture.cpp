@@ -1,6 +1,7 @@
 #include "Engine/Drawing/Texture.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/WorkCounters.h"
 
 #include <GLES2/gl2.h>
 
@@ -44,6 +45,7 @@ void Texture::update(int x, int y, const Image& patch)
     }
     if (_name) {
         bind();
+        WorkCounters::count(WorkCounters::shared().texturesUploaded);
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         patch.pixels.data());
         return;
@@ -64,6 +66,7 @@ void Texture::bind() const
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    WorkCounters::count(WorkCounters::shared().texturesUploaded);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  _awaitingUpload.pixels.data());
     _awaitingUpload = {};

@@ -1,6 +1,7 @@
 #include "Engine/Services/Files.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/WorkCounters.h"
 #include "Engine/Base/Service.h"
 
 #include <fcntl.h>
@@ -43,6 +44,7 @@ std::optional<std::string> readAll(const std::string& path)
     const File file(std::fopen(path.c_str(), "rbe"), std::fclose);
     if (!file)
         return std::nullopt;
+    WorkCounters::count(WorkCounters::shared().filesRead);
     std::string bytes;
     char block[64 * 1024];
     while (const std::size_t count = std::fread(block, 1, sizeof block, file.get()))

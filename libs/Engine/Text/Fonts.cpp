@@ -1,6 +1,7 @@
 #include "Engine/Text/Fonts.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/WorkCounters.h"
 #include "Engine/Base/Service.h"
 #include "Engine/Text/Utf8.h"
 
@@ -131,6 +132,7 @@ Fonts::Source Fonts::search(char32_t character)
 
 GlyphBitmap Fonts::render(char32_t character, float pixelSize, float outlineWidth)
 {
+    WorkCounters::count(WorkCounters::shared().glyphsRendered);
     const Source& source = find(character);
     FT_Glyph glyph = nullptr;
     // Unhinted, so that the shapes keep to a layout that knows nothing of pixels.

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The bench, in its quick mode, prints every figure once as "name value limit". The values are not judged.
+set -u
+bench=$1
+output=$(timeout 280 "$bench" --quick 2>/dev/null)
+status=$?
+if [[ $status -ne 0 ]]; then
+    echo "tavrosk-bench --quick ended with status $status after printing: $output"
+    exit 1
+fi
+result=0
+for name in city_frame_ratio battle_frame_ratio city_draw_calls battle_draw_calls idle_frame_work start_ratio \
+            menu_open_frames long_list_ratio json_parse_ratio merge_growth_ratio memory_over_bare_mb objects_leaked; do
+    count=$(grep -cE "^$name -?[0-9]+(\.[0-9]+)? [0-9]+(\.[0-9]+)?$" <<<"$output")
+    if [[ $count -ne 1 ]]; then
+        echo "\"$name value limit\" comes $count times in: $output"
+        result=1
+    fi
+done
+lines=$(wc -l <<<"$output")
+if [[ $lines -ne 12 ]]; then
+    echo "twelve lines were wanted, not $lines: $output"
+    result=1
+fi
+exit $result

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Engine/Drawing/Quad.h"
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+using Seconds = std::chrono::duration<double>;
+
+inline Seconds since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::steady_clock::now() - start;
+}
+
+/// The middle of the samples; of an even count, the mean of the two middle ones.
+double median(std::vector<double> samples);
+
+/// The resident memory of this process, in megabytes.
+double residentMegabytes();
+
+/// One frame as the host runs it, timed from the tick until the driver has finished drawing it. A frame
+/// is a sixtieth of a second on the game's clock; the network takes no time on it.
+double timedFrame();
+/// A frame that leaves its quads, in clip space, in `quads`.
+void frameCopyingQuads(std::vector<engine::Quad>& quads);
+/// The same quads, cleared to and drawn with one texture in as few draw calls as the indices allow,
+/// and finished: what the driver alone needs for what the frame shows.
+double timedBareDrawing(const std::vector<engine::Quad>& quads);
+
+/// One line of the report.
+void report(const std::string& name, double value, double limit);
+
+} // namespace bench
