@@ -23,6 +23,8 @@ public:
     /// The share of the window's height that the login forms move by; the name entry moves an eighth.
     static constexpr float kFormShare = 1.0f / 5;
     static constexpr float kNameEntryShare = 1.0f / 8;
+    /// The title artwork above the login forms moves an eighth beside them.
+    static constexpr float kTitleShare = 1.0f / 8;
     static constexpr float kSeconds = 0.1f;
 
     /// A node to move, by this share of the window's height.

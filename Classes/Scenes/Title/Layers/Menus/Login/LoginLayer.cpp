@@ -66,8 +66,7 @@ void LoginLayer::onLoaded()
     _fieldPassword = fieldFromTemplate(*m_pLabelPassword, this, true);
     if (_remember)
         _fieldPassword->setString(engine::CredentialStore::shared().read(kPasswordItem).value_or("").c_str());
-    keyboardShift().add(this, KeyboardShift::kFormShare);
-    // The title artwork (the title layer's m_pNodeTitle) moves up by an eighth beside it.
+    shiftFormWithTitle(keyboardShift(), this);
 }
 
 void LoginLayer::showFields(bool shown)
