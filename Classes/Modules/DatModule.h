@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Engine/Base/Ref.h"
-#include "Modules/UpgradablePath.h"
 #include "Json/Value.h"
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Services/Files.h"
+#include "Modules/UpgradablePath.h"
 
 #include <algorithm>
 #include <climits>

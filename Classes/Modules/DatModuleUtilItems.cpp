@@ -3,6 +3,7 @@
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
 #include "Modules/ItemId.h"
+#include "Modules/UpgradablePath.h"
 
 using namespace engine;
 using JsonBox::Value;

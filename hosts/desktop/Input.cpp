@@ -157,6 +157,13 @@ void Input::setCaretRect(const Rect& world)
     SDL_SetTextInputRect(&caret);
 }
 
+bool Input::keyboardCoversWindow() const
+{
+    // A desktop types on its own keys, and a form that moved up for a keyboard that never shows would move
+    // from under the pointer. Only where the system draws a keyboard of its own does it cover the window.
+    return SDL_HasScreenKeyboardSupport() == SDL_TRUE;
+}
+
 Vec2 Input::toWorld(int x, int y) const
 {
     return Director::shared().pixelToWorld(Vec2{float(x), float(y)} * _window.pixelsPerUnit());

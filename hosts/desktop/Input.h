@@ -23,6 +23,7 @@ private:
     void startTextInput(const engine::KeyboardTraits& traits) override;
     void stopTextInput() override;
     void setCaretRect(const engine::Rect& world) override;
+    bool keyboardCoversWindow() const override;
 
     void pressMouse(engine::Vec2 at);
     void moveMouse(engine::Vec2 at);

@@ -15,14 +15,18 @@ shot("login")
 tap("onButtonRegister")
 wait_for("RegisterLayer", 10)
 
--- The form rises out of the keyboard's way once, however many fields take it, and comes back.
-local resting = find("onButtonConfirm").y
+-- The form rises out of the keyboard's way once, however many fields take it, and comes back. The title
+-- artwork rises an eighth of the window beside it.
+local resting, artwork = find("onButtonConfirm").y, find("m_pNodeTitle").y
 type_text("m_pLabelUsername", name)
 type_text("m_pLabelPassword", "ni")
+wait(0.3)
+assert(math.abs(find("m_pNodeTitle").y - artwork - 640 / 8) < 0.5, "the title artwork rises beside the form")
 type_text("m_pLabelPasswordConfirm", "ni")
 tap({40, 600})
 wait(0.3)
-assert(find("onButtonConfirm").y == resting, "the form stays where the keyboard pushed it")
+assert(find("onButtonConfirm").y == resting, "the form comes back when the keyboard goes")
+assert(find("m_pNodeTitle").y == artwork, "the title artwork comes back with the form")
 
 -- A password too short is refused, and the menu stays for another try.
 shot("register")

@@ -8,6 +8,7 @@
 #include "Engine/Scene/Director.h"
 #include "Engine/Services/Files.h"
 #include "Modules/DatModule.h"
+#include "Modules/UpgradablePath.h"
 #include "others/Hierarchies/HierarchiesAnimate.h"
 #include "others/Hierarchies/HierarchiesSprite.h"
 

@@ -2,8 +2,10 @@
 
 #include "Engine/Actions/Tweens.h"
 #include "Engine/Scene/Director.h"
+#include "Engine/Text/Keyboard.h"
 #include "Engine/Text/Label.h"
-#include "UIExt/YKNativeTextField.h"
+
+#include <utility>
 
 namespace {
 
@@ -34,8 +36,9 @@ void KeyboardShift::add(engine::Node* node, float share)
 
 void KeyboardShift::attach()
 {
-    if (++_attached != 1)
+    if (++_attached != 1 || !engine::Keyboard::shared().coversWindow())
         return;
+    _shifted = true;
     const float height = engine::Director::shared().windowSize().height;
     for (Moved& moved : _nodes) {
         if (engine::Node* node = moved.node.get()) {
@@ -50,7 +53,7 @@ void KeyboardShift::attach()
 
 void KeyboardShift::detach()
 {
-    if (_attached == 0 || --_attached != 0)
+    if (_attached == 0 || --_attached != 0 || !std::exchange(_shifted, false))
         return;
     for (const Moved& moved : _nodes) {
         if (engine::Node* node = moved.node.get()) {

@@ -28,6 +28,9 @@ public:
     virtual void stopTextInput() = 0;
     /// In world points; the input method shows its candidates beside it.
     virtual void setCaretRect(const Rect& world) = 0;
+    /// Whether typing brings up a keyboard drawn over the window, as on a phone. Keys of the host's own
+    /// cover nothing.
+    virtual bool keyboardCoversWindow() const { return true; }
 };
 
 /// Knows which field is being edited, and hands it what the host says was typed.
@@ -39,6 +42,9 @@ public:
     void setHost(KeyboardHost* host) { _host = host; }
     /// The field that is being edited, or null.
     TextInput* focus() const;
+    /// Whether a field being edited may lie under a keyboard on the screen. Without a host nobody has said
+    /// otherwise, and the window is taken to be a phone's.
+    bool coversWindow() const { return !_host || _host->keyboardCoversWindow(); }
 
     /// Typed or pasted UTF-8; it replaces the composition.
     void insertText(std::string_view text);

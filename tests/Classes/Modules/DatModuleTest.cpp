@@ -1,5 +1,6 @@
 #include "Modules/DatModule.h"
 
+#include "Modules/UpgradablePath.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>

@@ -119,6 +119,49 @@ TEST_F(TextFieldTest, GoingFromFieldToFieldNeverLeavesTheMenuHigherThanOneShift)
     EXPECT_FLOAT_EQ(form->position().y, 40);
 }
 
+/// A host that types on keys of its own, as a desktop does.
+class OwnKeys : public engine::KeyboardHost {
+public:
+    OwnKeys() { engine::Keyboard::shared().setHost(this); }
+    ~OwnKeys() override { engine::Keyboard::shared().setHost(nullptr); }
+
+private:
+    void startTextInput(const engine::KeyboardTraits&) override {}
+    void stopTextInput() override {}
+    void setCaretRect(const engine::Rect&) override {}
+    bool keyboardCoversWindow() const override { return false; }
+};
+
+TEST_F(TextFieldTest, WithKeysOfItsOwnTheFormStaysSoTheNextClickFindsTheNextField)
+{
+    const OwnKeys keys;
+    auto* form = engine::Node::create();
+    scene()->addChild(form);
+    shift.add(form, KeyboardShift::kFormShare);
+    field->removeFromParent();
+    form->addChild(field);
+    // The password field lies a fifth of the window below the name: where the name would be after a shift.
+    auto* password = YKNativeTextField::nativeTextFieldWithPlaceHolder("", {200, 40}, "", 20);
+    password->setPosition({300, 300 - engine::Director::shared().windowSize().height / 5});
+    password->setDelegate(this);
+    form->addChild(password);
+    // Where the player saw it before clicking the name, and where the pointer goes next.
+    const Vec2 passwordAt = password->worldBounds().center();
+
+    tap(kInField);
+    engine::Keyboard::shared().insertText("ronin");
+    runFor(0.2f);
+    EXPECT_EQ(form->position(), (Vec2{0, 0}));
+    tap(passwordAt);
+    EXPECT_TRUE(password->isEditing());
+    EXPECT_EQ(field->getString(), "ronin");
+    password->endEditing();
+    runFor(0.2f);
+    EXPECT_EQ(form->position(), (Vec2{0, 0}));
+    EXPECT_EQ(events, "attach detach attach detach ");
+    password->setDelegate(nullptr);
+}
+
 TEST_F(TextFieldTest, AFieldTakesThePlaceOfItsTemplateLabel)
 {
     auto* holder = engine::Node::create();

@@ -3,7 +3,6 @@
 #include "App/SceneIds.h"
 #include "App/TransitionScene.h"
 #include "Engine/Controls/MenuItem.h"
-#include "Engine/Nodes/ProgressBar.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Services/Clock.h"
@@ -15,6 +14,7 @@
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Scenes/City/Layers/Menus/LevelList/EventSchedule.h"
+#include "Scenes/City/Layers/Menus/LevelList/LevelRow.h"
 #include "Scenes/Level/CampaignData.h"
 #include "UIExt/ListLoaders.h"
 #include "UIExt/YKListNode.h"
@@ -23,6 +23,7 @@
 #include <fmt/core.h>
 
 using namespace engine;
+using namespace level_row;
 
 namespace {
 
@@ -30,34 +31,8 @@ constexpr const char* kRowFile = "menu_level_list_item.ccbi";
 constexpr const char* kDoubleBonusId = "2";
 constexpr float kCountdownSeconds = 1.0f;
 constexpr std::size_t kRowsBeforeScroll = 3;
-
-// Children of a row.
-enum RowTag {
-    kTagPicture = 1,
-    kTagName = 2,
-    kTagDescription = 3,
-    kTagBarTemplate = 4,
-    kTagButtonMenu = 5,
-    kTagButton = 6,
-    kTagHighlight = 7,
-    kTagHighlightEdge = 8,
-    kTagPercent = 9,
-    kTagBarHolder = 10,
-    kTagCountdown = 21,
-    kTagOpenState = 22,
-    kTagThreeStars = 23,
-    kTagDoubleBonus = 100,
-};
-constexpr int kTagEmbossed = 1;
 constexpr float kStateFontSize = 24;
 constexpr float kCountdownFontSize = 20;
-
-/// The text that a row's open state carries for the menu's handlers.
-class Answer : public Ref {
-public:
-    explicit Answer(bool yes) : yes(yes) {}
-    const bool yes;
-};
 
 long serverNow()
 {
@@ -74,52 +49,16 @@ bool isOpened(const std::string& level)
     return userState()["instance_attack_list"][level].isObject();
 }
 
-void showChild(Node* scene, int tag, bool shown)
-{
-    if (Node* child = scene->childByTag(tag))
-        child->setVisible(shown);
-}
-
-Label* labelOf(Node* scene, int tag)
-{
-    return scene->childByTag<Label>(tag);
-}
-
-void setState(Node* scene, bool open, const std::string& text)
-{
-    Label* state = labelOf(scene, kTagOpenState);
-    if (!state)
-        return;
-    state->setUserObject(make<Answer>(open));
-    state->setVisible(true);
-    if (!text.empty())
-        state->setText(text);
-}
-
-/// A white copy of the label's text just above it, which makes the text stand out of the row.
-void emboss(Label* label, float fontSize)
-{
-    if (!label)
-        return;
-    label->removeChildByTag(kTagEmbossed);
-    auto* copy = Label::create(label->text(), "Helvetica-Bold", fontSize);
-    copy->setAnchor({0, 0.5f});
-    copy->setColor(kWhite);
-    copy->setPosition({-1, label->contentSize().height * 0.5f + 1});
-    label->addChild(copy, 1, kTagEmbossed);
-}
-
-bool refuses(Node* scene)
-{
-    Label* state = labelOf(scene, kTagOpenState);
-    auto* answer = state ? dynamic_cast<Answer*>(state->userObject()) : nullptr;
-    return answer && !answer->yes;
-}
-
 void switchToLevel(int level)
 {
     campaign::switchScene(kSceneLevel, level);
     SndModule::sharedSndModule()->playEffect("sfx_startstage1");
+}
+
+/// The root of a row's file, once the list has built the row.
+Node* builtScene(const YKListNode& row)
+{
+    return row.isBuilt() && !row.children().empty() ? row.children().front() : nullptr;
 }
 
 const JsonBox::Value& doubleBonusEvent()
@@ -265,17 +204,7 @@ void CMLevelList::onListNodeCreate(YKListNode* row)
     showChild(scene, kTagThreeStars, progress.allThreeStars());
     if (Label* share = labelOf(scene, kTagPercent))
         share->setText(fmt::format("{}%", percent));
-    auto* bar = scene->childByTag<Sprite>(kTagBarTemplate);
-    Node* holder = scene->childByTag(kTagBarHolder);
-    if (bar && holder)
-        if (ProgressBar* fill = ProgressBar::create(Sprite::createWithFrame(bar->frame()))) {
-            fill->setAnchor(bar->anchor());
-            fill->setPosition(bar->position());
-            fill->setScaleX(bar->scaleX());
-            fill->setScaleY(bar->scaleY());
-            fill->setPercentage(float(percent));
-            holder->addChild(fill);
-        }
+    fillBar(scene, percent);
 
     if (_tab == kTabEvent)
         showEventState(scene, tableRow);
@@ -286,9 +215,7 @@ void CMLevelList::onListNodeCreate(YKListNode* row)
 void CMLevelList::showDoubleBonus(Node* scene, JsonBox::Value&, const JsonBox::Value& event)
 {
     const schedule::DoubleBonus bonus = schedule::doubleBonus(event, serverNow());
-    _estimated[std::size_t(std::find_if(_counted.begin(), _counted.end(), [scene](const CountedRow& entry) {
-                               return entry.row->tag() == scene->tag();
-                           })->index)] = bonus.shown ? bonus.end : 0;
+    estimate(scene, bonus.shown ? bonus.end : 0);
     showChild(scene, kTagDoubleBonus, bonus.shown);
 }
 
@@ -309,11 +236,7 @@ void CMLevelList::showEventState(Node* scene, JsonBox::Value& row)
     }
     setState(scene, true, {});
     emboss(labelOf(scene, kTagOpenState), kStateFontSize);
-    const auto counted = std::find_if(_counted.begin(), _counted.end(), [scene](const CountedRow& entry) {
-        return entry.row->tag() == scene->tag();
-    });
-    if (counted != _counted.end())
-        _estimated[std::size_t(counted->index)] = stage.windowEnd;
+    estimate(scene, stage.windowEnd);
     if (Label* countdown = labelOf(scene, kTagCountdown)) {
         countdown->setVisible(true);
         countdown->setText(DatModuleUtil::getTimeString(double(stage.windowEnd - serverNow())));
@@ -321,13 +244,22 @@ void CMLevelList::showEventState(Node* scene, JsonBox::Value& row)
     }
 }
 
+void CMLevelList::estimate(Node* scene, long end)
+{
+    const auto counted = std::find_if(_counted.begin(), _counted.end(), [scene](const CountedRow& entry) {
+        return entry.row->tag() == scene->tag();
+    });
+    if (counted != _counted.end())
+        _estimated[std::size_t(counted->index)] = end;
+}
+
 void CMLevelList::onCountdown()
 {
     const long now = serverNow();
     for (const CountedRow& entry : _counted) {
-        if (!entry.row->isBuilt() || entry.row->children().empty())
+        Node* scene = builtScene(*entry.row);
+        if (!scene)
             continue;
-        Node* scene = entry.row->children().front();
         const long end = _estimated[std::size_t(entry.index)];
         if (now < end) {
             if (Label* countdown = labelOf(scene, kTagCountdown)) {
@@ -346,9 +278,9 @@ void CMLevelList::onCountdown()
 Node* CMLevelList::highlightedRow() const
 {
     for (const CountedRow& entry : _counted) {
-        if (!entry.row->isBuilt() || entry.row->children().empty())
+        Node* scene = builtScene(*entry.row);
+        if (!scene)
             continue;
-        Node* scene = entry.row->children().front();
         if (Node* highlight = scene->childByTag(kTagHighlight); highlight && highlight->isVisible())
             return scene;
     }
@@ -377,9 +309,9 @@ void CMLevelList::onButtonSelected(Node* sender)
         return enter(scene);
     playClick();
     for (const CountedRow& entry : _counted) {
-        if (!entry.row->isBuilt() || entry.row->children().empty())
+        Node* other = builtScene(*entry.row);
+        if (!other)
             continue;
-        Node* other = entry.row->children().front();
         showChild(other, kTagHighlight, other == scene);
         showChild(other, kTagHighlightEdge, other == scene);
     }

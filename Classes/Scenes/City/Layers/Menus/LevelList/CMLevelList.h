@@ -45,6 +45,8 @@ private:
     void onListNodeCreate(YKListNode* row);
     void showEventState(engine::Node* scene, JsonBox::Value& row);
     void showDoubleBonus(engine::Node* scene, JsonBox::Value& row, const JsonBox::Value& event);
+    /// Keeps when the row's window or bonus ends, for the countdown.
+    void estimate(engine::Node* scene, long end);
     void onCountdown();
     engine::Node* highlightedRow() const;
     void enter(engine::Node* scene);

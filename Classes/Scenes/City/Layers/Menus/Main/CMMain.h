@@ -106,6 +106,8 @@ private:
     bool dragged() const;
     void openOnHud(const std::string& file, int zOrder, int tag);
     void openBuildingMenu(const char* file);
+    /// A press on one of the drawer's seals, which opens a building's menu.
+    void openFromDrawer(const char* file);
     void onButtonSamuri();
     void onButtonLevel();
     void onButtonBag();

@@ -1,34 +1,26 @@
-// The menu bar's feature buttons: how they unlock, how they pop in, the drawer and what each opens.
+// The menu bar's feature buttons: how they unlock, how they pop in, and the drawer that holds them.
 
-#include "App/SceneIds.h"
-#include "App/TransitionScene.h"
 #include "Engine/Actions/Composites.h"
 #include "Engine/Actions/Ease.h"
 #include "Engine/Actions/Instants.h"
 #include "Engine/Actions/Tweens.h"
 #include "Engine/Controls/ControlButton.h"
-#include "Engine/Drawing/SpriteFrameCache.h"
-#include "Engine/Nodes/NineSlice.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/SceneFile/Timelines.h"
 #include "Engine/Services/Files.h"
 #include "Engine/Services/Settings.h"
-#include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
 #include "Modules/SndModule.h"
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIEffectsView.h"
-#include "Scenes/City/Layers/CityHud.h"
 #include "Scenes/City/Layers/Menus/Main/CMMain.h"
 #include "UIExt/YKHPages.h"
 #include "others/Actions/Removals.h"
 #include "others/Hierarchies/HierarchiesAnimate.h"
 #include "others/Hierarchies/HierarchiesSprite.h"
-#include "others/PanZoom/LayerPanZoom.h"
-#include "others/PanZoom/ScaleToPanZoom.h"
 
 using JsonBox::Value;
 using namespace engine;
@@ -45,12 +37,6 @@ constexpr float kPopInSeconds = 0.7f;
 constexpr float kAnnouncementPopInSeconds = 1.0f;
 constexpr float kPopInFrom = 0.1f;
 constexpr float kCashOffsetX = 8;
-constexpr int kTagTownMap = 0;
-/// Below this the town map counts as zoomed out.
-constexpr float kZoomedOutScale = 0.7f;
-constexpr float kZoomInScale = 0.85f;
-constexpr float kZoomOutScale = 0.625f;
-constexpr float kZoomSeconds = 0.1f;
 constexpr Blend kLightenBlend{BlendFactor::One, BlendFactor::OneMinusSrcColor};
 
 const Value& state()
@@ -77,13 +63,6 @@ HierarchiesSprite* optionalAnimation(const std::string& name)
         sprite->setBlendFunc(kLightenBlend);
     }
     return sprite;
-}
-
-LayerPanZoom* townMap(const Node& bar)
-{
-    Node* hud = bar.parent();
-    Node* city = hud ? hud->parent() : nullptr;
-    return city ? city->childByTag<LayerPanZoom>(kTagTownMap) : nullptr;
 }
 
 } // namespace
@@ -289,199 +268,6 @@ void CMMain::onTimelineCompleted(const std::string& name)
     setDrawerButtonsEnabled(true);
     if (name == "openScrollMenu")
         showStoreBadge();
-}
-
-bool CMMain::dragged() const
-{
-    return m_pHPages->isMoved();
-}
-
-void CMMain::openOnHud(const std::string& file, int zOrder, int tag)
-{
-    Node* hud = parent();
-    if (!hud || !SceneFileHelper::exists(file))
-        return;
-    Node* menu = SceneFileHelper::readNodeGraphFromFile(file, this, LoaderLibrary::shared());
-    SceneFileHelper::alignCenter(menu);
-    if (menu)
-        hud->addChild(menu, zOrder, tag);
-}
-
-void CMMain::openBuildingMenu(const char* file)
-{
-    if (auto* hud = dynamic_cast<CityHud*>(parent()))
-        hud->openBuildingMenu(file, Value(), false);
-}
-
-void CMMain::onButtonSamuri()
-{
-    if (dragged())
-        return;
-    playClick();
-    openBuildingMenu("menu_samuri_list.ccbi");
-}
-
-void CMMain::onButtonLevel()
-{
-    if (dragged())
-        return;
-    playClick();
-    openBuildingMenu("menu_level_list.ccbi");
-}
-
-void CMMain::onButtonBag()
-{
-    if (dragged())
-        return;
-    playClick();
-    openBuildingMenu("menu_bag.ccbi");
-}
-
-void CMMain::onButtonVassal()
-{
-    if (dragged())
-        return;
-    playClick();
-    openBuildingMenu("menu_vassal.ccbi");
-}
-
-void CMMain::onButtonSocial()
-{
-    if (dragged() || !m_pButtonSocial->isVisible())
-        return;
-    playClick();
-    openBuildingMenu("menu_friend_list.ccbi");
-    m_pSocialNew->setVisible(false);
-}
-
-void CMMain::onButtonFormation()
-{
-    if (dragged())
-        return;
-    playClick();
-    openOnHud("menu_form.ccbi", CityHud::kZCityMenu, CityHud::kTagCityMenu);
-}
-
-void CMMain::onButtonLab()
-{
-    if (dragged())
-        return;
-    playClick();
-    openOnHud("menu_achievement.ccbi", CityHud::kZCityMenu, CityHud::kTagCityMenu);
-}
-
-void CMMain::onButtonStore()
-{
-    if (!dragged())
-        openOnHud("menu_store.ccbi", CityHud::kZStore, CityHud::kTagStore);
-}
-
-void CMMain::onButtonStoreLottery()
-{
-    // The store opens on its gold recharge tab once it is in the game.
-    if (!dragged())
-        openOnHud("menu_store.ccbi", CityHud::kZStore, CityHud::kTagStore);
-}
-
-void CMMain::onButtonOptions()
-{
-    playClick();
-    openBuildingMenu("menu_options.ccbi");
-}
-
-void CMMain::onButtonMessage()
-{
-    playClick();
-    openBuildingMenu("menu_message.ccbi");
-}
-
-void CMMain::onButtonBook()
-{
-    playClick();
-    openBuildingMenu("menu_illustration.ccbi");
-}
-
-void CMMain::onButtonBagReward()
-{
-    playClick();
-    openBuildingMenu("menu_bag_reward.ccbi");
-}
-
-void CMMain::onButtonIllustration()
-{
-    if (!m_pButtonIllustration->isVisible())
-        return;
-    playClick();
-    openOnHud("menu_leaderboard.ccbi", CityHud::kZStore, CityHud::kTagStore);
-    m_pRankNew->setVisible(false);
-}
-
-namespace {
-
-void switchTo(SceneId scene)
-{
-    TransitionScene* transition = TransitionScene::create();
-    transition->setNextScene(scene, -1);
-    Director::shared().replaceScene(transition, TransitionScene::kSwitchFadeSeconds);
-}
-
-} // namespace
-
-void CMMain::onButtonArena()
-{
-    if (!m_pButtonArena->isVisible())
-        return;
-    m_pArenaNew->setVisible(false);
-    playClick();
-    switchTo(kSceneArena);
-}
-
-void CMMain::onButtonInfo()
-{
-    playClick();
-    switchTo(kSceneInfo);
-}
-
-void CMMain::onButtonAnnouncement()
-{
-    openOnHud("menu_announcement.ccbi", CityHud::kZCityMenu, CityHud::kTagCityMenu);
-}
-
-void CMMain::onButtonPushReward()
-{
-    openOnHud("menu_feedback_reward.ccbi", CityHud::kZCityMenu, CityHud::kTagCityMenu);
-}
-
-void CMMain::onButtonFirstPurchase()
-{
-    openOnHud("menu_first_purchase.ccbi", CityHud::kZCityMenu, CityHud::kTagCityMenu);
-}
-
-void CMMain::onButtonScale()
-{
-    playClick();
-    LayerPanZoom* map = townMap(*this);
-    if (!map)
-        return;
-    const bool zoomedOut = map->scaleX() < kZoomedOutScale;
-    showScalePicture(!zoomedOut);
-    map->runAction(ScaleToPanZoom::create(kZoomSeconds, zoomedOut ? kZoomInScale : kZoomOutScale));
-}
-
-bool CMMain::isTownMapFar() const
-{
-    const LayerPanZoom* map = townMap(*this);
-    return map && map->scaleX() < kZoomedOutScale;
-}
-
-void CMMain::showScalePicture(bool far)
-{
-    // A far map shows the zoom in, a near one the zoom out.
-    SpriteFrameCache::shared().addSheet("ui/programmable.plist");
-    const char* frame = far ? "programmable_scale_1.png" : "programmable_scale_0.png";
-    for (ControlState stateOfButton : {ControlState::Normal, ControlState::Highlighted})
-        if (NineSlice* picture = NineSlice::createWithFrameName(frame))
-            m_pButtonScale->setBackground(picture, stateOfButton);
 }
 
 void CMMain::addPlayerTip()

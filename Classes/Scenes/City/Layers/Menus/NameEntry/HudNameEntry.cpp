@@ -26,18 +26,18 @@ void HudNameEntry::onLoaded()
     if (!_labelName)
         return;
     _field = fieldFromTemplate(*_labelName, this);
-    _shift.add(this, KeyboardShift::kNameEntryShare);
+    keyboardShift().add(this, KeyboardShift::kNameEntryShare);
 }
 
-void HudNameEntry::onTextFieldAttachWithIME(YKNativeTextField*)
+void HudNameEntry::onTextFieldAttachWithIME(YKNativeTextField* field)
 {
-    _shift.attach();
+    ShiftingFieldsDelegate::onTextFieldAttachWithIME(field);
     _labelName->setVisible(false);
 }
 
-void HudNameEntry::onTextFieldDetachWithIME(YKNativeTextField*)
+void HudNameEntry::onTextFieldDetachWithIME(YKNativeTextField* field)
 {
-    _shift.detach();
+    ShiftingFieldsDelegate::onTextFieldDetachWithIME(field);
     showPlaceholder();
 }
 

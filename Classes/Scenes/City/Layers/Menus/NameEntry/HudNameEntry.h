@@ -5,20 +5,18 @@
 #include "Engine/SceneFile/NodeLoader.h"
 #include "Overlays/Components/Requests.h"
 #include "Overlays/Components/TextFields.h"
-#include "UIExt/YKNativeTextField.h"
 
 namespace engine {
 class Label;
 }
 
 /// Where a new player chooses the name that others see. It stays until the server takes a name.
-class HudNameEntry : public engine::Layer, public engine::Bindable, public YKNativeTextFieldDelegate {
+class HudNameEntry : public engine::Layer, public engine::Bindable, public ShiftingFieldsDelegate {
 public:
     static HudNameEntry* create() { return engine::make<HudNameEntry>(); }
 
     void onTextFieldAttachWithIME(YKNativeTextField* field) override;
     void onTextFieldDetachWithIME(YKNativeTextField* field) override;
-    void onTextFieldReturn(YKNativeTextField*) override {}
 
     void onButtonOK();
     void onButtonDice();
@@ -46,7 +44,6 @@ private:
     engine::RefPtr<engine::Label> _labelName;
     engine::RefPtr<engine::Label> _labelOK;
     engine::RefPtr<YKNativeTextField> _field;
-    KeyboardShift _shift;
     /// The name out with the server; empty while none is.
     std::string _sentName;
 };

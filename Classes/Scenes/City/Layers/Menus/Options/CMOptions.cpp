@@ -74,7 +74,7 @@ void CMOptions::onLoaded()
         _fieldPassword = fieldFromTemplate(*m_pLabelPassword, this, true);
         _fieldConfirm = fieldFromTemplate(*m_pLabelPasswordConfirm, this, true);
     }
-    _shift.add(this, KeyboardShift::kFormShare);
+    keyboardShift().add(this, KeyboardShift::kFormShare);
     // The wallet's store is not offered in this build.
     if (m_pLabelEnterLingQian)
         m_pLabelEnterLingQian->setVisible(false);

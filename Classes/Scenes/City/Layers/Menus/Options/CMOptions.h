@@ -7,7 +7,6 @@
 #include "Overlays/Components/VolumeSliders.h"
 #include "Scenes/Title/Layers/Menus/Login/LoginMenus.h"
 #include "Scenes/Title/LoginWeb.h"
-#include "UIExt/YKNativeTextField.h"
 
 namespace engine {
 class Label;
@@ -17,7 +16,7 @@ class Sprite;
 
 /// The player's options in the game: the two volumes, the version, the mailbox, the credits and the FAQ,
 /// binding a visitor player to an e-mail address and password, and logging out.
-class CMOptions : public engine::Layer, public engine::Bindable, public YKNativeTextFieldDelegate {
+class CMOptions : public engine::Layer, public engine::Bindable, public ShiftingFieldsDelegate {
 public:
     static CMOptions* create() { return engine::make<CMOptions>(); }
 
@@ -29,10 +28,6 @@ public:
     void alert(const std::string& textId);
 
     void onExit() override;
-
-    void onTextFieldAttachWithIME(YKNativeTextField*) override { _shift.attach(); }
-    void onTextFieldDetachWithIME(YKNativeTextField*) override { _shift.detach(); }
-    void onTextFieldReturn(YKNativeTextField*) override {}
 
 private:
     void bind(engine::Binder& file) override;
@@ -66,7 +61,6 @@ private:
     engine::RefPtr<YKNativeTextField> _fieldEmail;
     engine::RefPtr<YKNativeTextField> _fieldPassword;
     engine::RefPtr<YKNativeTextField> _fieldConfirm;
-    KeyboardShift _shift;
     LoadingCover _loading;
 };
 using CMOptionsLoader = engine::LoaderFor<CMOptions>;

@@ -53,7 +53,7 @@ void PlayerInfoComLayer::onLoaded()
 {
     if (m_pLabelMail)
         _fieldMail = fieldFromTemplate(*m_pLabelMail, this);
-    _shift.add(this, KeyboardShift::kFormShare);
+    keyboardShift().add(this, KeyboardShift::kFormShare);
     underlineLink();
 }
 
@@ -118,17 +118,17 @@ void PlayerInfoComLayer::onTouchEnded(const engine::Touch& touch)
         DeviceModule::openURL(kWebSite);
 }
 
-void PlayerInfoComLayer::onTextFieldAttachWithIME(YKNativeTextField*)
+void PlayerInfoComLayer::onTextFieldAttachWithIME(YKNativeTextField* field)
 {
-    _shift.attach();
+    ShiftingFieldsDelegate::onTextFieldAttachWithIME(field);
     if (m_pLabelMail)
         m_pLabelMail->setVisible(false);
 }
 
-void PlayerInfoComLayer::onTextFieldDetachWithIME(YKNativeTextField*)
+void PlayerInfoComLayer::onTextFieldDetachWithIME(YKNativeTextField* field)
 {
-    _shift.detach();
-    if (m_pLabelMail && _shift.attachedFields() == 0)
+    ShiftingFieldsDelegate::onTextFieldDetachWithIME(field);
+    if (m_pLabelMail && keyboardShift().attachedFields() == 0)
         m_pLabelMail->setVisible(textOf(_fieldMail).empty());
 }
 
@@ -155,7 +155,7 @@ void PlayerInfoComLayer::onCommitMail()
     playClick();
     const std::string email = textOf(_fieldMail);
     if (email.empty())
-        return showAlertViewAndCloseMe("verify_email_null");
+        return alert("verify_email_null");
     postEmail(email);
 }
 
@@ -170,7 +170,7 @@ void PlayerInfoComLayer::postEmail(const std::string& email)
     _loading.show(this, kZLoading, kTagLoading);
 }
 
-void PlayerInfoComLayer::showAlertViewAndCloseMe(const std::string& textId)
+void PlayerInfoComLayer::alert(const std::string& textId)
 {
     if (NUIAlert* shown = alertOnForm(this, textId))
         shown->setTarget(engine::whileAlive(this, [this](NUIAlert*) { resumeInputLabel(); }));
@@ -183,7 +183,7 @@ void PlayerInfoComLayer::onCommitEmailResponse(const LoginWeb::Reply& reply)
     if (!parent())
         return;
     if (const char* failure = LoginWeb::failureTextId(reply, refusalText(reply.body["err_id"].getInt())))
-        return showAlertViewAndCloseMe(failure);
+        return alert(failure);
     if (_fieldMail)
         _fieldMail->setVisible(false);
     if (NUIAlert* shown = alertOnForm(this, "verify_to_check_email"))

@@ -6,7 +6,6 @@
 #include "Overlays/Components/TextFields.h"
 #include "Scenes/Title/Layers/Menus/Login/LoginMenus.h"
 #include "Scenes/Title/LoginWeb.h"
-#include "UIExt/YKNativeTextField.h"
 
 namespace engine {
 class Label;
@@ -14,7 +13,7 @@ class MenuItemImage;
 } // namespace engine
 
 /// Sends an e-mail address to be verified for the player's account, and links to the game's web site.
-class PlayerInfoComLayer : public engine::Layer, public engine::Bindable, public YKNativeTextFieldDelegate {
+class PlayerInfoComLayer : public engine::Layer, public engine::Bindable, public ShiftingFieldsDelegate {
 public:
     static PlayerInfoComLayer* create() { return engine::make<PlayerInfoComLayer>(); }
 
@@ -24,8 +23,6 @@ public:
     static constexpr int kLinkTouchPriority = -129;
 
     void postEmail(const std::string& email);
-    /// An alert over the form, which stays open.
-    void showAlertViewAndCloseMe(const std::string& textId);
 
     void onEnter() override;
     void onExit() override;
@@ -35,7 +32,6 @@ public:
 
     void onTextFieldAttachWithIME(YKNativeTextField*) override;
     void onTextFieldDetachWithIME(YKNativeTextField*) override;
-    void onTextFieldReturn(YKNativeTextField*) override {}
 
     /// Whether a world point lies on the web-site link.
     bool isOnLink(engine::Vec2 world) const;
@@ -49,6 +45,8 @@ private:
     void onButtonCloseForm();
     void onCommitEmailResponse(const LoginWeb::Reply& reply);
     void resumeInputLabel();
+    /// An alert on the form, which stays open; the field shows again with the alert's button.
+    void alert(const std::string& textId);
     void underlineLink();
 
     engine::RefPtr<engine::Label> m_pLabelMail;
@@ -58,7 +56,6 @@ private:
     engine::RefPtr<engine::MenuItemImage> m_pBtnClose;
 
     engine::RefPtr<YKNativeTextField> _fieldMail;
-    KeyboardShift _shift;
     LoadingCover _loading;
 };
 using PlayerInfoComLayerLoader = engine::LoaderFor<PlayerInfoComLayer>;

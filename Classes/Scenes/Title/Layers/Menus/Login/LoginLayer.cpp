@@ -66,8 +66,7 @@ void LoginLayer::onLoaded()
     _fieldPassword = fieldFromTemplate(*m_pLabelPassword, this, true);
     if (_remember)
         _fieldPassword->setString(engine::CredentialStore::shared().read(kPasswordItem).value_or("").c_str());
-    _shift.add(this, KeyboardShift::kFormShare);
-    // The title artwork (the title layer's m_pNodeTitle) moves up by an eighth beside it.
+    shiftFormWithTitle(keyboardShift(), this);
 }
 
 void LoginLayer::showFields(bool shown)
@@ -133,7 +132,7 @@ void LoginLayer::onHttpLoginCompleted(const LoginWeb::Reply& reply)
 {
     _loading.hide();
     if (const char* failure = LoginWeb::failureTextId(reply, "item_hint_086"))
-        return showAlertViewAndCloseMe(failure);
+        return closeWithAlert(this, failure);
     DatModule& store = *DatModule::sharedDatModule();
     rememberLogin();
     store._visitorData.member("is_visitor") = false;
@@ -156,7 +155,7 @@ void LoginLayer::onHttpCheckVisitorCompleted(const LoginWeb::Reply& reply)
     _loading.hide();
     if (reply.outcome == LoginWeb::Outcome::TransportFailure ||
         reply.outcome == LoginWeb::Outcome::Unreadable || !reply.hasIntegerResult())
-        return showAlertViewAndCloseMe("item_hint_082");
+        return closeWithAlert(this, "item_hint_082");
     DatModule::sharedDatModule()->_visitorData = reply.body;
     showFields(false);
     engine::Node* scene = titleSceneOf(this);
@@ -201,11 +200,11 @@ void LoginLayer::onResetPasswordCompleted(const LoginWeb::Reply& reply)
 {
     _loading.hide();
     LoginWeb::sortReply(
-        reply, [this](const char* text) { showAlertViewAndCloseMe(text); },
-        [this](int code) { showAlertViewAndCloseMe(resetRefusalText(code)); },
+        reply, [this](const char* text) { closeWithAlert(this, text); },
+        [this](int code) { closeWithAlert(this, resetRefusalText(code)); },
         [this, &reply] {
             if (reply.code() == kResetMailSent)
-                return showAlertViewAndCloseMe("item_hint_111");
+                return closeWithAlert(this, "item_hint_111");
             showForm(true);
         });
 }

@@ -6,7 +6,6 @@
 #include "Overlays/Components/TextFields.h"
 #include "Scenes/Title/Layers/Menus/Login/LoginMenus.h"
 #include "Scenes/Title/LoginWeb.h"
-#include "UIExt/YKNativeTextField.h"
 
 namespace engine {
 class Label;
@@ -17,7 +16,7 @@ class Sprite;
 
 /// Logs in with an account name and password, remembers them on request, and leads to registration and
 /// the password reset.
-class LoginLayer : public engine::Layer, public engine::Bindable, public YKNativeTextFieldDelegate {
+class LoginLayer : public engine::Layer, public engine::Bindable, public ShiftingFieldsDelegate {
 public:
     static LoginLayer* create() { return engine::make<LoginLayer>(); }
 
@@ -27,13 +26,8 @@ public:
     /// The credential store's item of the remembered password.
     static constexpr const char* kPasswordItem = "password";
 
-    void showAlertViewAndCloseMe(const std::string& textId) { closeWithAlert(this, textId); }
     /// The line under the fields says this in place of its usual hint.
     void showTip(const std::string& text);
-
-    void onTextFieldAttachWithIME(YKNativeTextField*) override { _shift.attach(); }
-    void onTextFieldDetachWithIME(YKNativeTextField*) override { _shift.detach(); }
-    void onTextFieldReturn(YKNativeTextField*) override {}
 
 private:
     void bind(engine::Binder& file) override;
@@ -65,7 +59,6 @@ private:
 
     engine::RefPtr<YKNativeTextField> _fieldName;
     engine::RefPtr<YKNativeTextField> _fieldPassword;
-    KeyboardShift _shift;
     LoadingCover _loading;
     bool _remember = true;
 };

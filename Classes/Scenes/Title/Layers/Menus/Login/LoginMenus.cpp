@@ -8,6 +8,7 @@
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIAlert.h"
 #include "Overlays/Components/NUIAlertView.h"
+#include "Overlays/Components/TextFields.h"
 #include "Scenes/Title/Layers/Menus/Login/LoginLayer.h"
 #include "Scenes/Title/Layers/Menus/ServerList/ServerListLayer.h"
 #include "Scenes/Title/Layers/TitleLayer.h"
@@ -39,6 +40,16 @@ void LoadingCover::hide()
     if (engine::Node* overlay = _overlay.get())
         overlay->removeFromParent();
     _overlay = nullptr;
+}
+
+void shiftFormWithTitle(KeyboardShift& shift, engine::Node* form)
+{
+    shift.add(form, KeyboardShift::kFormShare);
+    // The form is read before it joins the scene, which is then the running one.
+    engine::Node* scene = titleSceneOf(form);
+    if (auto* title = scene ? dynamic_cast<TitleLayer*>(scene->childByTag(kTagTitleLayer)) : nullptr)
+        if (engine::Node* artwork = title->getNodeTitle())
+            shift.add(artwork, KeyboardShift::kTitleShare);
 }
 
 void backToTitle(engine::Node* scene)

@@ -42,6 +42,10 @@ private:
     engine::WeakPtr<engine::Node> _overlay;
 };
 
+class KeyboardShift;
+/// Moves the form, and the title artwork above it, out of the keyboard's way.
+void shiftFormWithTitle(KeyboardShift& shift, engine::Node* form);
+
 /// Brings back the title's Start and Options once a login menu has closed after a failure.
 void backToTitle(engine::Node* scene);
 

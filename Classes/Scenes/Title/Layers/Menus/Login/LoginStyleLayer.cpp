@@ -126,7 +126,7 @@ void LoginStyleLayer::onHttpLoginCompleted(const LoginWeb::Reply& reply)
 {
     _loading.hide();
     if (const char* failure = LoginWeb::failureTextId(reply, "item_hint_086"))
-        return showAlertViewAndCloseMe(failure);
+        return closeWithAlert(this, failure);
     DatModule& store = *DatModule::sharedDatModule();
     store._visitorData.member("is_visitor") = _visitor;
     store._loginData = reply.body;

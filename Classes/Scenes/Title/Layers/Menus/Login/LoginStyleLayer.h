@@ -24,7 +24,6 @@ public:
 
     void onLoginResult(int code, const std::string& message, const std::string& userId,
                        const std::string& token) override;
-    void showAlertViewAndCloseMe(const std::string& textId) { closeWithAlert(this, textId); }
 
 private:
     /// The channel whose button was pressed, whose login page gets the token.

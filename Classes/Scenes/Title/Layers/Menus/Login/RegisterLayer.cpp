@@ -62,7 +62,7 @@ void RegisterLayer::onLoaded()
     _fieldName = fieldFromTemplate(*m_pLabelUsername, this);
     _fieldPassword = fieldFromTemplate(*m_pLabelPassword, this, true);
     _fieldConfirm = fieldFromTemplate(*m_pLabelPasswordConfirm, this, true);
-    _shift.add(this, KeyboardShift::kFormShare);
+    shiftFormWithTitle(keyboardShift(), this);
 }
 
 void RegisterLayer::showFields(bool shown)

@@ -6,7 +6,6 @@
 #include "Overlays/Components/TextFields.h"
 #include "Scenes/Title/Layers/Menus/Login/LoginMenus.h"
 #include "Scenes/Title/LoginWeb.h"
-#include "UIExt/YKNativeTextField.h"
 
 namespace engine {
 class BitmapLabel;
@@ -15,17 +14,13 @@ class MenuItemImage;
 } // namespace engine
 
 /// Makes an account from an address and a password, and offers to bind the device's visitor player to it.
-class RegisterLayer : public engine::Layer, public engine::Bindable, public YKNativeTextFieldDelegate {
+class RegisterLayer : public engine::Layer, public engine::Bindable, public ShiftingFieldsDelegate {
 public:
     static RegisterLayer* create() { return engine::make<RegisterLayer>(); }
 
     void sendRegisterRequest(bool bind);
     /// An alert over the menu; the fields hide while it shows.
     void alert(const std::string& textId);
-
-    void onTextFieldAttachWithIME(YKNativeTextField*) override { _shift.attach(); }
-    void onTextFieldDetachWithIME(YKNativeTextField*) override { _shift.detach(); }
-    void onTextFieldReturn(YKNativeTextField*) override {}
 
 private:
     void bind(engine::Binder& file) override;
@@ -57,7 +52,6 @@ private:
     engine::RefPtr<YKNativeTextField> _fieldName;
     engine::RefPtr<YKNativeTextField> _fieldPassword;
     engine::RefPtr<YKNativeTextField> _fieldConfirm;
-    KeyboardShift _shift;
     LoadingCover _loading;
 };
 using RegisterLayerLoader = engine::LoaderFor<RegisterLayer>;

@@ -9,7 +9,6 @@
 #include "Engine/Scene/Director.h"
 #include "Engine/Services/Files.h"
 #include "Engine/Services/HttpClient.h"
-#include "Engine/Services/Random.h"
 #include "Engine/Services/Settings.h"
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
@@ -18,67 +17,23 @@
 #include "Modules/IapModule.h"
 #include "Modules/NetModule.h"
 #include "Overlays/Components/MenuHelpers.h"
-#include "Overlays/Components/NUITextBox.h"
 #include "Scenes/Title/Layers/Menus/Login/LoginMenus.h"
 #include "Scenes/Title/Layers/Menus/LoginPhase.h"
 #include "Scenes/Title/Layers/Menus/Upgrade/PartialDownload.h"
-
-#include <fmt/core.h>
+#include "Scenes/Title/Layers/Menus/Upgrade/UpdateFolder.h"
 
 #include <filesystem>
 
+using namespace update_folder;
+
 namespace {
 
-constexpr int kTagAdvertisement = 100;
 constexpr float kProgressInterval = 0.03333f;
-/// Where the particles ride at 0 %, as a share of the bar's width from its middle.
-constexpr float kParticleStart = -47.5f;
-constexpr float kFull = 100;
 /// A list without entries still moves the bar a little.
 constexpr float kEmptyStep = 0.1f;
 /// Retries of one file before the update gives up.
 constexpr int kMaxRetries = 3;
-constexpr int kTipCount = 10;
-constexpr float kTipFontSize = 20;
 constexpr float kTownFadeSeconds = 3;
-constexpr const char* kTipColour = "##C(38,10,7)##";
-constexpr const char* kDownloadFolder = "download/";
-constexpr const char* kPackagedAdvertisement = "res_hd/ui_update_adv.png";
-
-std::string writable()
-{
-    return engine::Files::shared().writableDirectory();
-}
-
-bool fileExists(const std::string& path)
-{
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
-
-std::optional<std::string> readFile(const std::string& path)
-{
-    if (!fileExists(path))
-        return std::nullopt;
-    const bool reports = engine::Files::shared().reportsMissing();
-    engine::Files::shared().setReportsMissing(false);
-    std::optional<std::string> bytes = engine::Files::shared().read(path);
-    engine::Files::shared().setReportsMissing(reports);
-    return bytes;
-}
-
-bool writeFile(const std::string& rel, std::string_view bytes)
-{
-    UpgradeLayer::mkdirResursivelyWithWriteablePath(rel);
-    return engine::Files::writeAtomically(writable() + rel, bytes);
-}
-
-std::string tipText()
-{
-    const int n = engine::Random::shared().between(1, kTipCount);
-    return DatModuleUtil::getString(n < kTipCount ? fmt::format("game_tips_000{}", n)
-                                                  : fmt::format("game_tips_00{}", n));
-}
 
 bool isRefusal(const JsonBox::Value& response)
 {
@@ -87,24 +42,6 @@ bool isRefusal(const JsonBox::Value& response)
 }
 
 } // namespace
-
-std::string UpgradeLayer::getWriteablePathFromRelativePath(const std::string& rel)
-{
-    return writable() + rel;
-}
-
-std::string UpgradeLayer::getUpgradablePathFromRelativePath(const std::string& rel)
-{
-    const std::string downloaded = writable() + kDownloadFolder + rel;
-    return isSafeResourcePath(rel) && fileExists(downloaded) ? downloaded : rel;
-}
-
-void UpgradeLayer::mkdirResursivelyWithWriteablePath(const std::string& rel)
-{
-    const std::size_t slash = rel.rfind('/');
-    if (slash != std::string::npos)
-        engine::Files::makeDirectories(writable() + rel.substr(0, slash));
-}
 
 void UpgradeLayer::bind(engine::Binder& file)
 {
@@ -127,40 +64,6 @@ void UpgradeLayer::onLoaded()
     IapModule::sharedIapModule()->init();
 }
 
-void UpgradeLayer::addAdvertisement()
-{
-    const std::string downloaded = writable() + kDownloadFolder + "ad/ui_update_adv.png";
-    engine::Sprite* picture =
-        engine::Sprite::create(fileExists(downloaded) ? downloaded : kPackagedAdvertisement);
-    engine::Node* place = childByTag(kTagAdvertisement);
-    if (!picture || !place)
-        return;
-    picture->setPosition(place->position());
-    addChild(picture);
-}
-
-void UpgradeLayer::addProgressBar()
-{
-    _progressBar = engine::ProgressBar::create(engine::Sprite::createWithFrame(m_pProgressAvatar->frame()));
-    if (!_progressBar)
-        return;
-    _progressBar->setDirection(engine::ProgressBar::Direction::LeftToRight);
-    _progressBar->setPercentage(0);
-    _progressBar->setPosition(m_pProgressAvatar->position());
-    m_pProgressAvatar->parent()->addChild(_progressBar, m_pProgressAvatar->zOrder());
-}
-
-void UpgradeLayer::addTip()
-{
-    const engine::Size room = m_pLabelTip->contentSize();
-    m_pLabelTip->setText("");
-    NUITextBox* box =
-        NUITextBox::create(kTipColour + tipText(), DatModule::sharedDatModule()->getTtfFontName(),
-                           kTipFontSize, {room.width, 0});
-    box->setPosition({0, room.height * 0.5f + box->contentSize().height});
-    m_pLabelTip->addChild(box);
-}
-
 void UpgradeLayer::onEnter()
 {
     engine::Layer::onEnter();
@@ -172,33 +75,12 @@ void UpgradeLayer::onEnter()
     download(resources["file"].getString(), kNewList);
 }
 
-void UpgradeLayer::onProgress(float dt)
-{
-    if (!m_pParticleProgress->isEmitting())
-        m_pParticleProgress->restart();
-    const float current = _progressBar ? _progressBar->percentage() : 0;
-    const float shown = std::min(current + dt * kFull, _progressTarget);
-    m_pLabelProgress->setText(fmt::format("{}%", int(_progressTarget)));
-    if (!_progressBar)
-        return;
-    _progressBar->setPercentage(shown);
-    const float width = _progressBar->contentSize().width;
-    m_pParticleProgress->setPosition(
-        {width * (shown + kParticleStart) / kFull, m_pParticleProgress->position().y});
-}
-
-void UpgradeLayer::growTarget(float step)
-{
-    if (_progressTarget < kFull)
-        _progressTarget += step;
-}
-
 void UpgradeLayer::download(const std::string& url, const std::string& tag)
 {
     growTarget(_toDownloadCount > 0 ? kFull / float(_toDownloadCount) : kEmptyStep);
     if (const std::size_t slash = tag.find('/'); slash != std::string::npos)
         m_pLabelText->setText(DatModuleUtil::getString("item_hint_122") + tag.substr(slash + 1));
-    mkdirResursivelyWithWriteablePath(tag);
+    makeFoldersFor(tag);
     const PartialDownload part(writable() + tag);
     // The list is always fetched whole, so no part of an older one can be joined to it.
     if (_index < 0)

@@ -30,11 +30,6 @@ public:
     /// True until the packaged files have been copied once.
     static constexpr const char* kCopyFlagSetting = "flag_copy_res_from_app";
 
-    static std::string getWriteablePathFromRelativePath(const std::string& rel);
-    /// W + "download/" + rel if that file exists, else rel.
-    static std::string getUpgradablePathFromRelativePath(const std::string& rel);
-    static void mkdirResursivelyWithWriteablePath(const std::string& rel);
-
     void download(const std::string& url, const std::string& tag);
     void downloadNextUpgrade();
     void initUpgrade();
@@ -47,6 +42,10 @@ public:
     void onEnter() override;
 
 private:
+    static constexpr float kFull = 100;
+    /// Where the particles ride at 0 %, as a share of the bar's width from its middle.
+    static constexpr float kParticleStart = -47.5f;
+
     void bind(engine::Binder& file) override;
     void onLoaded() override;
     void addAdvertisement();
