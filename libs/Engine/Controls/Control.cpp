@@ -92,7 +92,12 @@ void Control::onTouchCancelled(const Touch& touch)
 
 bool Control::isTouchableAt(Vec2 world) const
 {
-    return isShowing() && !isClippedAt(world) && touchArea().contains(convertToNode(world));
+    const Rect area = touchArea();
+    const Insets& margins = _touchMargins;
+    const Rect reach{
+        {area.minX() - margins.left, area.minY() - margins.bottom},
+        {area.size.width + margins.left + margins.right, area.size.height + margins.top + margins.bottom}};
+    return isShowing() && !isClippedAt(world) && reach.contains(convertToNode(world));
 }
 
 void Control::letGo()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Drawing/SpriteFrame.h"
 #include "Engine/Scene/Node.h"
 
 #include <functional>
@@ -29,6 +30,9 @@ public:
     void setEnabled(bool enabled);
     bool isHighlighted() const { return _highlighted; }
     void setHighlighted(bool highlighted);
+    /// How far beyond its touch area it still takes a touch, so that a caption drawn beside it is part of it.
+    void setTouchMargins(Insets margins) { _touchMargins = margins; }
+    const Insets& touchMargins() const { return _touchMargins; }
 
     void onExit() override;
     bool onTouchBegan(const Touch& touch) override;
@@ -54,6 +58,7 @@ private:
 
     std::vector<Binding> _bindings;
     std::optional<int> _finger;
+    Insets _touchMargins;
     bool _enabled = true;
     bool _highlighted = false;
 };

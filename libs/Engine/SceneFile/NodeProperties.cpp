@@ -251,6 +251,7 @@ const Rule kRules[] = {
     rule<Menu>("enabled", &Menu::setEnabled, &Property::flag),
     rule<MenuItem>("enabled", &MenuItem::setEnabled, &Property::flag),
     rule<Control>("enabled", &Control::setEnabled, &Property::flag),
+    rule<Control>("touchMargins", &Control::setTouchMargins, insetsOf),
     rule<Slider>("minimum", &Slider::setMinimum, &Property::number),
     rule<Slider>("maximum", &Slider::setMaximum, &Property::number),
     rule<Slider>("value", &Slider::setValue, &Property::number),

@@ -283,6 +283,39 @@ TEST_F(ControlTest, AButtonShowsWhatItsStateHasAndOtherwiseTheNormalLook)
     EXPECT_EQ(look(), std::tuple("休整", kWhite, true, false));
 }
 
+TEST_F(ControlTest, AButtonTakesTouchesWithinItsMarginsAndNoFurther)
+{
+    ControlButton* button = ControlButton::create();
+    button->setPreferredSize(kButtonSize);
+    button->setPosition(kHere);
+    button->setTouchMargins({.left = 0, .top = 0, .right = 0, .bottom = 16});
+    scene()->addChild(button);
+    int taps = 0;
+    button->addHandler(ControlEvent::TouchUpInside, [&](Node*) { ++taps; });
+
+    // The button spans 150 to 250 across and 180 to 220 up.
+    const struct {
+        Vec2 at;
+        bool taken;
+    } cases[] = {
+        {{200, 170}, true},  {{151, 165}, true},  {{200, 164}, true},  {{200, 163}, false},
+        {{149, 170}, false}, {{251, 170}, false}, {{200, 223}, false},
+    };
+    for (const auto& [at, taken] : cases) {
+        press(at);
+        EXPECT_EQ(button->isHighlighted(), taken) << at.x << "," << at.y;
+        lift(at);
+        EXPECT_EQ(std::exchange(taps, 0), taken ? 1 : 0) << at.x << "," << at.y;
+    }
+
+    // A finger that slides from the seal down into the margin still lifts on the button.
+    press(kHere);
+    moveTo({200, 170});
+    EXPECT_TRUE(button->isHighlighted());
+    lift({200, 170});
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(ControlTest, ASliderFollowsTheFingerWithinItsRange)
 {
     Node* progress = box({200, 10});
