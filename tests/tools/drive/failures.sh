@@ -39,6 +39,7 @@ fails 'unknown option colour' 'launch{colour="red"}'
 fails 'unknown page town' 'launch{page="town"}'
 fails 'there is no profile "god"' 'launch{profile="god"}'
 fails 'there is no failure "slow"' 'server.fail("slow")'
+fails 'seed must be a whole number, not "x"' 'monkey{seed="x"}'
 fails 'there is no launch source "sky"' 'set_launch_source("sky")'
 fails 'argument 2 must be JSON' 'server.reply("player.getinfo", "{")'
 TAVROSK_CIPHER_KEY=0123456789abcdef TAVROSK_SIGNING_SALT=saltsalt9 \
