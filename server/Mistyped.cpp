@@ -17,7 +17,8 @@ Value ofAnotherType(const Value& value)
     if (value.isString()) {
         const std::string& text = value.getString();
         // Numbers that the protocol sends as text come back as the number they say, when they say one.
-        const bool digits = !text.empty() && text.size() < 10 && text.find_first_not_of("0123456789") == text.npos;
+        const bool digits =
+            !text.empty() && text.size() < 10 && text.find_first_not_of("0123456789") == text.npos;
         return digits ? Value(std::stoi(text)) : Value(int(text.size()));
     }
     if (value.isInteger())

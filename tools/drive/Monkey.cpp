@@ -50,7 +50,10 @@ public:
 
     /// From 0 to `limit` - 1.
     std::size_t below(std::size_t limit) { return limit ? std::size_t(_engine() % limit) : 0; }
-    float between(float low, float high) { return low + (high - low) * float(_engine() >> 40) / float(1 << 24); }
+    float between(float low, float high)
+    {
+        return low + (high - low) * float(_engine() >> 40) / float(1 << 24);
+    }
     bool oneIn(int count) { return below(std::size_t(count)) == 0; }
     Vec2 pointIn(const Rect& area)
     {
@@ -64,9 +67,23 @@ private:
 
 /// What the player types: names, numbers, nonsense, and what a field must never take as more than text.
 constexpr std::array kTexts = {
-    "樱", "织田", "武田信玄", "player01", "a", "1234567", "0", "-1", "99999999999999999999",
-    "' OR 1=1 --", "%s%s%n", "{\"result\":1}", "../../etc/passwd", "  ", "长长长长长长长长长长长长长长长长长长长长长长长长",
-    "line\nbreak", "\n",
+    "樱",
+    "织田",
+    "武田信玄",
+    "player01",
+    "a",
+    "1234567",
+    "0",
+    "-1",
+    "99999999999999999999",
+    "' OR 1=1 --",
+    "%s%s%n",
+    "{\"result\":1}",
+    "../../etc/passwd",
+    "  ",
+    "长长长长长长长长长长长长长长长长长长长长长长长长",
+    "line\nbreak",
+    "\n",
 };
 
 /// What the screen holds, whatever moves: the nodes that show, their names and texts.
@@ -127,8 +144,8 @@ public:
         text += "its last actions:\n";
         for (const std::string& action : _last)
             text += "  " + action + "\n";
-        text += fmt::format("the same again: the same launch, then monkey{{seed=\"{}\", actions=\"{}\"}}", _plan.seed,
-                           _done + 1);
+        text += fmt::format("the same again: the same launch, then monkey{{seed=\"{}\", actions=\"{}\"}}",
+                            _plan.seed, _done + 1);
         return text;
     }
 
@@ -140,10 +157,7 @@ public:
         return names;
     }
 
-    void reportLastActions() const
-    {
-        fmt::print(stderr, "{}\n{}", report("it stopped"), describeScene());
-    }
+    void reportLastActions() const { fmt::print(stderr, "{}\n{}", report("it stopped"), describeScene()); }
 
 private:
     void note(std::string action)
@@ -267,7 +281,8 @@ private:
         const Vec2 to = _dice.oneIn(3) ? from + Vec2{_dice.between(-40, 40), _dice.between(-40, 40)}
                                        : _dice.pointIn(screen());
         const float seconds = _dice.between(0.05f, 0.8f);
-        note(fmt::format("drag {:.0f},{:.0f} to {:.0f},{:.0f} in {:.2f} s", from.x, from.y, to.x, to.y, seconds));
+        note(fmt::format("drag {:.0f},{:.0f} to {:.0f},{:.0f} in {:.2f} s", from.x, from.y, to.x, to.y,
+                         seconds));
         touch({{from, to}}, seconds);
     }
 
