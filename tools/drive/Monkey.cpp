@@ -427,8 +427,6 @@ void playMonkey(Stage& stage, const MonkeyPlan& plan)
 {
     if (plan.actions < 0)
         throw std::runtime_error("a random player takes no fewer than 0 actions");
-    if (!stage.isLaunched())
-        stage.launch();
     fmt::print(stderr, "the random player of seed {} begins its {} actions\n", plan.seed, plan.actions);
     Monkey monkey(stage, plan);
     // It plays for long, and most of a frame's cost is its drawing.
@@ -438,6 +436,8 @@ void playMonkey(Stage& stage, const MonkeyPlan& plan)
     __sanitizer_set_death_callback(onSanitizerDeath);
 #endif
     try {
+        if (!stage.isLaunched())
+            stage.launch();
         monkey.play();
     } catch (const std::exception& error) {
         g_playing = nullptr;
