@@ -130,7 +130,7 @@ public:
             act();
             // A fault that no exchange met in its action would otherwise wait for whichever comes next.
             if (faulty)
-                _stage.practiceServer().fail(std::nullopt);
+                disarmFault();
             if (const Scene* scene = Director::shared().runningScene())
                 _scenes.insert(scene->className());
             checkWayOn();
@@ -205,10 +205,21 @@ private:
             std::pair{"late", server::Failure::Late},       std::pair{"mistyped", server::Failure::Mistyped},
             std::pair{"expired", server::Failure::Expired},
         };
+        // Logins and downloads fail only when no server is there at all.
+        if (_dice.oneIn(8)) {
+            _stage.practiceServer().setDown(true);
+            return note("no server answers in this action");
+        }
         // An ended session sends the player back to the title, which takes a while to play again.
         const auto& [name, failure] = kFaults[_dice.oneIn(40) ? 4 : _dice.below(4)];
         _stage.practiceServer().fail(failure);
         note(fmt::format("a game-server exchange in this action fails: {}", name));
+    }
+
+    void disarmFault()
+    {
+        _stage.practiceServer().fail(std::nullopt);
+        _stage.practiceServer().setDown(false);
     }
 
     void act()
@@ -428,6 +439,7 @@ void playMonkey(Stage& stage, const MonkeyPlan& plan)
     if (plan.actions < 0)
         throw std::runtime_error("a random player takes no fewer than 0 actions");
     fmt::print(stderr, "the random player of seed {} begins its {} actions\n", plan.seed, plan.actions);
+    const double start = stage.seconds();
     Monkey monkey(stage, plan);
     // It plays for long, and most of a frame's cost is its drawing.
     stage.setFramesPerDrawing(plan.framesPerDrawing);
@@ -445,7 +457,7 @@ void playMonkey(Stage& stage, const MonkeyPlan& plan)
     }
     g_playing = nullptr;
     fmt::print("the random player of seed {} did {} actions in {:.0f} s of play, in {}\n", plan.seed,
-               plan.actions, stage.seconds(), monkey.scenesSeen());
+               plan.actions, stage.seconds() - start, monkey.scenesSeen());
 }
 
 } // namespace drive
