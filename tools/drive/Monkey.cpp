@@ -398,8 +398,12 @@ private:
         note("nothing to touch: the back key and taps everywhere");
         pressBack();
         _stage.wait(0.5f);
+        // A tap may take the other listeners away, so only their places and names are kept.
+        std::vector<std::pair<Vec2, std::string>> listeners;
         for (const Spot& spot : spots())
-            tap(spot.area.center(), nameOf(*spot.node));
+            listeners.emplace_back(spot.area.center(), nameOf(*spot.node));
+        for (const auto& [at, name] : listeners)
+            tap(at, name);
         for (float x : {0.1f, 0.5f, 0.9f})
             for (float y : {0.1f, 0.5f, 0.9f})
                 tap({screen().size.width * x, screen().size.height * y}, "anywhere");
