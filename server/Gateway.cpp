@@ -1,5 +1,6 @@
 #include "server/Gateway.h"
 
+#include "server/Mistyped.h"
 #include "server/Patch.h"
 #include "server/Store.h"
 #include "server/Wire.h"
@@ -47,15 +48,24 @@ Exchange Gateway::handle(std::string_view body)
         return refusal;
     for (const Value& request : batch->requests)
         _requestLog.push_back(request.toJson());
-    if (auto failure = rigged())
-        return *failure;
+    const std::optional<Failure> failure = std::exchange(_failure, std::nullopt);
+    if (failure)
+        if (auto early = rigged(*failure))
+            return *early;
 
     const auto owner = _store.sessionPlayer(batch->sid);
     if (!owner || *owner != batch->uid) {
         _log(fmt::format("refused a batch for \"{}\" under an unknown session", batch->uid));
         return sealed(Object{{"err_id", int(ErrorCode::SessionExpired)}});
     }
-    return answerBatch(*batch);
+    Value answer = answerBatch(*batch);
+    if (failure == Failure::Mistyped)
+        for (Value& result : answer.member("result").makeArray())
+            result.member("data") = mistyped(result["data"], _chance);
+    Exchange exchange = sealed(answer);
+    if (failure == Failure::Late)
+        exchange.lateBy = kLateSeconds;
+    return exchange;
 }
 
 std::optional<Gateway::Batch> Gateway::openBatch(std::string_view body, Exchange& refusal)
@@ -81,12 +91,10 @@ std::optional<Gateway::Batch> Gateway::openBatch(std::string_view body, Exchange
     return Batch{envelope["sid"].getString(), batch[0][kHeadUid].getString(), batch[1].getArray()};
 }
 
-std::optional<Exchange> Gateway::rigged()
+/// The failures that stand in for the answer; the others change an honest one.
+std::optional<Exchange> Gateway::rigged(Failure failure)
 {
-    const std::optional<Failure> failure = std::exchange(_failure, std::nullopt);
-    if (!failure)
-        return std::nullopt;
-    switch (*failure) {
+    switch (failure) {
     case Failure::Drop:
         return Exchange{200, {}, true};
     case Failure::Garbage: {
@@ -97,11 +105,14 @@ std::optional<Exchange> Gateway::rigged()
     }
     case Failure::Expired:
         return sealed(Object{{"err_id", int(ErrorCode::SessionExpired)}});
+    case Failure::Late:
+    case Failure::Mistyped:
+        break;
     }
     return std::nullopt;
 }
 
-Exchange Gateway::answerBatch(const Batch& batch)
+Value Gateway::answerBatch(const Batch& batch)
 {
     Store::Transaction transaction(_store);
     Value state = _store.playerState(batch.uid);
@@ -116,7 +127,7 @@ Exchange Gateway::answerBatch(const Batch& batch)
     JsonBox::Array broadcasts = broadcastsFor(batch.uid);
     if (!broadcasts.empty() && !results.empty() && results.front()["data"].isObject())
         results.front().member("data").member("new_broadcast") = std::move(broadcasts);
-    return sealed(Object{{"result", std::move(results)}});
+    return Object{{"result", std::move(results)}};
 }
 
 Value Gateway::answer(const Value& request, const std::string& uid, Value& state)

@@ -25,7 +25,16 @@ enum class Failure {
     Garbage,
     /// The answer says that the session is over.
     Expired,
+    /// The batch is answered, and its changes stored, but the answer leaves only some seconds later on
+    /// the server's clock.
+    Late,
+    /// The batch is answered, and its changes stored, but some fields of the responses come in another
+    /// JSON type: a number where text belongs, an object where a list does, and so on.
+    Mistyped,
 };
+
+/// How long, on the server's clock, a late answer is held.
+inline constexpr std::int64_t kLateSeconds = 4;
 
 /// What goes back over HTTP.
 struct Exchange {
@@ -33,6 +42,8 @@ struct Exchange {
     std::string body;
     /// The connection is to close without a whole answer.
     bool dropped = false;
+    /// Seconds on the server's clock to hold the answer before it leaves.
+    std::int64_t lateBy = 0;
 };
 
 /// "gateway.php": opens a batch, checks its signature and session, has each request handled, and seals
@@ -51,7 +62,8 @@ public:
     /// The next request of that name finds this value at the dotted path of the player state, and its
     /// reply's patch brings it to the game; a refusal throws it away with the rest.
     void arrangeState(const std::string& name, const std::string& path, JsonBox::Value value);
-    void failNext(Failure failure) { _failure = failure; }
+    /// None takes back a failure that has not come yet.
+    void failNext(std::optional<Failure> failure) { _failure = failure; }
     /// A broadcast to every player: the next answer to each carries it once, under "new_broadcast".
     void broadcast(std::string text);
     /// Each signed request so far, as its compact JSON text.
@@ -67,8 +79,8 @@ private:
     };
 
     std::optional<Batch> openBatch(std::string_view body, Exchange& refusal);
-    std::optional<Exchange> rigged();
-    Exchange answerBatch(const Batch& batch);
+    std::optional<Exchange> rigged(Failure failure);
+    JsonBox::Value answerBatch(const Batch& batch);
     JsonBox::Value answer(const JsonBox::Value& request, const std::string& uid, JsonBox::Value& state);
     JsonBox::Value run(const Handler& handler, const JsonBox::Value& request, const std::string& uid,
                        JsonBox::Value& state);

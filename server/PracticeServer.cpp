@@ -26,6 +26,7 @@ constexpr std::size_t kSessionIdBytes = 16;
 constexpr std::size_t kMaxBody = 1 << 20;
 constexpr int kServerError = 500;
 constexpr std::chrono::milliseconds kStartPoll{1};
+constexpr std::chrono::milliseconds kLatePoll{1};
 
 Gateway::Log standardLog(Gateway::Log log)
 {
@@ -109,6 +110,7 @@ PracticeServer::PracticeServer(Config config)
 
 PracticeServer::~PracticeServer()
 {
+    _stopping = true;
     _http->stop();
     _listener.join();
 }
@@ -122,13 +124,18 @@ void PracticeServer::addGamePages()
         return httplib::Server::HandlerResponse::Handled;
     });
     const auto gateway = [this](const httplib::Request& request, httplib::Response& response) {
-        std::lock_guard lock(_mutex);
+        Exchange exchange;
         try {
-            send(_gateway->handle(request.body), response);
+            std::lock_guard lock(_mutex);
+            exchange = _gateway->handle(request.body);
         } catch (const std::exception& error) {
             _config.log(fmt::format("could not answer: {}", error.what()));
             response.status = kServerError;
+            return;
         }
+        // Outside the lock, so that journeys can go on arranging while the answer waits.
+        holdLate(exchange);
+        send(exchange, response);
     };
     _http->Post(kGatewayPath, gateway);
     _http->Post(kGameLoginPath, [this](const httplib::Request& request, httplib::Response& response) {
@@ -149,6 +156,23 @@ void PracticeServer::addGamePages()
         }
         sendFile(std::move(*bytes), _resources->takeCut(), response);
     });
+}
+
+void PracticeServer::holdLate(const Exchange& exchange)
+{
+    if (exchange.lateBy <= 0)
+        return;
+    const std::int64_t due = _config.clock() + exchange.lateBy;
+    _lateDue = due;
+    while (!_stopping && _config.clock() < due)
+        std::this_thread::sleep_for(kLatePoll);
+    _lateDue = 0;
+}
+
+std::optional<std::int64_t> PracticeServer::lateAnswerDue() const
+{
+    const std::int64_t due = _lateDue;
+    return due ? std::optional(due) : std::nullopt;
 }
 
 std::string PracticeServer::url() const
@@ -280,7 +304,7 @@ void PracticeServer::broadcast(std::string text)
     _gateway->broadcast(std::move(text));
 }
 
-void PracticeServer::fail(Failure failure)
+void PracticeServer::fail(std::optional<Failure> failure)
 {
     std::lock_guard lock(_mutex);
     _gateway->failNext(failure);

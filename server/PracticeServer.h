@@ -67,7 +67,8 @@ public:
 
     // What journeys arrange.
     void reply(const std::string& name, JsonBox::Value response);
-    void fail(Failure failure);
+    /// The next exchange fails so; none takes back a failure that has not come yet.
+    void fail(std::optional<Failure> failure);
     /// Every player's next answer carries this broadcast, once.
     void broadcast(std::string text);
     /// The next request of that name finds this value at the dotted path of the player's state.
@@ -87,12 +88,16 @@ public:
     void offerClient(ClientOffer offer);
     /// While down, every connection closes without an answer, as if no server were there.
     void setDown(bool down) { _down = down; }
+    /// While a late answer waits, the time on the server's clock when it leaves.
+    std::optional<std::int64_t> lateAnswerDue() const;
 
 private:
     void addLoginPages();
     JsonBox::Value answerPage(const Page& page, Fields fields);
     std::string gameLogin(const std::string& selectToken, const std::string& playerData);
     void addGamePages();
+    /// Holds the answer until its time has come on the server's clock, or the server stops.
+    void holdLate(const Exchange& exchange);
 
     Config _config;
     Chance _chance;
@@ -106,6 +111,9 @@ private:
     mutable std::mutex _mutex;
     std::atomic<bool> _down = false;
     std::atomic<int> _gameLoginRefusal = 0;
+    /// When the late answer that is held leaves; 0 while none is.
+    std::atomic<std::int64_t> _lateDue = 0;
+    std::atomic<bool> _stopping = false;
 
     std::unique_ptr<httplib::Server> _http;
     int _port = 0;

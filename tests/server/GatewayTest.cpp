@@ -1,6 +1,10 @@
 #include "ServerFixture.h"
 #include "server/Wire.h"
 
+#include <atomic>
+#include <future>
+#include <thread>
+
 using JsonBox::Value;
 using server::Failure;
 using server::Reply;
@@ -155,4 +159,69 @@ TEST_F(ServerTest, ABroadcastComesOnceWithTheNextAnswer)
     EXPECT_EQ(data(answer, 0)["new_broadcast"], json(R"([{"content": "天守阁今夜放烟火"}])"));
     EXPECT_FALSE(data(answer, 1).contains("new_broadcast"));
     EXPECT_FALSE(data(ask(json(R"([["player.getinfo"]])")), 0).contains("new_broadcast"));
+}
+
+namespace {
+
+std::string typeOf(const Value& value)
+{
+    return value.isString() ? "text" : value.isArray() ? "list" : value.isObject() ? "object" : "number";
+}
+
+/// How many fields, at any depth, differ in type between the two; a field that differs is not entered.
+int typeChanges(const Value& honest, const Value& mistyped)
+{
+    if (typeOf(honest) != typeOf(mistyped) || honest.isBoolean() != mistyped.isBoolean())
+        return 1;
+    int changes = 0;
+    if (honest.isObject())
+        for (const auto& [key, member] : honest.getObject())
+            changes += typeChanges(member, mistyped[key]);
+    if (honest.isArray())
+        for (std::size_t index = 0; index < honest.size(); ++index)
+            changes += typeChanges(honest[index], mistyped[index]);
+    return changes;
+}
+
+} // namespace
+
+TEST_F(ServerTest, AMistypedAnswerKeepsItsShapeAndItsChangesButNotItsTypes)
+{
+    _server->addHandler("player.earn", earn);
+    const Value honest = data(ask(json(R"([["player.getinfo"]])")), 0);
+
+    _server->fail(Failure::Mistyped);
+    const Value answer = ask(json(R"([["player.getinfo"], ["player.earn", 5]])"));
+    const Value& state = data(answer, 0);
+    ASSERT_TRUE(state.isObject());
+    EXPECT_EQ(state.size(), honest.size());
+    EXPECT_GT(typeChanges(honest, state), 3);
+    EXPECT_TRUE(data(answer, 1).isObject());
+
+    // The change was stored as honestly as ever.
+    EXPECT_EQ(data(ask(json(R"([["player.getinfo"]])")), 0)["user"]["coin"], Value(3005));
+}
+
+TEST_F(ServerTest, ALateAnswerLeavesOnceItsTimeHasComeOnTheServersClock)
+{
+    std::atomic<std::int64_t> now = _now;
+    server::PracticeServer::Config steppedClock = config();
+    steppedClock.clock = [&now] { return now.load(); };
+    _server.reset();
+    _server = std::make_unique<server::PracticeServer>(steppedClock);
+    _sid = _server->openSession(kUid);
+    useServerAt(_server->url());
+
+    EXPECT_FALSE(_server->lateAnswerDue());
+    _server->fail(Failure::Late);
+    auto answer = std::async(std::launch::async, [this] { return ask(json(R"([["player.getinfo"]])")); });
+    while (!_server->lateAnswerDue())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(*_server->lateAnswerDue(), _now + server::kLateSeconds);
+    now += server::kLateSeconds - 1;
+    EXPECT_EQ(answer.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    now += 1;
+    EXPECT_EQ(data(answer.get(), 0)["result"], Value(1));
+    EXPECT_FALSE(_server->lateAnswerDue());
+    _server.reset();
 }

@@ -40,9 +40,7 @@ void collectVisible(Node& node, Rect clip, std::vector<Match>& found)
 
 std::optional<Match> findTopmost(const std::function<bool(const Match&)>& accepts)
 {
-    std::vector<Match> visible;
-    if (Scene* scene = Director::shared().runningScene())
-        collectVisible(*scene, {{}, Director::shared().windowSize()}, visible);
+    const std::vector<Match> visible = visibleNodes();
     const auto match = std::find_if(visible.rbegin(), visible.rend(), accepts);
     return match == visible.rend() ? std::nullopt : std::optional(*match);
 }
@@ -79,6 +77,14 @@ void describe(const Node& node, int depth, std::string& out)
 }
 
 } // namespace
+
+std::vector<Match> visibleNodes()
+{
+    std::vector<Match> visible;
+    if (Scene* scene = Director::shared().runningScene())
+        collectVisible(*scene, {{}, Director::shared().windowSize()}, visible);
+    return visible;
+}
 
 std::optional<Match> findByName(const std::string& name)
 {

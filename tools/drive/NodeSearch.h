@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace drive {
 
@@ -17,6 +18,9 @@ struct Match {
 std::optional<Match> findByName(const std::string& name);
 /// The topmost visible node that covers the world point.
 std::optional<Match> findAt(engine::Vec2 point);
+
+/// Every visible node of the running scene, in the order in which they are drawn.
+std::vector<Match> visibleNodes();
 
 /// The running scene, one indented line a node.
 std::string describeScene();

@@ -24,6 +24,8 @@ constexpr FailureName kFailures[] = {
     {"drop", server::Failure::Drop},
     {"garbage", server::Failure::Garbage},
     {"expired", server::Failure::Expired},
+    {"late", server::Failure::Late},
+    {"mistyped", server::Failure::Mistyped},
 };
 
 struct OfferName {
@@ -124,7 +126,7 @@ void fail(Scope& scope, LuaCall& call)
             return scope.stage.practiceServer().fail(failure);
     }
     throw std::runtime_error(
-        fmt::format("there is no failure \"{}\"; there are drop, garbage and expired", kind));
+        fmt::format("there is no failure \"{}\"; there are drop, garbage, expired, late and mistyped", kind));
 }
 
 /// From now on, login replies offer a newer client, which the player may or must fetch, or none.

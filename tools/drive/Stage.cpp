@@ -38,7 +38,7 @@ int Stage::framesIn(float seconds)
 Stage::Stage(const desktop::Options& options, WarningWatch& warnings)
     : _dataDirectory(options.dataDirectory), _window(desktop::Surface::OffScreen, options.width, options.height),
       _session(_window, options.dataDirectory), _servers(options, options.dataDirectory, kSeed),
-      _warnings(warnings)
+      _warnings(warnings), _framesPerDrawing(kFramesPerDrawing)
 {
     Clock::shared().fix(kStartTime.time_since_epoch());
     Clock::shared().setUtcOffset(kUtcOffset);
@@ -78,13 +78,30 @@ void Stage::launch(const std::optional<std::string>& profile, const std::optiona
 
 void Stage::step()
 {
-    // On this clock the network takes no time, however slow the machine is.
-    HttpClient::shared().waitUntilIdle();
+    waitForNetwork();
     Clock::shared().advance(1.0 / kFramesPerSecond);
     Director::shared().tick(1.0f / kFramesPerSecond);
-    if (_frame++ % kFramesPerDrawing == 0)
+    if (_frame++ % _framesPerDrawing == 0)
         draw();
     _warnings.check();
+}
+
+void Stage::waitForNetwork()
+{
+    // On this clock the network takes no time, however slow the machine is, except for an answer that
+    // the practice server holds back on purpose: that one comes in the first frame after it is due.
+    constexpr milliseconds kPoll{2};
+    server::PracticeServer* practice = _servers.practice();
+    while (!HttpClient::shared().waitUntilIdleFor(kPoll)) {
+        const auto due = practice ? practice->lateAnswerDue() : std::nullopt;
+        if (due && Clock::shared().now() < *due)
+            return;
+    }
+}
+
+double Stage::seconds() const
+{
+    return double(_frame) / kFramesPerSecond;
 }
 
 void Stage::wait(float seconds)

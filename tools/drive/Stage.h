@@ -6,6 +6,7 @@
 #include "desktop/Session.h"
 #include "desktop/Window.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ public:
     void launch(const std::optional<std::string>& profile = {}, const std::optional<std::string>& at = {});
     bool isLaunched() const { return _launched; }
     void step();
+    /// Every how many frames one is drawn; by default often enough to find the faults in drawing.
+    void setFramesPerDrawing(int frames) { _framesPerDrawing = std::max(1, frames); }
     /// The player leaves for another application, as when the window is minimised, and comes back.
     void enterBackground() { _session.enterBackground(); }
     void enterForeground() { _session.enterForeground(); }
@@ -35,6 +38,9 @@ public:
     /// Writes a PNG and gives its path. A name without a folder lies in the build's "shots" folder.
     std::string shoot(const std::string& name);
 
+    /// Seconds of play since the stage was made, on its own clock.
+    double seconds() const;
+    bool hasPracticeServer() const { return _servers.practice() != nullptr; }
     /// Throws when a router stands in its place.
     server::PracticeServer& practiceServer() const;
     /// The game-server requests sent so far, each as its compact JSON text.
@@ -43,6 +49,8 @@ public:
     const std::string& dataDirectory() const { return _dataDirectory; }
 
 private:
+    void waitForNetwork();
+
     std::string _dataDirectory;
     desktop::Window _window;
     desktop::Session _session;
@@ -51,6 +59,7 @@ private:
     WarningWatch& _warnings;
     bool _launched = false;
     int _frame = 0;
+    int _framesPerDrawing;
 };
 
 } // namespace drive

@@ -6,11 +6,13 @@
 #include "Engine/Services/Settings.h"
 #include "LuaCall.h"
 #include "MenuVerbs.h"
+#include "Monkey.h"
 #include "Modules/IapModule.h"
 #include "ServerVerbs.h"
 #include "Stage.h"
 #include "desktop/java/JavaHost.h"
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -202,6 +204,28 @@ void storeReceipt(Scope&, LuaCall& call)
     IapModuleUtil::pushReceipt(receipt.mapped(), product.mapped());
 }
 
+/// monkey{seed="7", actions="3000"}: a random player, which launches the game unless a journey has.
+void monkey(Scope& scope, LuaCall& call)
+{
+    std::map<std::string, std::string> options = call.options(1);
+    MonkeyPlan plan;
+    const auto whole = [&](const char* key, auto& into) {
+        const auto option = options.extract(key);
+        if (!option)
+            return;
+        const std::string& text = option.mapped();
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), into);
+        if (error != std::errc() || end != text.data() + text.size())
+            throw std::runtime_error(fmt::format("{} must be a whole number, not \"{}\"", key, text));
+    };
+    whole("seed", plan.seed);
+    whole("actions", plan.actions);
+    whole("frames_per_drawing", plan.framesPerDrawing);
+    if (!options.empty())
+        throw std::runtime_error("unknown option " + options.begin()->first);
+    playMonkey(scope.stage, plan);
+}
+
 void expectWarning(Scope& scope, LuaCall& call)
 {
     scope.warnings.expect(call.text(1));
@@ -224,6 +248,7 @@ constexpr Verb kVerbs[] = {
     {"shot", AfterLaunch, shot},
     {"stats", AfterLaunch, stats},
     {"expect_warning", Always, expectWarning},
+    {"monkey", Always, monkey},
     {"set_launch_source", Always, setLaunchSource},
     {"background", AfterLaunch, background},
     {"foreground", AfterLaunch, foreground},

@@ -34,6 +34,8 @@ public:
     WheelGesture wheelGestureAt(Vec2 location) const;
     /// False when no new touch could get to the node, as beneath a modal one.
     bool isReachable(const Node& node) const;
+    /// The listening nodes that a new touch may reach, in the order in which they are asked.
+    std::vector<RefPtr<Node>> reachableListeners() const;
 
 private:
     friend class Node;
@@ -50,7 +52,6 @@ private:
     void removeListener(Node& node);
     void cancelTouchesOf(Node& node);
 
-    std::vector<RefPtr<Node>> reachableListeners() const;
     Finger* findFinger(int id);
     void offer(const Touch& touch);
     void advance(std::span<const TouchPoint> points, Phase phase);

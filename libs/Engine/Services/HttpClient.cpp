@@ -27,6 +27,12 @@ public:
         _jobsChanged.wait(lock, [this] { return _jobs.empty(); });
     }
 
+    bool waitUntilIdleFor(std::chrono::milliseconds limit)
+    {
+        std::unique_lock lock(_mutex);
+        return _jobsChanged.wait_for(lock, limit, [this] { return _jobs.empty(); });
+    }
+
 private:
     struct Job {
         HttpRequest request;
@@ -99,6 +105,11 @@ void HttpClient::send(HttpRequest request, Handler handler)
 void HttpClient::waitUntilIdle()
 {
     _worker->waitUntilIdle();
+}
+
+bool HttpClient::waitUntilIdleFor(std::chrono::milliseconds limit)
+{
+    return _worker->waitUntilIdleFor(limit);
 }
 
 } // namespace engine

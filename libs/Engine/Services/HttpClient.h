@@ -32,6 +32,8 @@ public:
     bool isBusy() const { return !_handlers->empty(); }
     /// Blocks until nothing is in flight, so that the next frame runs every handler. For stepped runs.
     void waitUntilIdle();
+    /// The same, for at most this long; true when nothing is in flight.
+    bool waitUntilIdleFor(std::chrono::milliseconds limit);
 
 private:
     class Worker;

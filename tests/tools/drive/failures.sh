@@ -39,6 +39,7 @@ fails 'unknown option colour' 'launch{colour="red"}'
 fails 'unknown page town' 'launch{page="town"}'
 fails 'there is no profile "god"' 'launch{profile="god"}'
 fails 'there is no failure "slow"' 'server.fail("slow")'
+fails 'seed must be a whole number, not "x"' 'monkey{seed="x"}'
 fails 'there is no launch source "sky"' 'set_launch_source("sky")'
 fails 'argument 2 must be JSON' 'server.reply("player.getinfo", "{")'
 TAVROSK_CIPHER_KEY=0123456789abcdef TAVROSK_SIGNING_SALT=saltsalt9 \
@@ -52,6 +53,10 @@ with_damaged_settings() {
 }
 with_damaged_settings fails 'unexpected warning' 'setting("any")'
 with_damaged_settings fails 'unexpected warning' 'expect_warning("other") pcall(setting, "any")'
+# The random player names its seed and what it did, so that it can be played again.
+with_damaged_settings fails 'then monkey{seed="3", actions="1"}' 'monkey{seed="3", actions="5"}'
+[[ $output == *'the random player of seed 3 failed at its action 1 of 5: unexpected warning'* ]] ||
+    complain "the random player's failure does not say which it is"
 with_damaged_settings play 'expect_warning("settings%.txt") setting("any")' ||
     complain "an announced warning should pass"
 exit $result

@@ -1,0 +1,467 @@
+#include "Monkey.h"
+
+#include "Engine/Controls/Control.h"
+#include "Engine/Controls/Menu.h"
+#include "Engine/Input/TouchDispatcher.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Services/Clock.h"
+#include "Engine/Services/HttpClient.h"
+#include "Engine/Text/Keyboard.h"
+#include "Engine/Text/TextInput.h"
+#include "NodeSearch.h"
+#include "Stage.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <deque>
+#include <map>
+#include <random>
+#include <set>
+#include <stdexcept>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+constexpr std::size_t kActionsRemembered = 25;
+/// A screen may offer nothing to touch this long, as while a late answer is awaited, before it is tried.
+constexpr float kQuietSeconds = 12;
+/// In one action in this many, the server's next exchange fails.
+constexpr int kOneInFaulty = 6;
+
+/// What a touch may land on, in world points.
+struct Spot {
+    Node* node;
+    Rect area;
+    /// A menu item, a control or a text field, rather than any other listener.
+    bool isButton;
+};
+
+/// The player's dice; the standard distributions are not used, so that a seed means the same everywhere.
+class Dice {
+public:
+    explicit Dice(std::uint64_t seed) : _engine(seed) {}
+
+    /// From 0 to `limit` - 1.
+    std::size_t below(std::size_t limit) { return limit ? std::size_t(_engine() % limit) : 0; }
+    float between(float low, float high)
+    {
+        return low + (high - low) * float(_engine() >> 40) / float(1 << 24);
+    }
+    bool oneIn(int count) { return below(std::size_t(count)) == 0; }
+    Vec2 pointIn(const Rect& area)
+    {
+        return {between(area.minX(), area.minX() + area.size.width),
+                between(area.minY(), area.minY() + area.size.height)};
+    }
+
+private:
+    std::mt19937_64 _engine;
+};
+
+/// What the player types: names, numbers, nonsense, and what a field must never take as more than text.
+constexpr std::array kTexts = {
+    "樱",
+    "织田",
+    "武田信玄",
+    "player01",
+    "a",
+    "1234567",
+    "0",
+    "-1",
+    "99999999999999999999",
+    "' OR 1=1 --",
+    "%s%s%n",
+    "{\"result\":1}",
+    "../../etc/passwd",
+    "  ",
+    "长长长长长长长长长长长长长长长长长长长长长长长长",
+    "line\nbreak",
+    "\n",
+};
+
+/// What the screen holds, whatever moves: the nodes that show, their names and texts.
+void fingerprint(const Node& node, std::string& out)
+{
+    if (!node.isVisible())
+        return;
+    const NodeNames& names = node.names();
+    out += fmt::format("{}|{}|{}|{}|{}(", node.className(), names.file, names.member, names.selector,
+                       node.shownText());
+    for (const Node* child : node.children())
+        fingerprint(*child, out);
+    out += ')';
+}
+
+std::string screenPrint()
+{
+    std::string print;
+    if (const Scene* scene = Director::shared().runningScene())
+        fingerprint(*scene, print);
+    return print;
+}
+
+std::string nameOf(const Node& node)
+{
+    const NodeNames& names = node.names();
+    for (const std::string* name : {&names.selector, &names.member, &names.file})
+        if (!name->empty())
+            return fmt::format("{} {}", node.className(), *name);
+    const std::string text = node.shownText();
+    return text.empty() ? node.className() : fmt::format("{} \"{}\"", node.className(), text);
+}
+
+class Monkey {
+public:
+    Monkey(Stage& stage, const MonkeyPlan& plan) : _stage(stage), _plan(plan), _dice(plan.seed) {}
+
+    void play()
+    {
+        for (_done = 0; _done < _plan.actions; ++_done) {
+            const bool faulty = _stage.hasPracticeServer() && _dice.oneIn(kOneInFaulty);
+            if (faulty)
+                armFault();
+            act();
+            // A fault that no exchange met in its action would otherwise wait for whichever comes next.
+            if (faulty)
+                disarmFault();
+            if (const Scene* scene = Director::shared().runningScene())
+                _scenes.insert(scene->className());
+            checkWayOn();
+        }
+    }
+
+    std::string report(const std::string& reason) const
+    {
+        std::string text = fmt::format("the random player of seed {} failed at its action {} of {}: {}\n",
+                                       _plan.seed, _done + 1, _plan.actions, reason);
+        text += "its last actions:\n";
+        for (const std::string& action : _last)
+            text += "  " + action + "\n";
+        text += fmt::format("the same again: the same launch, then monkey{{seed=\"{}\", actions=\"{}\"}}",
+                            _plan.seed, _done + 1);
+        return text;
+    }
+
+    std::string scenesSeen() const
+    {
+        std::string names;
+        for (const std::string& name : _scenes)
+            names += (names.empty() ? "" : ", ") + name;
+        return names;
+    }
+
+    void reportLastActions() const { fmt::print(stderr, "{}\n{}", report("it stopped"), describeScene()); }
+
+private:
+    void note(std::string action)
+    {
+        if (_last.size() == kActionsRemembered)
+            _last.pop_front();
+        _last.push_back(fmt::format("{}: {}", _done + 1, std::move(action)));
+    }
+
+    std::vector<Spot> spots() const
+    {
+        std::vector<Node*> listeners;
+        for (const RefPtr<Node>& listener : TouchDispatcher::shared().reachableListeners())
+            if (listener->isRunning() && listener->isShowing())
+                listeners.push_back(listener.get());
+        const auto listens = [&](const Node* node) {
+            return std::find(listeners.begin(), listeners.end(), node) != listeners.end();
+        };
+
+        std::vector<Spot> found;
+        for (const Match& match : visibleNodes()) {
+            Node* node = match.node;
+            if (match.visibleArea.isEmpty())
+                continue;
+            if (auto* item = dynamic_cast<MenuItem*>(node)) {
+                auto* menu = dynamic_cast<Menu*>(item->parent());
+                if (item->isEnabled() && menu && menu->isEnabled() && listens(menu))
+                    found.push_back({node, match.visibleArea, true});
+            } else if (auto* control = dynamic_cast<Control*>(node)) {
+                if (control->isEnabled() && listens(node))
+                    found.push_back({node, match.visibleArea, true});
+            } else if (listens(node) && !dynamic_cast<Menu*>(node)) {
+                found.push_back({node, match.visibleArea, dynamic_cast<TextInput*>(node) != nullptr});
+            }
+        }
+        return found;
+    }
+
+    Rect screen() const { return {{}, Director::shared().windowSize()}; }
+
+    void armFault()
+    {
+        static constexpr std::array kFaults = {
+            std::pair{"drop", server::Failure::Drop},       std::pair{"garbage", server::Failure::Garbage},
+            std::pair{"late", server::Failure::Late},       std::pair{"mistyped", server::Failure::Mistyped},
+            std::pair{"expired", server::Failure::Expired},
+        };
+        // Logins and downloads fail only when no server is there at all.
+        if (_dice.oneIn(8)) {
+            _stage.practiceServer().setDown(true);
+            return note("no server answers in this action");
+        }
+        // An ended session sends the player back to the title, which takes a while to play again.
+        const auto& [name, failure] = kFaults[_dice.oneIn(40) ? 4 : _dice.below(4)];
+        _stage.practiceServer().fail(failure);
+        note(fmt::format("a game-server exchange in this action fails: {}", name));
+    }
+
+    void disarmFault()
+    {
+        _stage.practiceServer().fail(std::nullopt);
+        _stage.practiceServer().setDown(false);
+    }
+
+    void act()
+    {
+        const std::vector<Spot> found = spots();
+        std::vector<const Spot*> buttons, others, fields;
+        for (const Spot& spot : found) {
+            (spot.isButton ? buttons : others).push_back(&spot);
+            if (dynamic_cast<TextInput*>(spot.node))
+                fields.push_back(&spot);
+        }
+
+        const std::size_t roll = _dice.below(100);
+        if (roll < 50 && !buttons.empty())
+            return tapSpot(pickNovel(buttons));
+        if (roll < 58 && !others.empty())
+            return tapSpot(pickNovel(others));
+        if (roll < 64 && !fields.empty())
+            return type(*fields[_dice.below(fields.size())]);
+        if (roll < 72)
+            return tap(_dice.pointIn(screen()), "anywhere");
+        if (roll < 80)
+            return drag();
+        if (roll < 84)
+            return pinch();
+        if (roll < 89)
+            return pressBack();
+        if (roll < 91)
+            return leaveAndReturn();
+        wait();
+    }
+
+    /// Mostly what has been tapped least, so that the player gets beyond the first screens.
+    const Spot& pickNovel(const std::vector<const Spot*>& spots)
+    {
+        std::vector<double> weights;
+        double total = 0;
+        for (const Spot* spot : spots) {
+            const double taps = double(_taps[nameOf(*spot->node)]);
+            total += weights.emplace_back(1 / ((1 + taps) * (1 + taps)));
+        }
+        double chosen = total * _dice.between(0, 1);
+        for (std::size_t index = 0; index < spots.size(); ++index)
+            if ((chosen -= weights[index]) <= 0)
+                return *spots[index];
+        return *spots.back();
+    }
+
+    void tapSpot(const Spot& spot)
+    {
+        ++_taps[nameOf(*spot.node)];
+        // Mostly near the middle, where a person aims, but now and then at an edge.
+        const Rect& area = spot.area;
+        const bool edge = _dice.oneIn(5);
+        const Rect aim = edge ? area
+                              : Rect{{area.minX() + area.size.width / 4, area.minY() + area.size.height / 4},
+                                     {area.size.width / 2, area.size.height / 2}};
+        tap(_dice.pointIn(aim), nameOf(*spot.node));
+    }
+
+    void tap(Vec2 at, const std::string& what)
+    {
+        note(fmt::format("tap {:.0f},{:.0f} ({})", at.x, at.y, what));
+        touch({{at, at}}, _dice.between(0.05f, 0.2f));
+    }
+
+    void drag()
+    {
+        const Vec2 from = _dice.pointIn(screen());
+        const Vec2 to = _dice.oneIn(3) ? from + Vec2{_dice.between(-40, 40), _dice.between(-40, 40)}
+                                       : _dice.pointIn(screen());
+        const float seconds = _dice.between(0.05f, 0.8f);
+        note(fmt::format("drag {:.0f},{:.0f} to {:.0f},{:.0f} in {:.2f} s", from.x, from.y, to.x, to.y,
+                         seconds));
+        touch({{from, to}}, seconds);
+    }
+
+    void pinch()
+    {
+        const Vec2 middle = _dice.pointIn(screen());
+        const float factor = _dice.between(0.3f, 2.5f);
+        const Vec2 reach{_dice.between(20, 120), _dice.between(-30, 30)};
+        note(fmt::format("pinch at {:.0f},{:.0f} by {:.2f}", middle.x, middle.y, factor));
+        touch({{middle - reach, middle - reach * factor}, {middle + reach, middle + reach * factor}},
+              _dice.between(0.1f, 0.6f));
+    }
+
+    void type(const Spot& field)
+    {
+        tapSpot(field);
+        Keyboard& keyboard = Keyboard::shared();
+        if (!keyboard.focus())
+            return;
+        std::string_view text = kTexts[_dice.below(kTexts.size())];
+        note(fmt::format("type \"{}\"", text));
+        if (_dice.oneIn(3))
+            for (int presses = int(_dice.below(6)); presses > 0; --presses)
+                keyboard.press(EditKey::Backspace);
+        for (std::size_t end; (end = text.find('\n')) != text.npos; text.remove_prefix(end + 1)) {
+            keyboard.insertText(text.substr(0, end));
+            keyboard.press(EditKey::Return);
+        }
+        keyboard.insertText(text);
+        if (_dice.oneIn(3))
+            keyboard.press(_dice.oneIn(2) ? EditKey::Return : EditKey::Escape);
+        _stage.step();
+    }
+
+    void pressBack()
+    {
+        note("the back key");
+        // As the desktop host does with Escape: a field that is being edited takes it first.
+        if (!Keyboard::shared().press(EditKey::Escape))
+            TouchDispatcher::shared().pressBack();
+        _stage.step();
+    }
+
+    void leaveAndReturn()
+    {
+        const float away = _dice.between(0, 3);
+        note(fmt::format("leave for {:.1f} s and come back", away));
+        _stage.enterBackground();
+        _stage.step();
+        // The game's clock goes on while it is away; whether its frames do is the platform's affair.
+        _stage.wait(away);
+        _stage.enterForeground();
+        _stage.step();
+    }
+
+    void wait()
+    {
+        const float seconds = _dice.oneIn(10) ? _dice.between(2, 8) : _dice.between(0.05f, 1);
+        note(fmt::format("wait {:.2f} s", seconds));
+        _stage.wait(seconds);
+    }
+
+    void touch(const std::vector<std::pair<Vec2, Vec2>>& fingers, float seconds)
+    {
+        const auto pointsAt = [&](float progress) {
+            std::vector<TouchPoint> points;
+            for (const auto& [from, to] : fingers)
+                points.push_back({int(points.size()), from + (to - from) * progress});
+            return points;
+        };
+        const int frames = Stage::framesIn(seconds);
+        TouchDispatcher::shared().began(pointsAt(0));
+        for (int frame = 1; frame <= frames; ++frame) {
+            _stage.step();
+            TouchDispatcher::shared().moved(pointsAt(float(frame) / float(frames)));
+        }
+        TouchDispatcher::shared().ended(pointsAt(1));
+        _stage.step();
+    }
+
+    /// Whether the player could go on from here without trying everything.
+    bool seesWayOn() const
+    {
+        if (Director::shared().isInTransition() || HttpClient::shared().isBusy())
+            return true;
+        const std::vector<Spot> found = spots();
+        return std::any_of(found.begin(), found.end(), [](const Spot& spot) { return spot.isButton; });
+    }
+
+    void checkWayOn()
+    {
+        const double now = _stage.seconds();
+        if (seesWayOn()) {
+            _quietSince = now;
+            return;
+        }
+        if (now - _quietSince < kQuietSeconds)
+            return;
+
+        // Everything that is left: the back key, and a touch on every listener and across the screen.
+        const std::string before = screenPrint();
+        note("nothing to touch: the back key and taps everywhere");
+        pressBack();
+        _stage.wait(0.5f);
+        // A tap may take the other listeners away, so only their places and names are kept.
+        std::vector<std::pair<Vec2, std::string>> listeners;
+        for (const Spot& spot : spots())
+            listeners.emplace_back(spot.area.center(), nameOf(*spot.node));
+        for (const auto& [at, name] : listeners)
+            tap(at, name);
+        for (float x : {0.1f, 0.5f, 0.9f})
+            for (float y : {0.1f, 0.5f, 0.9f})
+                tap({screen().size.width * x, screen().size.height * y}, "anywhere");
+        _stage.wait(1);
+        if (screenPrint() == before && !seesWayOn())
+            throw std::runtime_error(fmt::format(
+                "for {:.0f} s nothing took a touch, the back key changed nothing and no scene change ran",
+                now - _quietSince));
+        _quietSince = _stage.seconds();
+    }
+
+    Stage& _stage;
+    const MonkeyPlan _plan;
+    Dice _dice;
+    int _done = 0;
+    double _quietSince = 0;
+    std::deque<std::string> _last;
+    std::map<std::string, int> _taps;
+    std::set<std::string> _scenes;
+};
+
+const Monkey* g_playing = nullptr;
+
+#if defined(__SANITIZE_ADDRESS__)
+void onSanitizerDeath()
+{
+    // A sanitizer ends the program at once, so the plan is told here or not at all.
+    if (const Monkey* monkey = std::exchange(g_playing, nullptr))
+        monkey->reportLastActions();
+}
+#endif
+
+} // namespace
+
+void playMonkey(Stage& stage, const MonkeyPlan& plan)
+{
+    if (plan.actions < 0)
+        throw std::runtime_error("a random player takes no fewer than 0 actions");
+    fmt::print(stderr, "the random player of seed {} begins its {} actions\n", plan.seed, plan.actions);
+    const double start = stage.seconds();
+    Monkey monkey(stage, plan);
+    // It plays for long, and most of a frame's cost is its drawing.
+    stage.setFramesPerDrawing(plan.framesPerDrawing);
+    g_playing = &monkey;
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(onSanitizerDeath);
+#endif
+    try {
+        if (!stage.isLaunched())
+            stage.launch();
+        monkey.play();
+    } catch (const std::exception& error) {
+        g_playing = nullptr;
+        throw std::runtime_error(monkey.report(error.what()));
+    }
+    g_playing = nullptr;
+    fmt::print("the random player of seed {} did {} actions in {:.0f} s of play, in {}\n", plan.seed,
+               plan.actions, stage.seconds() - start, monkey.scenesSeen());
+}
+
+} // namespace drive
