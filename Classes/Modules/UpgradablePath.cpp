@@ -19,3 +19,14 @@ std::string getUpgradablePathFromRelativePath(const std::string& rel)
         return {};
     return engine::Files::shared().writableDirectory() + "download/" + rel;
 }
+
+std::string getUpdatedOrPackagedPath(const std::string& name)
+{
+    if (name.empty())
+        return {};
+    const std::string updated = getUpgradablePathFromRelativePath(name);
+    engine::Files& files = engine::Files::shared();
+    if (!updated.empty() && files.exists(updated))
+        return updated;
+    return files.resolve("download/" + name).value_or(files.resolve(name).value_or(""));
+}

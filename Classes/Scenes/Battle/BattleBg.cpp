@@ -7,7 +7,6 @@
 #include "Engine/Services/Random.h"
 #include "Modules/DatModule.h"
 #include "Modules/UpgradablePath.h"
-#include "Scenes/Battle/Units/BattlePaths.h"
 
 using JsonBox::Value;
 using namespace engine;
@@ -22,7 +21,7 @@ Sprite* pictureOf(const std::string& name)
 {
     if (name.empty())
         return nullptr;
-    const std::string path = battleResourcePath(kFolder + name);
+    const std::string path = getUpdatedOrPackagedPath(kFolder + name);
     return path.empty() ? nullptr : Sprite::create(path);
 }
 
@@ -31,7 +30,7 @@ Sprite* pictureOf(const std::string& name)
 std::string BattleBg::randomBackground()
 {
     Value table;
-    DatModule::loadJsonFile(battleResourcePath(kTable).c_str(), &table);
+    DatModule::loadJsonFile(getUpdatedOrPackagedPath(kTable).c_str(), &table);
     const Value& rows = table["base"]["base"];
     if (rows.size() == 0)
         return {};

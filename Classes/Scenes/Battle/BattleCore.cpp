@@ -33,7 +33,6 @@ BattleCore::BattleCore()
 {
     for (auto& side : _grid)
         side.fill(-1);
-    _effectTags.fill(kNoEffect);
 }
 
 BattleCore::~BattleCore() = default;
@@ -43,7 +42,6 @@ bool BattleCore::init()
     DatModule* store = DatModule::sharedDatModule();
     _record = store->_battleData;
     _skillNameKey = "SkillName" + store->getPostfix();
-    _effectTags.fill(kNoEffect);
     _passCounter = _passTotal = 0;
     return true;
 }
@@ -120,13 +118,13 @@ void BattleCore::initUnits()
 
 void BattleCore::onOpeningEnd()
 {
-    if (_state <= 2)
+    if (_state == kBattleStateOpening)
         _state = kBattleStateBattleInit;
 }
 
 void BattleCore::onStartAnimationEnd()
 {
-    if (_state > 7)
+    if (resultBegun())
         return;
     _state = kBattleStatePlayback;
     setTimeScale(1.0f);
@@ -335,7 +333,7 @@ void BattleCore::onPlaybackNextStep()
     if (_stepIndex >= _stepCount) {
         _stepIndex = _stepCount;
         // The result may already be open when a skip came between the steps.
-        if (_state <= 8)
+        if (!resultBegun())
             _state = kBattleStateResultInit;
     }
 }
@@ -343,7 +341,7 @@ void BattleCore::onPlaybackNextStep()
 void BattleCore::playbackEnd()
 {
     engine::logInfo("==========kBattleStateBattleEnd==========");
-    if (_state > 8)
+    if (resultBegun())
         return;
     _stepIndex = _stepCount;
     _state = kBattleStateResultInit;

@@ -4,6 +4,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Scenes/Battle/BattleRecord.h"
 #include "Scenes/Battle/BattleUnit.h"
+#include "Scenes/Battle/EffectSlots.h"
 #include "Json/Value.h"
 
 #include <array>
@@ -48,9 +49,6 @@ enum BattleSubStep {
 /// its effects and hit points, and the result. Nothing is computed from game rules.
 class BattleCore : public engine::Layer {
 public:
-    static constexpr int kEffectSlots = 32;
-    static constexpr int kFirstEffectTag = 20000;
-    static constexpr int kNoEffect = -1;
     static constexpr int kTagHud = 2;
     static constexpr int kZHud = 2;
 
@@ -85,6 +83,8 @@ public:
     void onPlaybackSubStepEnd();
 
     int state() const { return _state; }
+    /// The replay has ended and its result shows or is about to.
+    bool resultBegun() const { return _state >= kBattleStateResultInit; }
     int stepIndex() const { return _stepIndex; }
     int stepCount() const { return _stepCount; }
     int subStep() const { return _subStep; }
@@ -202,7 +202,8 @@ private:
     /// 0 or 1: which of "c"[0] and "c"[1] the general-skill sub-steps read.
     int _generalSkillList = 0;
     int _hitEffectRow = -1;
-    std::array<int, kEffectSlots> _effectTags{};
+    /// The field's effects, each under the tag of its slot.
+    EffectSlots _effects{*this};
     float _quakeSeconds = 0;
     std::string _skillNameKey;
 };

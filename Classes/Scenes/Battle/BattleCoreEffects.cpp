@@ -6,10 +6,8 @@
 #include "Engine/Actions/Instants.h"
 #include "Engine/Actions/Tweens.h"
 #include "Engine/Scene/Director.h"
-#include "Engine/Services/Files.h"
 #include "Engine/Services/Random.h"
 #include "Modules/DatModule.h"
-#include "Modules/SndModule.h"
 #include "Modules/UpgradablePath.h"
 #include "others/Hierarchies/HierarchiesAnimate.h"
 #include "others/Hierarchies/HierarchiesSprite.h"
@@ -19,23 +17,12 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kImageFolder = "anim/";
 constexpr const char* kEffectAnimation = "run";
 constexpr const char* kQuakeTimer = "battle_quake";
 constexpr float kQuakeSeconds = 0.5f;
 constexpr float kQuakeReach = 40;
 /// Added light: source one, destination one minus the source's colour.
 constexpr Blend kEffectBlend{BlendFactor::One, BlendFactor::OneMinusSrcColor};
-
-/// An updated file if the updater has brought one, else the packaged one.
-std::string resourcePath(const std::string& name)
-{
-    const std::string updated = getUpgradablePathFromRelativePath(name);
-    Files& files = Files::shared();
-    if (!updated.empty() && files.exists(updated))
-        return updated;
-    return files.resolve("download/" + name).value_or(files.resolve(name).value_or(""));
-}
 
 /// The effects table's row of a name; a name it does not know reads row 0.
 int effectRowOf(const std::string& name)
@@ -48,22 +35,12 @@ int effectRowOf(const std::string& name)
 
 int BattleCore::requestAvailableEffectsTag()
 {
-    for (int slot = 0; slot < kEffectSlots; ++slot)
-        if (_effectTags[slot] == kNoEffect)
-            return _effectTags[slot] = kFirstEffectTag + slot;
-    return kNoEffect;
+    return _effects.take();
 }
 
 void BattleCore::releaseAvailableEffectsTag(int tag)
 {
-    const int slot = tag - kFirstEffectTag;
-    if (slot < 0 || slot >= kEffectSlots || _effectTags[slot] != tag)
-        return;
-    if (Node* effect = childByTag(tag)) {
-        effect->stopAllActions();
-        removeChild(effect, true);
-    }
-    _effectTags[slot] = kNoEffect;
+    _effects.release(tag);
 }
 
 HierarchiesSprite* BattleCore::createEffects(int row, int tag)
@@ -71,19 +48,8 @@ HierarchiesSprite* BattleCore::createEffects(int row, int tag)
     if (row < 0 || tag < 0)
         return nullptr;
     const Value& effect = DatModule::sharedDatModule()->_effectsTable["base"]["base"][row];
-    // The picture lies beside its sheet, which may be an updated one in the data folder.
-    const std::string sheet = resourcePath(effect["spr"].getString());
-    const std::size_t slash = sheet.rfind('/');
-    HierarchiesSprite* sprite =
-        HierarchiesSprite::create(sheet, resourcePath(effect["ani"].getString()), nullptr,
-                                  slash == std::string::npos ? kImageFolder : sheet.substr(0, slash + 1));
-    if (!sprite)
-        return nullptr;
-    sprite->setScale(1 / Director::shared().contentScale());
-    addChild(sprite, tag, tag);
-    if (const std::string& sound = effect["se"].getString(); !sound.empty())
-        SndModule::sharedSndModule()->playEffect(sound);
-    return sprite;
+    return _effects.add(tag, effect, getUpdatedOrPackagedPath(effect["spr"].getString()),
+                        getUpdatedOrPackagedPath(effect["ani"].getString()));
 }
 
 bool BattleCore::playSamuriUnitEffects(const std::string& name, Vec2 at)

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <filesystem>
 
 using JsonBox::Value;
 using namespace std::string_literals;
@@ -118,4 +119,18 @@ TEST_F(DatModuleTest, UpgradablePathsStayInTheDownloadFolder)
         EXPECT_EQ(getUpgradablePathFromRelativePath(name), (folder() / "download" / name).string());
     for (const std::string& name : {"/etc/passwd"s, ".."s, "../a"s, "a/../../b"s, "a/.."s, "a\\b"s, "a\0b"s})
         EXPECT_EQ(getUpgradablePathFromRelativePath(name), "") << name;
+}
+
+TEST_F(DatModuleTest, AnUpdatedFileIsTakenBeforeThePackagedOne)
+{
+    const auto found = [](const std::string& name) {
+        return std::filesystem::path(getUpdatedOrPackagedPath(name)).lexically_normal();
+    };
+    writeFile("anim/npc_red.sprites", "packaged");
+    EXPECT_EQ(found("anim/npc_red.sprites"), (folder() / "anim/npc_red.sprites").lexically_normal());
+    writeFile("download/anim/npc_red.sprites", "updated");
+    EXPECT_EQ(found("anim/npc_red.sprites"), (folder() / "download/anim/npc_red.sprites").lexically_normal());
+    // Neither an empty name nor a missing file may yield the download folder itself.
+    EXPECT_EQ(getUpdatedOrPackagedPath(""), "");
+    EXPECT_EQ(getUpdatedOrPackagedPath("anim/npc_blue.sprites"), "");
 }

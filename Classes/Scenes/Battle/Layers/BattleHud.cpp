@@ -11,14 +11,12 @@
 #include "Engine/SceneFile/NodeLoader.h"
 #include "Engine/Services/Files.h"
 #include "Modules/DatModule.h"
-#include "Modules/SndModule.h"
 #include "Modules/DatModuleUtil.h"
 #include "Overlays/Components/SceneFileHelper.h"
 #include "Scenes/Battle/BattleCore.h"
 #include "Scenes/Battle/Layers/BattleHudPaths.h"
 #include "Scenes/Battle/Layers/Menus/Main/BMMain.h"
 #include "Scenes/Battle/Layers/Menus/Result/BMResult.h"
-#include "Scenes/Battle/Units/BattlePaths.h"
 #include "UIExt/ListLoaders.h"
 #include "others/Hierarchies/HierarchiesAnimate.h"
 #include "others/Hierarchies/HierarchiesSprite.h"
@@ -63,7 +61,6 @@ bool BattleHud::init()
     if (!Layer::init())
         return false;
     readSceneFiles();
-    _effectTags.fill(-1);
     makeBars();
     return true;
 }
@@ -209,7 +206,7 @@ void BattleHud::onStopAnimBattleStart(int tag)
 {
     releaseAvailableEffectsTag(tag);
     logInfo("BattleHud::onStopAnimBattleStart({})", tag);
-    if (!_core || _core->state() > 7)
+    if (!_core || _core->resultBegun())
         return;
     _core->onStartAnimationEnd();
     if (BMMain* bar = menuBar()) {
@@ -259,22 +256,12 @@ HierarchiesSprite* BattleHud::playCentredEffect(const std::string& name, int tag
 
 int BattleHud::requestAvailableEffectsTag()
 {
-    for (int slot = 0; slot < kEffectSlots; ++slot)
-        if (_effectTags[slot] == -1)
-            return _effectTags[slot] = kFirstEffectTag + slot;
-    return -1;
+    return _effects.take();
 }
 
 void BattleHud::releaseAvailableEffectsTag(int tag)
 {
-    const int slot = tag - kFirstEffectTag;
-    if (slot < 0 || slot >= kEffectSlots || _effectTags[slot] != tag)
-        return;
-    if (Node* effect = childByTag(tag)) {
-        effect->stopAllActions();
-        removeChild(effect, true);
-    }
-    _effectTags[slot] = -1;
+    _effects.release(tag);
 }
 
 HierarchiesSprite* BattleHud::createEffects(int row, int tag)
@@ -293,13 +280,5 @@ HierarchiesSprite* BattleHud::createEffects(int row, int tag)
     const auto animationPath = files.resolve(animation);
     if (!sheetPath || !animationPath)
         return nullptr;
-    HierarchiesSprite* sprite =
-        HierarchiesSprite::create(*sheetPath, *animationPath, nullptr, battleImageFolder(*sheetPath));
-    if (!sprite)
-        return nullptr;
-    sprite->setScale(1 / Director::shared().contentScale());
-    addChild(sprite, tag, tag);
-    if (const std::string& sound = effect["se"].getString(); !sound.empty())
-        SndModule::sharedSndModule()->playEffect(sound);
-    return sprite;
+    return _effects.add(tag, effect, *sheetPath, *animationPath);
 }

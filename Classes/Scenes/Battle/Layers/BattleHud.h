@@ -5,9 +5,9 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Scenes/Battle/BattleUnit.h"
+#include "Scenes/Battle/EffectSlots.h"
 #include "Json/Value.h"
 
-#include <array>
 #include <string>
 
 class BattleCore;
@@ -25,8 +25,6 @@ public:
     static constexpr int kTagSplashText = 10001;
     static constexpr int kTagHpShadow = 9999;
     static constexpr int kTagSkillName = 11001;
-    static constexpr int kEffectSlots = 32;
-    static constexpr int kFirstEffectTag = 20000;
 
     static BattleHud* create() { return engine::make<BattleHud>(); }
     bool init() override;
@@ -73,7 +71,8 @@ private:
     HierarchiesSprite* playCentredEffect(const std::string& name, int tag);
 
     BattleCore* _core = nullptr;
-    std::array<int, kEffectSlots> _effectTags{};
+    /// The opening's and the start's effects.
+    EffectSlots _effects{*this};
     bool _openingStarted = false;
     bool _openingEnded = false;
 };

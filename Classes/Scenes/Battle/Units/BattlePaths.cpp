@@ -1,21 +1,8 @@
 #include "Scenes/Battle/Units/BattlePaths.h"
 
 #include "Engine/Scene/Node.h"
-#include "Engine/Services/Files.h"
-#include "Modules/UpgradablePath.h"
 
 #include <algorithm>
-
-std::string battleResourcePath(const std::string& name)
-{
-    if (name.empty())
-        return {};
-    const std::string updated = getUpgradablePathFromRelativePath(name);
-    engine::Files& files = engine::Files::shared();
-    if (!updated.empty() && files.exists(updated))
-        return updated;
-    return files.resolve("download/" + name).value_or(files.resolve(name).value_or(""));
-}
 
 std::string battleImageFolder(const std::string& sheetPath)
 {

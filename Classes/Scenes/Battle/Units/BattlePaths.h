@@ -10,8 +10,5 @@ class Node;
 /// updater put it.
 std::string battleImageFolder(const std::string& sheetPath);
 
-/// An updated file if the updater has brought one, else the packaged one; empty when there is neither.
-std::string battleResourcePath(const std::string& name);
-
 /// Puts a head icon in the middle of its holder, shrunk to fit the holder's box when it is larger.
 void fitInHolder(engine::Node& picture, const engine::Node& holder);

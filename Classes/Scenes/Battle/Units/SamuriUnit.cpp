@@ -6,6 +6,7 @@
 #include "Engine/Input/Touch.h"
 #include "Engine/Scene/Director.h"
 #include "Modules/DatModule.h"
+#include "Modules/UpgradablePath.h"
 #include "Scenes/Battle/BattleCore.h"
 #include "Scenes/Battle/BattleRecord.h"
 #include "Scenes/Battle/Layers/BattleHud.h"
@@ -208,10 +209,10 @@ bool SamuriUnit::playEffects(int effectRow)
         return false;
     }
     const Value& row = DatModule::sharedDatModule()->_effectsTable["base"]["base"][effectRow];
-    const std::string sheet = battleResourcePath(row["spr"].getString());
+    const std::string sheet = getUpdatedOrPackagedPath(row["spr"].getString());
     HierarchiesSprite* effect =
         sheet.empty() ? nullptr
-                      : HierarchiesSprite::create(sheet, battleResourcePath(row["ani"].getString()), nullptr,
+                      : HierarchiesSprite::create(sheet, getUpdatedOrPackagedPath(row["ani"].getString()), nullptr,
                                                   battleImageFolder(sheet));
     HierarchiesAnimate* play =
         effect ? HierarchiesAnimate::create(kEffectAnimation, effect->getAnimation()) : nullptr;
@@ -260,7 +261,7 @@ Value SamuriUnit::panelData() const
         {"defBase", _baseDefence},
         {"sid", _displayName},
         {"tid", rowById(store._soldierTable, _tid)["Name" + store.getPostfix()].getString()},
-        {"img", picture.empty() ? std::string() : battleResourcePath("char/" + picture)},
+        {"img", picture.empty() ? std::string() : getUpdatedOrPackagedPath("char/" + picture)},
     };
 }
 

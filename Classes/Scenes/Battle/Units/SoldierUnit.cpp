@@ -4,6 +4,7 @@
 #include "Engine/Actions/Instants.h"
 #include "Engine/Actions/Tweens.h"
 #include "Modules/DatModule.h"
+#include "Modules/UpgradablePath.h"
 #include "Scenes/Battle/BattleRecord.h"
 #include "Scenes/Battle/Units/BattlePaths.h"
 #include "Scenes/Battle/Units/SamuriUnit.h"
@@ -35,10 +36,10 @@ bool SoldierUnit::init()
     const JsonBox::Value& troop =
         BattleRecord::rowById(DatModule::sharedDatModule()->_soldierTable, _troopId);
     const float scale = std::strtof(troop["Scale"].getString().c_str(), nullptr);
-    const std::string sheet = battleResourcePath(troop["Sprites"].getString());
+    const std::string sheet = getUpdatedOrPackagedPath(troop["Sprites"].getString());
     if (sheet.empty())
         return false;
-    _sprite = HierarchiesSprite::create(sheet, battleResourcePath(troop["Hanims"].getString()), nullptr,
+    _sprite = HierarchiesSprite::create(sheet, getUpdatedOrPackagedPath(troop["Hanims"].getString()), nullptr,
                                         battleImageFolder(sheet));
     if (!_sprite)
         return false;

@@ -12,6 +12,7 @@
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
 #include "Modules/NetModule.h"
+#include "Modules/UpgradablePath.h"
 #include "Overlays/Components/LoadingLayer.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/Requests.h"
@@ -122,7 +123,7 @@ void BMMain::setUnitQueue(const JsonBox::Array& pictures)
         if (!name.empty()) {
             cell = SceneFileHelper::readNodeGraphFromFile("hud_b_role_item.ccbi", _samuriQueue, library);
             Node* holder = cell ? cell->childByTag(kTagCellPicture) : nullptr;
-            Sprite* picture = holder ? Sprite::create(battleResourcePath("char/" + name)) : nullptr;
+            Sprite* picture = holder ? Sprite::create(getUpdatedOrPackagedPath("char/" + name)) : nullptr;
             if (picture) {
                 fitInHolder(*picture, *holder);
                 holder->addChild(picture);
