@@ -6,7 +6,6 @@
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/SceneFile/Timelines.h"
-#include "Engine/Services/Files.h"
 #include "Engine/Services/Random.h"
 #include "Engine/Services/Settings.h"
 #include "Modules/DatModule.h"
@@ -44,16 +43,6 @@ int tutorialStep()
     return DatModule::sharedDatModule()->_userDataServer["tutorial"]["tutorial"].getInt();
 }
 
-/// A packaged file that the updater may have replaced.
-std::string packagedPath(const std::string& name)
-{
-    const std::string updated = getUpgradablePathFromRelativePath(name);
-    Files& files = Files::shared();
-    if (!updated.empty() && files.exists(updated))
-        return updated;
-    return files.resolve("download/" + name).value_or(files.resolve(name).value_or(""));
-}
-
 std::string settingOf(int level, const char* what)
 {
     return fmt::format("level_{}_{}", level, what);
@@ -75,9 +64,9 @@ HierarchiesSprite* stageAnimation(const campaign::StageIcon& icon, bool cleared)
     if (icon.colour.empty())
         return nullptr;
     const std::string base = "anim/npc_" + icon.colour;
-    const std::string sheet = packagedPath(base + ".sprites");
+    const std::string sheet = getUpdatedOrPackagedPath(base + ".sprites");
     // The sheet's picture lies beside it, wherever the updater put it.
-    auto* sprite = HierarchiesSprite::create(sheet, packagedPath(base + ".hanims"), nullptr,
+    auto* sprite = HierarchiesSprite::create(sheet, getUpdatedOrPackagedPath(base + ".hanims"), nullptr,
                                              sheet.substr(0, sheet.rfind('/') + 1));
     if (!sprite)
         return nullptr;
@@ -287,8 +276,8 @@ void LevelLayer::startClouds()
         cloud.y = float(k + 1) * row;
         cloud.speed = cloudSpeed();
         const std::string name = fmt::format("cloud_{}", Random::shared().below(kCloudKinds) + 1);
-        cloud.effectTag = float(_effects->playSwfAnim(name, {cloud.x, cloud.y}, NUIEffectsView::kBlendLighten,
-                                                      "idle", true, 1.0f, false, 0));
+        cloud.effectTag = _effects->playSwfAnim(name, {cloud.x, cloud.y}, NUIEffectsView::kBlendLighten, "idle",
+                                                true, 1.0f, false, 0);
     }
     schedule("clouds", kCloudSeconds, [this](float) { driftClouds(); });
 }
@@ -303,7 +292,7 @@ void LevelLayer::driftClouds()
     const float restart = cloudRestart();
     for (Cloud& cloud : _clouds) {
         cloud.x += cloud.speed;
-        if (Node* effect = map->childByTag(int(cloud.effectTag)))
+        if (Node* effect = map->childByTag(cloud.effectTag))
             effect->setPosition({cloud.x, cloud.y});
         if (cloud.x > width + kCloudMargin) {
             cloud.x = restart;

@@ -40,7 +40,7 @@ private:
         float x = 0;
         float y = 0;
         float speed = 0;
-        float effectTag = 0;
+        int effectTag = 0;
     };
 
     void addStages(engine::Node* ground, engine::Node* menu, float groundHeight);

@@ -74,7 +74,6 @@ private:
     void attack(std::vector<JsonBox::Value> extra, bool withTutorial);
     void refused(const Reply& reply);
     void startBattle(const Reply& reply);
-    void hideBoard();
 
     engine::RefPtr<engine::Node> m_pParentNode;
     engine::WeakPtr<engine::Node> _board;
