@@ -6,7 +6,6 @@
 #include "Engine/Drawing/SpriteFrameCache.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Scene/Director.h"
-#include "Engine/Services/Files.h"
 #include "Modules/DatModule.h"
 #include "Modules/UpgradablePath.h"
 #include "others/Hierarchies/HierarchiesAnimate.h"
@@ -23,16 +22,6 @@ constexpr const char* kDummyFrame = "ui__app__dummy.png";
 constexpr float kDummyScale = 4096;
 constexpr float kPopInScale = 0.1f;
 constexpr float kPopInSeconds = 1;
-
-/// An updated file if the updater has brought one, else the packaged one; "" when there is neither.
-std::string fullPathOf(const std::string& name)
-{
-    const std::string updated = getUpgradablePathFromRelativePath(name);
-    Files& files = Files::shared();
-    if (!updated.empty() && files.exists(updated))
-        return updated;
-    return files.resolve("download/" + name).value_or(files.resolve(name).value_or(""));
-}
 
 std::string folderOf(const std::string& path)
 {
@@ -89,9 +78,9 @@ int NUIEffectsView::playSwfAnim(const std::string& name, Vec2 position, int blen
         freeSlot(tag);
         return kNoEffect;
     }
-    const std::string sheet = fullPathOf(row["spr"].getString());
+    const std::string sheet = getUpdatedOrPackagedPath(row["spr"].getString());
     auto* effect =
-        HierarchiesSprite::create(sheet, fullPathOf(row["ani"].getString()), nullptr, folderOf(sheet));
+        HierarchiesSprite::create(sheet, getUpdatedOrPackagedPath(row["ani"].getString()), nullptr, folderOf(sheet));
     auto* play = effect ? HierarchiesAnimate::create(animation, effect->getAnimation()) : nullptr;
     if (!play) {
         freeSlot(tag);

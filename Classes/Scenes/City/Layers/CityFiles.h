@@ -7,9 +7,6 @@ class HierarchiesSprite;
 /// Where the town finds its updatable files.
 namespace city {
 
-/// An updated file if the updater has brought one, else the packaged one; "" when there is neither.
-std::string fullPathOf(const std::string& relativePath);
-
 /// The animation of a ".sprites" and a ".hanims" path, its images beside the sheet; null when they
 /// cannot be loaded.
 HierarchiesSprite* createAnimation(const std::string& sheet, const std::string& animation);
