@@ -1,6 +1,7 @@
 -- The first minutes of a new player, as the README tells them, and the README's pictures on the way:
 -- from the start picture through the name, the first stage and its battle to the draw of its reward.
 -- docs/pictures.sh plays it at 1136x640 and turns the pictures into the JPEG files beside it.
+dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "../tests/journeys/common/roads.lua")
 launch{profile="new"}
 wait_for("StoryScene", 5)
 assert(find("全部跳过>>"), "the story can be skipped")
@@ -41,12 +42,7 @@ assert(find("山道伏兵") and find("足轻长枪"), "the card names the stage 
 wait(0.5)
 shot("readme-stage")
 tap("出征")
-for _ = 1, 10 do
-  if find("BMMain") then break end
-  if find("onButtonNextDialogue") then tap("onButtonNextDialogue") end
-  wait(1)
-end
-wait_for("BMMain", 10)
+talk_to_battle()
 assert(find("二倍速") and find("跳过"), "a battle can be sped up or skipped")
 wait_for("BMResult", 240)
 wait(1.5)

@@ -1,21 +1,15 @@
 -- What a stage costs a new player: no energy is refused with its alert; once the day's tries are used the
 -- stage is offered for gold, and paid; a truce seal ends the battle, which is lost, and one seal is gone.
-launch{profile="new", at="city"}
-wait_for("CityCore")
-open_menu("menu_level_list.ccbi")
-wait_for("CMLevelList")
-wait(0.5)
-tap("第一章 尾张起兵")
-wait_for("CMLevelMain")
-wait(1)
-if find("NUIAlertView") or find("天文年间，群雄割据，尾张之地盗匪横行。") then tap({480, 320}) wait(0.5) end
+dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "common/roads.lua")
+to_town("new")
+open_level_list()
+enter_level("第一章 尾张起兵")
+close_level_story()
 
 -- Every point of energy spent: the server refuses, and the alert leads to the store.
 server.arrange("instance.attack", "user.energy", "0")
 server.arrange("instance.attack", "user.last_energy_regrow_time", "1800000000")
-tap("MenuItemSprite")
-wait_for("CMStart")
-wait(0.5)
+open_newest_stage()
 shot("costs-card")
 tap("出征")
 wait_for("NUIAlertView", 5)
@@ -44,12 +38,7 @@ server.arrange("instance.attack", "samuri.1a0000000000000000000001.def", "0")
 server.arrange("instance.attack", "samuri.1a0000000000000000000001.hp", "30")
 server.arrange("instance.attack", "item.3c0000000000000000000001", '{"iid": "302001", "num": 2, "lv": 1}')
 tap("onButtonOk")
-for _ = 1, 10 do
-  if find("BMMain") then break end
-  if find("onButtonNextDialogue") then tap("onButtonNextDialogue") end
-  wait(1)
-end
-wait_for("BMMain", 10)
+talk_to_battle()
 assert(state("user.gold") == 200 and state("user.energy") == 9, "the start cost 100 gold and one energy")
 wait(4)
 shot("costs-battle")

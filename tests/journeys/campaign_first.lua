@@ -1,12 +1,8 @@
 -- A new player's campaign: one stage to fight on the first level, and the level's story once.
-launch{profile="new", at="city"}
-wait_for("CityCore")
-open_menu("menu_level_list.ccbi")
-wait_for("CMLevelList")
-wait(0.5)
-tap("第一章 尾张起兵")
-wait_for("CMLevelMain")
-wait(1)
+dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "common/roads.lua")
+to_town("new")
+open_level_list()
+enter_level("第一章 尾张起兵")
 assert(find("天文年间，群雄割据，尾张之地盗匪横行。"), "the first visit tells the level's story")
 assert(find("0%"), "nothing is won yet")
 assert(setting("level_1_showstory") == false, "the story is told once")

@@ -1,14 +1,10 @@
 -- The veteran's campaign: the map of the first level, the level list with its event stage, and the
 -- maps of later levels with the stars won on them.
-launch{profile="veteran", at="city"}
-wait_for("CityCore")
+dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "common/roads.lua")
+to_town("veteran")
 -- The town's way into the campaign: the level list, and the first level from it.
-open_menu("menu_level_list.ccbi")
-wait_for("CMLevelList")
-wait(0.5)
-tap("第一章 尾张起兵")
-wait_for("CMLevelMain")
-wait(1)
+open_level_list()
+enter_level("第一章 尾张起兵")
 assert(find("第一章 尾张起兵"), "the HUD names the level")
 assert(find("100%"), "every stage of the first level is won")
 shot("campaign-level1")

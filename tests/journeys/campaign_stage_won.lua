@@ -1,15 +1,10 @@
 -- A new player's first stage, as a player plays it: the figure on the map opens it, the talk leads to the
 -- battle, and the won battle's reward draw stops by itself on what the server awarded.
-launch{profile="new", at="city"}
-wait_for("CityCore")
-open_menu("menu_level_list.ccbi")
-wait_for("CMLevelList")
-wait(0.5)
-tap("第一章 尾张起兵")
-wait_for("CMLevelMain")
-wait(1)
-tap({480, 320})
-wait(0.5)
+dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "common/roads.lua")
+to_town("new")
+open_level_list()
+enter_level("第一章 尾张起兵")
+close_level_story()
 
 -- The stage takes the tap on its figure, its left side included, not only on the ground beside it.
 local figure = find("npc_red")
@@ -18,12 +13,7 @@ tap({figure.x - figure.width / 3, figure.y})
 wait_for("CMStart", 5)
 shot("stage-won-card")
 tap("出征")
-for _ = 1, 10 do
-  if find("BMMain") then break end
-  if find("onButtonNextDialogue") then tap("onButtonNextDialogue") end
-  wait(0.8)
-end
-wait_for("BMMain", 10)
+talk_to_battle()
 wait(4)
 shot("stage-won-battle")
 wait_for("BMResult", 120)

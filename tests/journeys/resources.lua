@@ -1,23 +1,13 @@
 -- A junk list or one that reaches outside its folder changes nothing; then the server changes one file,
 -- drops another and cuts a transfer: the update resumes the cut file and removes the dropped one.
+dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "common/roads.lua")
 local changed, dropped = "json/effects.json", "anim/fx_bird.sprites"
-
-local function toUpdate()
-    wait_for("onStartClicked", 40)
-    -- The buttons take a moment to come back.
-    wait(3)
-    tap("onStartClicked")
-    wait_for("onButtonLoginVisitor", 10)
-    tap("onButtonLoginVisitor")
-    wait_for("ServerListLayer", 10)
-    tap("樱之町")
-end
 
 launch{}
 for _, list in ipairs({"not a list",
                        '{"version":99,"data":[{"path":"../evil.json","md5":"00000000000000000000000000000000"}]}'}) do
     server.serve_list(list)
-    toUpdate()
+    to_update()
     wait_for("NUIAlert", 10)
     assert(data_file("hot_update_file.json") == nil, "a bad list is taken for the current one")
     assert(data_file("evil.json") == nil)
@@ -27,7 +17,7 @@ end
 server.change_file(changed, '{"dict":{},"base":{"base":[]}}')
 server.drop_file(dropped)
 server.cut_transfer(10)
-toUpdate()
+to_update()
 wait_for("CityScene", 30)
 assert(data_file("download/" .. changed) == '{"dict":{},"base":{"base":[]}}', "the changed file is whole")
 assert(data_file("download/" .. changed .. ".part") == nil, "the cut part is joined and gone")

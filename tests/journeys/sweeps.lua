@@ -1,7 +1,7 @@
 -- Sweeps: a whole level from the town, then a stage five times on the campaign map, and what each
 -- pays and brings home.
-launch{profile="veteran", at="city"}
-wait_for("CityCore")
+dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "common/roads.lua")
+to_town("veteran")
 local gold, items = state("user.gold"), state("item")
 -- The veteran's energy last grew 8800 s after the journey's clock starts; ten minutes past that, three
 -- more points have grown on the server, while the town still shows the figure of the last reply.
@@ -31,12 +31,8 @@ assert(state("user.gold") == gold, "the free sweeps cost no gold")
 assert(state("item") ~= items, "the drops are in the bag")
 
 -- Five sweeps of a won stage on the campaign map, once energy has grown again.
-open_menu("menu_level_list.ccbi")
-wait_for("CMLevelList")
-wait(0.5)
-tap("第一章 尾张起兵")
-wait_for("CMLevelMain")
-wait(1)
+open_level_list()
+enter_level("第一章 尾张起兵")
 server.advance(900)
 open_menu("menu_level_sweep_attack.ccbi", {level="1", stage="102"})
 wait_for("CMSweepAttack")

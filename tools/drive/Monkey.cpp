@@ -1,15 +1,13 @@
 #include "Monkey.h"
 
-#include "Engine/Controls/Control.h"
-#include "Engine/Controls/Menu.h"
 #include "Engine/Input/TouchDispatcher.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Services/Clock.h"
-#include "Engine/Services/HttpClient.h"
 #include "Engine/Text/Keyboard.h"
 #include "Engine/Text/TextInput.h"
 #include "NodeSearch.h"
 #include "Stage.h"
+#include "WayOn.h"
 
 #include <fmt/core.h>
 
@@ -34,14 +32,6 @@ constexpr std::size_t kActionsRemembered = 25;
 constexpr float kQuietSeconds = 12;
 /// In one action in this many, the server's next exchange fails.
 constexpr int kOneInFaulty = 6;
-
-/// What a touch may land on, in world points.
-struct Spot {
-    Node* node;
-    Rect area;
-    /// A menu item, a control or a text field, rather than any other listener.
-    bool isButton;
-};
 
 /// The player's dice; the standard distributions are not used, so that a seed means the same everywhere.
 class Dice {
@@ -86,40 +76,9 @@ constexpr std::array kTexts = {
     "\n",
 };
 
-/// What the screen holds, whatever moves: the nodes that show, their names and texts.
-void fingerprint(const Node& node, std::string& out)
-{
-    if (!node.isVisible())
-        return;
-    const NodeNames& names = node.names();
-    out += fmt::format("{}|{}|{}|{}|{}(", node.className(), names.file, names.member, names.selector,
-                       node.shownText());
-    for (const Node* child : node.children())
-        fingerprint(*child, out);
-    out += ')';
-}
-
-std::string screenPrint()
-{
-    std::string print;
-    if (const Scene* scene = Director::shared().runningScene())
-        fingerprint(*scene, print);
-    return print;
-}
-
-std::string nameOf(const Node& node)
-{
-    const NodeNames& names = node.names();
-    for (const std::string* name : {&names.selector, &names.member, &names.file})
-        if (!name->empty())
-            return fmt::format("{} {}", node.className(), *name);
-    const std::string text = node.shownText();
-    return text.empty() ? node.className() : fmt::format("{} \"{}\"", node.className(), text);
-}
-
-class Monkey {
+class Monkey : private WayOnCheck::Player {
 public:
-    Monkey(Stage& stage, const MonkeyPlan& plan) : _stage(stage), _plan(plan), _dice(plan.seed) {}
+    Monkey(Stage& stage, const MonkeyPlan& plan) : _stage(stage), _plan(plan), _dice(plan.seed), _wayOn(*this) {}
 
     void play()
     {
@@ -133,7 +92,7 @@ public:
                 disarmFault();
             if (const Scene* scene = Director::shared().runningScene())
                 _scenes.insert(scene->className());
-            checkWayOn();
+            _wayOn.check();
         }
     }
 
@@ -160,40 +119,11 @@ public:
     void reportLastActions() const { fmt::print(stderr, "{}\n{}", report("it stopped"), describeScene()); }
 
 private:
-    void note(std::string action)
+    void note(std::string action) override
     {
         if (_last.size() == kActionsRemembered)
             _last.pop_front();
         _last.push_back(fmt::format("{}: {}", _done + 1, std::move(action)));
-    }
-
-    std::vector<Spot> spots() const
-    {
-        std::vector<Node*> listeners;
-        for (const RefPtr<Node>& listener : TouchDispatcher::shared().reachableListeners())
-            if (listener->isRunning() && listener->isShowing())
-                listeners.push_back(listener.get());
-        const auto listens = [&](const Node* node) {
-            return std::find(listeners.begin(), listeners.end(), node) != listeners.end();
-        };
-
-        std::vector<Spot> found;
-        for (const Match& match : visibleNodes()) {
-            Node* node = match.node;
-            if (match.visibleArea.isEmpty())
-                continue;
-            if (auto* item = dynamic_cast<MenuItem*>(node)) {
-                auto* menu = dynamic_cast<Menu*>(item->parent());
-                if (item->isEnabled() && menu && menu->isEnabled() && listens(menu))
-                    found.push_back({node, match.visibleArea, true});
-            } else if (auto* control = dynamic_cast<Control*>(node)) {
-                if (control->isEnabled() && listens(node))
-                    found.push_back({node, match.visibleArea, true});
-            } else if (listens(node) && !dynamic_cast<Menu*>(node)) {
-                found.push_back({node, match.visibleArea, dynamic_cast<TextInput*>(node) != nullptr});
-            }
-        }
-        return found;
     }
 
     Rect screen() const { return {{}, Director::shared().windowSize()}; }
@@ -224,7 +154,7 @@ private:
 
     void act()
     {
-        const std::vector<Spot> found = spots();
+        const std::vector<Spot> found = touchSpots();
         std::vector<const Spot*> buttons, others, fields;
         for (const Spot& spot : found) {
             (spot.isButton ? buttons : others).push_back(&spot);
@@ -280,7 +210,7 @@ private:
         tap(_dice.pointIn(aim), nameOf(*spot.node));
     }
 
-    void tap(Vec2 at, const std::string& what)
+    void tap(Vec2 at, const std::string& what) override
     {
         note(fmt::format("tap {:.0f},{:.0f} ({})", at.x, at.y, what));
         touch({{at, at}}, _dice.between(0.05f, 0.2f));
@@ -328,7 +258,7 @@ private:
         _stage.step();
     }
 
-    void pressBack()
+    void pressBack() override
     {
         note("the back key");
         // As the desktop host does with Escape: a field that is being edited takes it first.
@@ -348,6 +278,9 @@ private:
         _stage.enterForeground();
         _stage.step();
     }
+
+    void wait(float seconds) override { _stage.wait(seconds); }
+    double seconds() const override { return _stage.seconds(); }
 
     void wait()
     {
@@ -374,52 +307,11 @@ private:
         _stage.step();
     }
 
-    /// Whether the player could go on from here without trying everything.
-    bool seesWayOn() const
-    {
-        if (Director::shared().isInTransition() || HttpClient::shared().isBusy())
-            return true;
-        const std::vector<Spot> found = spots();
-        return std::any_of(found.begin(), found.end(), [](const Spot& spot) { return spot.isButton; });
-    }
-
-    void checkWayOn()
-    {
-        const double now = _stage.seconds();
-        if (seesWayOn()) {
-            _quietSince = now;
-            return;
-        }
-        if (now - _quietSince < kQuietSeconds)
-            return;
-
-        // Everything that is left: the back key, and a touch on every listener and across the screen.
-        const std::string before = screenPrint();
-        note("nothing to touch: the back key and taps everywhere");
-        pressBack();
-        _stage.wait(0.5f);
-        // A tap may take the other listeners away, so only their places and names are kept.
-        std::vector<std::pair<Vec2, std::string>> listeners;
-        for (const Spot& spot : spots())
-            listeners.emplace_back(spot.area.center(), nameOf(*spot.node));
-        for (const auto& [at, name] : listeners)
-            tap(at, name);
-        for (float x : {0.1f, 0.5f, 0.9f})
-            for (float y : {0.1f, 0.5f, 0.9f})
-                tap({screen().size.width * x, screen().size.height * y}, "anywhere");
-        _stage.wait(1);
-        if (screenPrint() == before && !seesWayOn())
-            throw std::runtime_error(fmt::format(
-                "for {:.0f} s nothing took a touch, the back key changed nothing and no scene change ran",
-                now - _quietSince));
-        _quietSince = _stage.seconds();
-    }
-
     Stage& _stage;
     const MonkeyPlan _plan;
     Dice _dice;
+    WayOnCheck _wayOn;
     int _done = 0;
-    double _quietSince = 0;
     std::deque<std::string> _last;
     std::map<std::string, int> _taps;
     std::set<std::string> _scenes;

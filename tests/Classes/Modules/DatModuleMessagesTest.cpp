@@ -26,7 +26,14 @@ Value rows(const std::string& json)
 
 class DatModuleMessagesTest : public EngineTest {
 protected:
-    ~DatModuleMessagesTest() override { DatModule::purgeDatModule(); }
+    // A failed exchange marks the player state for reloading in a flag that outlives the engine, so each
+    // test starts and ends with it clear.
+    DatModuleMessagesTest() { NetModule::s_bAddPlayerInit = false; }
+    ~DatModuleMessagesTest() override
+    {
+        DatModule::purgeDatModule();
+        NetModule::s_bAddPlayerInit = false;
+    }
 
     void fileMessages(int first, int count)
     {
@@ -134,7 +141,9 @@ protected:
             engine::NotificationCenter::shared().addObserver(*listener, name,
                                                              [this, name] { posted.push_back(name); });
         engine::Clock::shared().fix(1000s);
-        // The questions to the server go nowhere here, but they are signed and enciphered first.
+        // The questions to the server are signed and enciphered, then refused at once on the loopback
+        // interface: a gateway without a host would be looked up by name, and fail late or never.
+        store._selectedServer = JsonBox::Object{{"game_base_url", "http://127.0.0.1:9/"}};
         engine::Settings::shared().setString(NetModule::kSaltSetting, "salt");
         engine::Settings::shared().setString(RVCryptor::kKeySetting, "0123456789abcdef");
         FakeJava::install().answer("getAppVersion", std::string("1.0"));

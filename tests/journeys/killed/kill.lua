@@ -1,4 +1,5 @@
 -- What the journeys that kill the game share.
+dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "../common/roads.lua")
 
 --- Kills the game at once with SIGKILL, as the system kills an application: nothing is flushed or closed.
 function kill_game()
@@ -22,18 +23,6 @@ end
 
 function read_notes()
     return dofile(assert(os.getenv("JOURNEY_NOTES"), "JOURNEY_NOTES is not set"))
-end
-
---- From the title through the visitor's login to the first server, where the update begins.
-function to_update()
-    wait_for("onStartClicked", 40)
-    -- The buttons take a moment to come back.
-    wait(3)
-    tap("onStartClicked")
-    wait_for("onButtonLoginVisitor", 10)
-    tap("onButtonLoginVisitor")
-    wait_for("ServerListLayer", 10)
-    tap("樱之町")
 end
 
 --- Runs frames one by one until the test holds.

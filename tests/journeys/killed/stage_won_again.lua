@@ -2,20 +2,13 @@
 -- and the map shows the stage won with no draw left hanging.
 dofile(debug.getinfo(1, "S").source:match("^@(.*/)") .. "kill.lua")
 local notes = read_notes()
-launch{profile="veteran", at="city"}
-wait_for("CityCore")
+to_town("veteran")
 assert(state("instance_attack_list.3") == notes.stages, "the campaign is as the server answered")
 assert(state("item") == notes.items, "the award is in the bag")
 assert(state("user.gold") == notes.gold, "the gold is as it was")
 assert(state("user.energy") >= notes.energy, "the energy spent stays spent, and grows back only")
-open_menu("menu_level_list.ccbi")
-wait_for("CMLevelList")
-wait(0.5)
-tap("第三章 上洛之路")
-wait(0.2)
-if find("CMLevelList") then tap("第三章 上洛之路") end
-wait_for("CMLevelMain")
-wait(1)
+open_level_list()
+enter_level("第三章 上洛之路")
 assert(find("66%"), "the won stage counts after the kill")
 assert(not find("MRewards"), "no draw is left over")
 shot("killed-stage-after-restart")

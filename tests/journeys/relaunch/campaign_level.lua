@@ -1,5 +1,6 @@
 -- A player at the last stage of the first level, with a strong corps, wins it: the second level opens on the
 -- level list, and stays open after a restart (campaign_level_again.lua).
+dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "../common/roads.lua")
 server.arrange("player.init", "instance_attack_list.1.team_info", [[{
   "101": {"status": 1, "is_first_attack": 0, "star": 3}, "102": {"status": 1, "is_first_attack": 0, "star": 3},
   "103": {"status": 1, "is_first_attack": 0, "star": 3}, "104": {"status": 1, "is_first_attack": 0, "star": 3},
@@ -7,29 +8,17 @@ server.arrange("player.init", "instance_attack_list.1.team_info", [[{
 server.arrange("player.init", "samuri.1a0000000000000000000001",
                '{"sid": "1001", "tid": "1", "lv": 30, "exp": 0, "hp": 9000, "mhp": 9000, "atk": 900, "def": 400,' ..
                ' "led": 50, "pow": 50, "int": 50, "arm": {}, "duty": "", "is_locked": 0, "promotion": 0}')
-launch{profile="new", at="city"}
-wait_for("CityCore")
-open_menu("menu_level_list.ccbi")
-wait_for("CMLevelList")
-wait(0.5)
+to_town("new")
+open_level_list()
 shot("level-list-before")
 assert(not find("第二章 美浓风云"), "the second level is closed")
-tap("第一章 尾张起兵")
-wait_for("CMLevelMain")
-wait(1)
-if find("NUIAlertView") or find("天文年间，群雄割据，尾张之地盗匪横行。") then tap({480, 320}) wait(0.5) end
+enter_level("第一章 尾张起兵")
+close_level_story()
 
 -- The newest stage on the map is the level's last.
-tap("MenuItemSprite")
-wait_for("CMStart")
-wait(0.5)
+open_newest_stage()
 tap("出征")
-for _ = 1, 10 do
-  if find("BMMain") then break end
-  if find("onButtonNextDialogue") then tap("onButtonNextDialogue") end
-  wait(1)
-end
-wait_for("BMMain", 10)
+talk_to_battle()
 wait(1)
 tap("onButtonSkip")
 wait_for("BMResult", 60)

@@ -1,21 +1,13 @@
 -- The veteran fights the next stage of the third level: its card, the dialogue, the replay and its result,
 -- the draw of the reward, the stars and the stage after it; all of it is still there after a restart.
-launch{profile="veteran", at="city"}
-wait_for("CityCore")
-wait_for("onButtonLevel")
-tap("onButtonLevel")
-wait_for("CMLevelList")
-wait(0.5)
-tap("第三章 上洛之路")
-tap("第三章 上洛之路")
-wait_for("CMLevelMain")
-wait(1)
+dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "../common/roads.lua")
+to_town("veteran")
+open_level_list("button")
+enter_level("第三章 上洛之路")
 assert(find("50%"), "three of six stages are won")
 
 -- The newest stage on the map is the one to fight.
-tap("MenuItemSprite")
-wait_for("CMStart")
-wait(0.5)
+open_newest_stage()
 assert(find("濑田唐桥") and find("Lv.21"), "the card names the stage and its strength")
 assert(find("足轻长枪") and find("朱漆胴丸"), "both rewards are named")
 shot("stage-card")

@@ -1,16 +1,10 @@
 -- Played after campaign_stage.lua in the same folder: the won stage, its stars and the stage after it are
 -- still there, and the award taken is not drawn again.
-launch{profile="veteran", at="city"}
-wait_for("CityCore")
-open_menu("menu_level_list.ccbi")
-wait_for("CMLevelList")
-wait(0.5)
+dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "../common/roads.lua")
+to_town("veteran")
+open_level_list()
 -- The level shown last is chosen already, so one tap may enter it.
-tap("第三章 上洛之路")
-wait(0.2)
-if find("CMLevelList") then tap("第三章 上洛之路") end
-wait_for("CMLevelMain")
-wait(1)
+enter_level("第三章 上洛之路")
 assert(find("66%"), "the won stage counts after a restart")
 assert(not find("MRewards"), "a taken award is not drawn again")
 assert(state("instance_attack_list.3.team_info.305.status") == 0, "the next stage is still open")

@@ -1,0 +1,70 @@
+-- The roads that many journeys take before their own checks begin. Each ends once the screen that it leads
+-- to is ready for a tap. A journey loads them with
+--   dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "common/roads.lua")
+-- ("../common/roads.lua" from a folder below this one's).
+
+--- From the title through the visitor's login to the first server, where the update begins.
+function to_update()
+    wait_for("onStartClicked", 40)
+    -- The buttons take a moment to come back.
+    wait(3)
+    tap("onStartClicked")
+    wait_for("onButtonLoginVisitor", 10)
+    tap("onButtonLoginVisitor")
+    wait_for("ServerListLayer", 10)
+    tap("樱之町")
+end
+
+--- Launches the game into the town for a player of that profile, "new" or "veteran".
+function to_town(profile)
+    launch{profile=profile, at="city"}
+    wait_for("CityCore")
+end
+
+--- The campaign's level list: from the town's menu, or by the town's own campaign button if `by` is
+--- "button".
+function open_level_list(by)
+    if by == "button" then
+        wait_for("onButtonLevel")
+        tap("onButtonLevel")
+    else
+        open_menu("menu_level_list.ccbi")
+    end
+    wait_for("CMLevelList")
+    wait(0.5)
+end
+
+--- From the level list, the map of the level of that name. A tap on a level that is not chosen yet only
+--- chooses it, so a second one enters it.
+function enter_level(name)
+    tap(name)
+    wait(0.2)
+    if find("CMLevelList") then tap(name) end
+    wait_for("CMLevelMain")
+    wait(1)
+end
+
+--- Closes the first level's story, or an alert, where the map shows one.
+function close_level_story()
+    if find("NUIAlertView") or find("天文年间，群雄割据，尾张之地盗匪横行。") then
+        tap({480, 320})
+        wait(0.5)
+    end
+end
+
+--- On a level's map, the card of its newest stage, the one to fight next.
+function open_newest_stage()
+    tap("MenuItemSprite")
+    wait_for("CMStart")
+    wait(0.5)
+end
+
+--- Once a stage's start is tapped: on through the talk before the battle, until the battle shows.
+function talk_to_battle()
+    for _ = 1, 10 do
+        if find("BMMain") then break end
+        if find("onButtonNextDialogue") then tap("onButtonNextDialogue") end
+        wait(1)
+    end
+    wait_for("BMMain", 10)
+end
