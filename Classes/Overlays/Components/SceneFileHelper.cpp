@@ -50,3 +50,10 @@ void SceneFileHelper::alignCenter(engine::Node* node)
     const engine::Size design = designSize();
     node->setPosition({(window.width - design.width) / 2, (window.height - design.height) / 2});
 }
+
+void SceneFileHelper::alignCenterWithin(engine::Node* node, const engine::Node* parent)
+{
+    alignCenter(node);
+    if (node && parent)
+        node->setPosition(node->position() - parent->position());
+}

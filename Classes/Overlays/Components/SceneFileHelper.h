@@ -22,4 +22,6 @@ public:
 
     /// Puts a tree laid out for the design size in the middle of the window.
     static void alignCenter(engine::Node* node);
+    /// The same, for a tree that goes into a parent which is itself moved, such as a centred menu.
+    static void alignCenterWithin(engine::Node* node, const engine::Node* parent);
 };

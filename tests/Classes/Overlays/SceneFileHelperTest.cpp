@@ -42,6 +42,22 @@ TEST_F(SceneFileHelperTest, CentresADesignSizedTreeInAWiderWindow)
     EXPECT_EQ(node->position(), (engine::Vec2{88, 0}));
 }
 
+TEST_F(SceneFileHelperTest, CentresATreeInsideACentredMenuOnTheWindowAndNotTwiceOver)
+{
+    engine::Director& director = engine::Director::shared();
+    const engine::Size before = director.windowSize();
+    director.setDesignSize({1136, 640});
+    auto* menu = engine::Node::create();
+    SceneFileHelper::alignCenter(menu);
+    auto* alert = engine::Node::create();
+    SceneFileHelper::alignCenterWithin(alert, menu);
+    auto* alone = engine::Node::create();
+    SceneFileHelper::alignCenterWithin(alone, nullptr);
+    director.setDesignSize(before);
+    EXPECT_EQ(alert->position(), (engine::Vec2{0, 0}));
+    EXPECT_EQ(alone->position(), (engine::Vec2{88, 0}));
+}
+
 TEST_F(SceneFileHelperTest, OnTheLowMemoryModelEveryReadStartsFromAnEmptyTextureCache)
 {
     writeScene("loading.ccbi", R"(<Layer class="LoadingLayer"/>)");

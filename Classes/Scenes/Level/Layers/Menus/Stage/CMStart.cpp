@@ -18,6 +18,7 @@
 #include "Overlays/Components/NUIAlert.h"
 #include "Overlays/Components/NUIAlertView.h"
 #include "Overlays/Components/Requests.h"
+#include "Overlays/Components/SceneFileHelper.h"
 #include "Scenes/Battle/BattleRecord.h"
 #include "Scenes/Level/CampaignData.h"
 #include "Scenes/Level/Layers/CMLevelMain.h"
@@ -315,8 +316,10 @@ void CMStart::onSaveProgress(const Reply& reply)
         return;
     }
     if (NUIAlert* alert = NUIAlert::createWithText(
-            this, NetModule::getErrorText(reply.response, text("item_hint_068")), "OK"))
+            this, NetModule::getErrorText(reply.response, text("item_hint_068")), "OK")) {
+        SceneFileHelper::alignCenterWithin(alert, this);
         addChild(alert, 1, kTagSubMenu);
+    }
 }
 
 void CMStart::onButtonItemDescription(Node* sender)

@@ -10,6 +10,7 @@
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIAlert.h"
 #include "Overlays/Components/Requests.h"
+#include "Overlays/Components/SceneFileHelper.h"
 #include "Overlays/Components/TableText.h"
 #include "Scenes/Level/CampaignData.h"
 #include "Scenes/Level/Layers/LevelLayer.h"
@@ -146,6 +147,7 @@ void CMSweepAttack::onButtonGetReward()
         return;
     }
     notice->setTarget(engine::whileAlive(this, [this](NUIAlert*) { removeFromParent(); }));
+    SceneFileHelper::alignCenterWithin(notice, this);
     addChild(notice, kZRewardNotice, kTagRewardNotice);
 }
 
