@@ -46,6 +46,9 @@ constexpr const char* kBoardFrame = "mmstar_board.png";
 constexpr const char* kBoardFont = "Marker Felt";
 constexpr float kBoardFontSize = 20;
 constexpr float kBoardOverlap = 10;
+constexpr float kBoardSideInset = 16;
+constexpr float kBoardTopInset = 30;
+constexpr float kBoardBottomInset = 12;
 
 void switchToBattle()
 {
@@ -346,10 +349,12 @@ void CMStart::onButtonItemDescription(Node* sender)
         old->removeFromParent();
     const Size size = board->contentSize();
     board->setPosition({m_pParentNode->contentSize().width + size.width * 0.5f - kBoardOverlap, size.height * 0.5f});
-    Label* label = Label::create(description, kBoardFont, kBoardFontSize, {size.width - 15, size.height - 10},
-                                 HorizontalAlignment::Left, VerticalAlignment::Top);
+    // The text keeps to the board's paper: clear of its wooden rim at the sides and of its pins above.
+    const Size paper{size.width - 2 * kBoardSideInset, size.height - kBoardTopInset - kBoardBottomInset};
+    Label* label = Label::create(description, kBoardFont, kBoardFontSize, paper, HorizontalAlignment::Left,
+                                 VerticalAlignment::Top);
     label->setColor({0, 0, 0});
-    label->setPosition({size.width * 0.5f + 5, size.height * 0.5f - 5});
+    label->setPosition({size.width * 0.5f, kBoardBottomInset + paper.height * 0.5f});
     board->addChild(label);
     m_pParentNode->addChild(board);
     _board = board;
