@@ -153,6 +153,8 @@ public:
     JsonBox::Value _signInTable;
     /// The table of each family mark, by mark id.
     JsonBox::Value _markDetails;
+    /// The level files read so far, by path; emptied whenever the tables are loaded again, as after an update.
+    JsonBox::Object _levelFiles;
 
     // What the login leaves behind.
     JsonBox::Value _routerData;

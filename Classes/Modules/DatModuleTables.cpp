@@ -151,6 +151,8 @@ void DatModule::loadEffectsData()
 
 void DatModule::loadGlobalData()
 {
+    // The updater may have replaced them.
+    _levelFiles.clear();
     for (const TableFile& file : kGlobalTables)
         load(*this, file);
     loadMarkDetails();

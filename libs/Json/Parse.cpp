@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
-#include <optional>
+#include <tuple>
+#include <variant>
 
 namespace JsonBox {
 
@@ -35,50 +36,70 @@ bool overflows(std::string_view number)
     return power + (first < point ? long(point - first) - 1 : -long(first - point)) > 0;
 }
 
+bool isInteger(std::string_view number)
+{
+    // A plain loop: find_first_of looks each byte up in the set with a call of its own.
+    for (const char c : number)
+        if (c == '.' || c == 'e' || c == 'E')
+            return false;
+    return true;
+}
+
 /// Integers stay integers while 64 bits hold them; every other number is the nearest double, as the writer
-/// assumes, so that numbers written and read back are the same. Nothing for a number too large.
-std::optional<Value> numberOf(std::string_view text)
+/// assumes, so that numbers written and read back are the same. False for a number too large.
+template <class Slot>
+bool readNumber(std::string_view text, Slot& slot)
 {
     const char* const end = text.data() + text.size();
-    if (text.find_first_of(".eE") == std::string_view::npos) {
+    if (isInteger(text)) {
         std::int64_t integer = 0;
-        if (const auto [stop, error] = std::from_chars(text.data(), end, integer); error == std::errc() && stop == end)
-            return Value(integer);
+        if (const auto [stop, error] = std::from_chars(text.data(), end, integer); error == std::errc() && stop == end) {
+            slot.template emplace<std::int64_t>(integer);
+            return true;
+        }
     }
     double real = 0;
     const auto [stop, error] = std::from_chars(text.data(), end, real);
-    if (error == std::errc() && stop == end)
-        return Value(real);
+    if (error == std::errc() && stop == end) {
+        slot.template emplace<double>(real);
+        return true;
+    }
     if (error != std::errc::result_out_of_range || overflows(text))
-        return std::nullopt;
-    return Value(text.starts_with('-') ? -0.0 : 0.0);
+        return false;
+    slot.template emplace<double>(text.starts_with('-') ? -0.0 : 0.0);
+    return true;
 }
 
-/// Builds a value in place from the reader's events.
+} // namespace
+
+namespace detail {
+
+/// Builds a value in place from the reader's events: each scalar is made where it belongs, with no
+/// temporary value on the way.
 class Builder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Builder> {
 public:
     explicit Builder(Value& root) : _slot(&root) {}
 
-    bool Null() { return put({}); }
-    bool Bool(bool value) { return put(value); }
-    bool Int(int value) { return put(value); }
-    bool Uint(unsigned value) { return put(value); }
-    bool Int64(std::int64_t value) { return put(value); }
+    bool Null() { return put<std::monostate>(); }
+    bool Bool(bool value) { return put<bool>(value); }
+    bool Int(int value) { return put<std::int64_t>(value); }
+    bool Uint(unsigned value) { return put<std::int64_t>(value); }
+    bool Int64(std::int64_t value) { return put<std::int64_t>(value); }
     bool Uint64(std::uint64_t value)
     {
-        return value <= INT64_MAX ? put(value) : put(static_cast<double>(value));
+        return value <= INT64_MAX ? put<std::int64_t>(std::int64_t(value)) : put<double>(double(value));
     }
-    bool Double(double value) { return put(value); }
+    bool Double(double value) { return put<double>(value); }
     bool RawNumber(const char* text, rapidjson::SizeType length, bool)
     {
-        std::optional<Value> number = numberOf({text, length});
-        if (!number)
-            fault = kNumberTooBig;
-        return number && put(std::move(*number));
+        if (readNumber({text, length}, nextSlot()._data))
+            return true;
+        fault = kNumberTooBig;
+        return false;
     }
-    bool String(const char* text, rapidjson::SizeType length, bool) { return put(std::string(text, length)); }
-    bool StartArray() { return open(Array()); }
-    bool StartObject() { return open(Object()); }
+    bool String(const char* text, rapidjson::SizeType length, bool) { return put<std::string>(text, length); }
+    bool StartArray() { return open<Array>(); }
+    bool StartObject() { return open<Object>(); }
     bool EndArray(rapidjson::SizeType) { return close(); }
     bool EndObject(rapidjson::SizeType) { return close(); }
 
@@ -87,28 +108,38 @@ public:
 
     bool Key(const char* text, rapidjson::SizeType length, bool)
     {
-        // The hint makes keys that arrive in order, as ours do, cost no search.
-        Object& members = _open.back()->makeObject();
-        _slot = &members.try_emplace(members.end(), std::string(text, length))->second;
+        // The hint makes keys that arrive in order, as ours do, cost no search. A key given twice keeps its
+        // place and takes the later value.
+        Object& members = std::get<Object>(_open.back()->_data);
+        _slot = &members
+                     .emplace_hint(members.end(), std::piecewise_construct, std::forward_as_tuple(text, length),
+                                   std::forward_as_tuple())
+                     ->second;
         return true;
     }
 
 private:
     Value& nextSlot()
     {
-        const bool inArray = !_open.empty() && _open.back()->isArray();
-        return inArray ? _open.back()->makeArray().emplace_back() : *_slot;
+        if (!_open.empty())
+            if (Array* elements = std::get_if<Array>(&_open.back()->_data))
+                return elements->emplace_back();
+        return *_slot;
     }
 
-    bool put(Value value)
+    template <class T, class... Arguments>
+    bool put(Arguments&&... arguments)
     {
-        nextSlot() = std::move(value);
+        nextSlot()._data.template emplace<T>(std::forward<Arguments>(arguments)...);
         return true;
     }
 
-    bool open(Value container)
+    template <class Container>
+    bool open()
     {
-        _open.push_back(&(nextSlot() = std::move(container)));
+        Value& slot = nextSlot();
+        slot._data.template emplace<Container>();
+        _open.push_back(&slot);
         return _open.size() <= Value::kMaxDepth;
     }
 
@@ -123,6 +154,12 @@ private:
     /// Where the next value goes, outside an array.
     Value* _slot;
 };
+
+} // namespace detail
+
+namespace {
+
+using detail::Builder;
 
 const char* reasonFor(rapidjson::ParseErrorCode code, const Builder& builder)
 {

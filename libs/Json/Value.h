@@ -12,6 +12,9 @@
 namespace JsonBox {
 
 class Value;
+namespace detail {
+class Builder;
+}
 
 using Array = std::vector<Value>;
 /// Members are kept, walked and written in the byte order of their keys.
@@ -106,6 +109,9 @@ public:
     bool operator==(const Value& other) const;
 
 private:
+    // The parser fills values in place.
+    friend class detail::Builder;
+
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> _data;
 };
 

@@ -121,6 +121,18 @@ class ContentBuild(unittest.TestCase):
             self.assertEqual([row[x - 2:x + width + 2] for row in pixels[y - 2:y + height + 2]],
                              [gap] + [body] * (height + 2) + [gap])
 
+    def test_the_town_buildings_sheet_is_drawn_at_its_closest_zoom(self):
+        self.write("fixed/city/building.sheet/hall.svg", svg('<use href="#red-field"/>', 'width="4" height="2"'))
+        self.build()
+        sheet = ElementTree.parse(self.package / "res_hd/city/building.plist").getroot()
+        self.assertEqual(sheet.attrib["scale"], "1.5")
+        self.assertEqual(sheet.find("Frame").get("rect").split(",")[2:], ["6", "3"])
+        self.assertEqual(len(read_png(self.package / "res_hd/city/building.png")[0]), 64)
+
+        self.write("fixed/city/building.sheet/hall.svg", svg('<use href="#red-field"/>', 'width="3" height="2"'))
+        self.assertIn("hall.svg: error: 3 points are no whole number of pixels at 1.5 a point",
+                      "\n".join(build(self.content, self.package).errors))
+
     def test_only_what_changed_is_rebuilt(self):
         self.assertEqual(self.build().written, [])
         self.write("shared/palette.json", '{"red": "#e00", "blue": "#00f"}')

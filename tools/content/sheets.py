@@ -8,6 +8,9 @@ from job import ContentError, Job, run_tool
 from pictures import SVG
 
 SCALE = 2  # pixels a point
+# Sheets whose frames are never shown larger than this many pixels a point need no more. The town's
+# buildings are seen at most at its closest zoom, 1.5.
+SCALES = {"city/building": 1.5}
 # Each frame's edge is repeated outwards by one pixel, so filtering never reads a neighbour or the
 # empty ground; one more pixel stays clear.
 MARGIN = 2
@@ -54,39 +57,46 @@ def _paste(index, png, position, size):
                    f'viewBox="{from_x} {from_y} {across} {down}"><use href="#f{index}"/></svg>')
 
 
-def _pixel_insets(drawing):
+def _pixel_insets(drawing, scale):
     parts = drawing.insets.split(",")
     if len(parts) != 4 or not all(part.isdecimal() for part in parts):
         raise ContentError(drawing.source, "data-insets must be left,top,right,bottom")
     left, top, right, bottom = insets = [int(part) for part in parts]
     if left + right >= drawing.width or top + bottom >= drawing.height:
         raise ContentError(drawing.source, "the insets leave nothing to stretch")
-    return [inset * SCALE for inset in insets]
+    return [_pixels(drawing, inset, scale) for inset in insets]
 
 
-def _frame_list(texture, drawings, positions, sizes):
-    sheet = ElementTree.Element("Sheet", texture=texture, scale=str(SCALE))
+def _pixels(drawing, points, scale):
+    pixels = points * scale
+    if pixels != int(pixels):
+        raise ContentError(drawing.source, f"{points} points are no whole number of pixels at {scale} a point")
+    return int(pixels)
+
+
+def _frame_list(texture, drawings, positions, sizes, scale):
+    sheet = ElementTree.Element("Sheet", texture=texture, scale=f"{scale:g}")
     for drawing, position, size in zip(drawings, positions, sizes):
         frame = ElementTree.SubElement(sheet, "Frame", name=f"{drawing.source.stem}.png")
         frame.set("rect", ",".join(map(str, position + size)))
         if drawing.insets:
-            frame.set("insets", ",".join(map(str, _pixel_insets(drawing))))
+            frame.set("insets", ",".join(map(str, _pixel_insets(drawing, scale))))
     ElementTree.indent(sheet)
     return ElementTree.tostring(sheet, encoding="utf-8") + b"\n"
 
 
-def _make(folder, texture, drawings):
-    sizes = [(drawing.width * SCALE, drawing.height * SCALE) for drawing in drawings]
+def _make(folder, texture, drawings, scale):
+    sizes = [(_pixels(drawing, drawing.width, scale), _pixels(drawing, drawing.height, scale)) for drawing in drawings]
     layout = pack(sizes)
     if layout is None:
         raise ContentError(folder, f"the frames do not fit in {SIDES[-1]} pixels square")
     width, height, positions = layout
-    frame_list = _frame_list(texture, drawings, positions, sizes)
+    frame_list = _frame_list(texture, drawings, positions, sizes, scale)
 
     # The renderer also does the pasting: the standard library cannot read pictures.
     parts = [f'<svg xmlns="{SVG}" width="{width}" height="{height}">']
     for index, drawing in enumerate(drawings):
-        parts += _paste(index, drawing.render(SCALE), positions[index], sizes[index])
+        parts += _paste(index, drawing.render(scale), positions[index], sizes[index])
     parts.append("</svg>")
     return [frame_list, run_tool(["rsvg-convert", "--unlimited"], folder, stdin="".join(parts).encode())]
 
@@ -97,5 +107,6 @@ def sheet_job(folder, stem, library):
         raise ContentError(folder, "a sheet needs at least one frame")
     inputs = [part for drawing in drawings for part in (drawing.source.name.encode(), drawing.svg)]
     texture = f"{stem}.png"
-    return Job(folder, [f"{stem}.plist", texture], inputs,
-               lambda: _make(folder, PurePosixPath(texture).name, drawings))
+    scale = next((scale for name, scale in SCALES.items() if PurePosixPath(stem).match(name)), SCALE)
+    return Job(folder, [f"{stem}.plist", texture], inputs + [str(scale).encode()],
+               lambda: _make(folder, PurePosixPath(texture).name, drawings, scale))

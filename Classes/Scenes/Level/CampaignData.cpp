@@ -46,12 +46,14 @@ std::vector<std::string> stageRewards(const std::string& reward)
     return items;
 }
 
-JsonBox::Value loadLevelFile(int level, const std::string& name)
+const JsonBox::Value& loadLevelFile(int level, const std::string& name)
 {
-    JsonBox::Value data;
     const std::string path = getUpgradablePathFromRelativePath(fmt::format("level/{}/{}", level, name));
-    DatModule::loadJsonFile(path.c_str(), &data);
-    return data;
+    JsonBox::Object& known = DatModule::sharedDatModule()->_levelFiles;
+    const auto [entry, isNew] = known.try_emplace(path);
+    if (isNew)
+        DatModule::loadJsonFile(path.c_str(), &entry->second);
+    return entry->second;
 }
 
 const JsonBox::Array& stagesOf(const JsonBox::Value& levelData)

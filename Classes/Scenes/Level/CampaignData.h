@@ -21,8 +21,9 @@ StageIcon stageIcon(int iconType);
 /// The item ids that a stage's "reward" text names: none, one, or two split at the first comma.
 std::vector<std::string> stageRewards(const std::string& reward);
 
-/// "level/<id>/<name>" through the resource path rule, parsed; null when missing or unreadable.
-JsonBox::Value loadLevelFile(int level, const std::string& name);
+/// "level/<id>/<name>" through the resource path rule, parsed; null when missing or unreadable. Each file is
+/// read once, until the tables are loaded again or the store goes; copy what must outlive that.
+const JsonBox::Value& loadLevelFile(int level, const std::string& name);
 /// The stage entries of a level's "data.json".
 const JsonBox::Array& stagesOf(const JsonBox::Value& levelData);
 /// The player's "team_info" of a level: the stages opened, by id.

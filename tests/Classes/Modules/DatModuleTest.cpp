@@ -1,6 +1,8 @@
 #include "Modules/DatModule.h"
 
+#include "Engine/Base/WorkCounters.h"
 #include "Modules/UpgradablePath.h"
+#include "Scenes/Level/CampaignData.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -133,4 +135,25 @@ TEST_F(DatModuleTest, AnUpdatedFileIsTakenBeforeThePackagedOne)
     // Neither an empty name nor a missing file may yield the download folder itself.
     EXPECT_EQ(getUpdatedOrPackagedPath(""), "");
     EXPECT_EQ(getUpdatedOrPackagedPath("anim/npc_blue.sprites"), "");
+}
+
+TEST_F(DatModuleTest, LevelFilesAreReadOnceUntilTheTablesAreLoadedAgain)
+{
+    const auto reads = [] { return engine::WorkCounters::shared().filesRead.load(); };
+    writeFile("download/level/1/data.json", R"({"EnemyPosList":{"name":"old"}})");
+    EXPECT_EQ(campaign::loadLevelFile(1, "data.json")["EnemyPosList"]["name"].getString(), "old");
+    const auto readsBefore = reads();
+    EXPECT_EQ(campaign::loadLevelFile(1, "data.json")["EnemyPosList"]["name"].getString(), "old");
+    EXPECT_TRUE(campaign::loadLevelFile(1, "dialogue.json").isNull());
+    EXPECT_TRUE(campaign::loadLevelFile(1, "dialogue.json").isNull());
+    EXPECT_EQ(reads(), readsBefore);
+
+    // The updater replaces the file and then loads the tables again.
+    writeFile("download/level/1/data.json", R"({"EnemyPosList":{"name":"new"}})");
+    store().loadGlobalData();
+    EXPECT_EQ(campaign::loadLevelFile(1, "data.json")["EnemyPosList"]["name"].getString(), "new");
+
+    writeFile("download/level/1/data.json", R"({"EnemyPosList":{"name":"after a restart"}})");
+    DatModule::purgeDatModule();
+    EXPECT_EQ(campaign::loadLevelFile(1, "data.json")["EnemyPosList"]["name"].getString(), "after a restart");
 }

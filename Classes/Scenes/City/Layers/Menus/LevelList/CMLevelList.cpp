@@ -182,7 +182,7 @@ void CMLevelList::onListNodeCreate(YKListNode* row)
         return;
     row->addChild(scene);
     const std::string id = tableRow["id"].getString();
-    const JsonBox::Value data = campaign::loadLevelFile(DatModuleUtil::intOf(tableRow["id"]), "data.json");
+    const JsonBox::Value& data = campaign::loadLevelFile(DatModuleUtil::intOf(tableRow["id"]), "data.json");
 
     if (Label* name = labelOf(scene, kTagName))
         name->setText(DatModuleUtil::localized(tableRow, "name"));
