@@ -185,9 +185,11 @@ void BattleHud::warnWithoutSkipItems()
     if (skip && (*skip)["num"].getInt() > 0)
         return;
     const Size window = Director::shared().windowSize();
-    showSplashText(DatModuleUtil::getString("item_hint_022"),
-                   {window.width * kNoSkipItemsShare.x, window.height * kNoSkipItemsShare.y},
-                   kNoSkipItemsFade, kNoSkipItemsFont, kNoSkipItemsColor, kBlack);
+    const std::string warning = DatModuleUtil::getString("item_hint_022");
+    const Vec2 at{window.width * kNoSkipItemsShare.x, window.height * kNoSkipItemsShare.y};
+    // The field behind it may be sea, grass or castle stone.
+    showSplashPlaque(warning, at, kNoSkipItemsFade, kNoSkipItemsFont);
+    showSplashText(warning, at, kNoSkipItemsFade, kNoSkipItemsFont, kNoSkipItemsColor, kBlack);
 }
 
 void BattleHud::playAnimBattleStart()

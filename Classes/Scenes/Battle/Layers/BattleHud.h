@@ -42,6 +42,9 @@ public:
     void updateSamuriUnitInfo(const JsonBox::Value& info);
     void showSplashText(const std::string& text, engine::Vec2 at, float fadeSeconds, float fontSize,
                         engine::Color textColor, engine::Color shadowColor);
+    /// A dark plaque under a splash text of that size at that point, rising and fading with it, for a
+    /// text that must stay readable over any field.
+    void showSplashPlaque(const std::string& text, engine::Vec2 at, float fadeSeconds, float fontSize);
 
     // What the replay shows.
     engine::Node& viewNode() override { return *this; }

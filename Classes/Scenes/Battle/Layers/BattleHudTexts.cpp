@@ -3,8 +3,11 @@
 #include "Scenes/Battle/Layers/BattleHud.h"
 
 #include "Engine/Actions/Composites.h"
+#include "Engine/Actions/Ease.h"
 #include "Engine/Actions/Instants.h"
 #include "Engine/Actions/Tweens.h"
+#include "Engine/Drawing/SpriteFrameCache.h"
+#include "Engine/Nodes/NineSlice.h"
 #include "Engine/Nodes/ProgressBar.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Scene/Director.h"
@@ -49,6 +52,12 @@ constexpr Outline kHpRim{3, kInk};
 constexpr Outline kSkillNameRim{2, kInk};
 constexpr Outline kSkillLineRim{3, kInk};
 constexpr Outline kSplashRim{2, kInk};
+constexpr const char* kPlaqueSheet = "ui/kit.plist";
+constexpr const char* kPlaqueFrame = "kit_panel_dark.png";
+/// The plaque's margin around its text, across and up.
+constexpr Size kPlaqueMargin{40, 16};
+/// How long the plaque keeps its darkness as it fades: t^3 of the way out.
+constexpr float kPlaqueFadeBend = 3;
 
 Label* label(const std::string& text, float fontSize, Color color)
 {
@@ -162,13 +171,34 @@ void BattleHud::showSplashText(const std::string& text, Vec2 at, float fadeSecon
         floatAway(one, {0, kSplashRise}, kSplashRiseSeconds, fadeSeconds);
 }
 
+void BattleHud::showSplashPlaque(const std::string& text, Vec2 at, float fadeSeconds, float fontSize)
+{
+    if (text.empty())
+        return;
+    SpriteFrameCache::shared().addSheet(kPlaqueSheet);
+    NineSlice* plaque = NineSlice::createWithFrameName(kPlaqueFrame);
+    if (!plaque)
+        return;
+    const Size room = label(text, fontSize, kInk)->textSize();
+    plaque->setContentSize({room.width + kPlaqueMargin.width, room.height + kPlaqueMargin.height});
+    plaque->setPosition(at);
+    // Under the splash's shadow and text, and under the numbers that float over the field.
+    addChild(plaque, kTagHpShadow);
+    // It rises with the text and is gone with it, but stays dark while the text fades, so that what is
+    // left of the text still stands out.
+    plaque->runAction(Sequence::create(
+        {Delay::create(kTextDelay), MoveBy::create(kSplashRiseSeconds, {0, kSplashRise}),
+         Ease::create(FadeOut::create(fadeSeconds), Easing::In, kPlaqueFadeBend), RemoveAction::action()}));
+}
+
 void BattleHud::showHpText(const std::string& text, Vec2 at, float seconds, Color color)
 {
     Label* shown = label(text, kHpFont, color);
     shown->setOutline(kHpRim);
     shown->setPosition({at.x, at.y + kHpStart / Director::shared().contentScale()});
     addChild(shown, kTagHpShadow + 1);
-    floatAway(shown, {0, kHpRise}, 0.7f * seconds, 0.5f * seconds, ScaleTo::create(0.5f * seconds, kHpGrowth));
+    floatAway(shown, {0, kHpRise}, 0.7f * seconds, 0.5f * seconds,
+              ScaleTo::create(0.5f * seconds, kHpGrowth));
 }
 
 void BattleHud::showSkillText(const std::string& name, const std::string& text, Vec2 at, float fadeSeconds)
