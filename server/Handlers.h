@@ -61,5 +61,7 @@ void addBackpackModule(Handlers& handlers);
 using TableReader = std::function<JsonBox::Value(const std::string& path)>;
 /// Attacks and sweeps of the campaign's stages.
 void addInstanceModule(Handlers& handlers, TableReader read);
+/// The store, the bag, the market and the family marks.
+void addStoreModules(Handlers& handlers, TableReader read);
 
 } // namespace server

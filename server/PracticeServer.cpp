@@ -94,6 +94,10 @@ PracticeServer::PracticeServer(Config config)
         const std::optional<std::string> text = _resources->file(path);
         return text ? JsonBox::Value::parse(*text) : JsonBox::Value();
     });
+    addStoreModules(_gateway->handlers(), [this](const std::string& path) {
+        const std::optional<std::string> text = _resources->file(path);
+        return text ? JsonBox::Value::parse(*text) : JsonBox::Value();
+    });
     addGamePages();
     _listener = std::thread([this] {
         _http->listen_after_bind();

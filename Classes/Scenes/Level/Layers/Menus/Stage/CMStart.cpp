@@ -1,4 +1,5 @@
 #include "Scenes/Level/Layers/Menus/Stage/CMStart.h"
+#include "Scenes/City/Layers/Menus/Store/CMStore.h"
 
 #include "App/SceneIds.h"
 #include "App/TransitionScene.h"
@@ -370,5 +371,6 @@ void CMStart::onButtonSweep()
 void CMStart::onBuyEnergy()
 {
     playClick();
-    // STORE: "menu_store.ccbi" opens here on tab 1 over the map, and this menu stays.
+    // The item shop opens over the map, and the stage start stays beneath it.
+    CMStore::openOn(parent(), CMStore::kTabArms, kPlaceSheet);
 }
