@@ -4,16 +4,13 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 
 using JsonBox::Object;
 using JsonBox::Value;
 
-namespace server::world::growth {
+namespace server::world {
 namespace {
 
-constexpr const char* kExperienceTable = "json/samuri_exp.json";
-constexpr const char* kTroopTable = "json/soldier_base.json";
 /// A samurai grows by its template's twentieth for every level.
 constexpr int kGrowthDivisor = 20;
 /// What a template without "Leadership", "Pow" or "Int" has.
@@ -29,27 +26,6 @@ float factorOf(const Value& templateRow)
     return float(std::atof(templateRow["ExpAdd"].getString().c_str()));
 }
 
-/// "NeedExp" of the row whose id is `id`; 0 when there is none.
-std::int64_t needExp(int id)
-{
-    static const std::map<int, std::int64_t> byId = [] {
-        std::map<int, std::int64_t> rows;
-        for (const Value& row : tableRows(contentTable(kExperienceTable)))
-            rows[std::atoi(rowId(row).c_str())] = std::atoll(row["NeedExp"].getString().c_str());
-        return rows;
-    }();
-    const auto found = byId.find(id);
-    return found == byId.end() ? 0 : found->second;
-}
-
-const Value& troopRow(const std::string& tid)
-{
-    for (const Value& row : tableRows(contentTable(kTroopTable)))
-        if (rowId(row) == tid)
-            return row;
-    return Value::null();
-}
-
 int attribute(const Value& templateRow, const char* first, const char* second)
 {
     const Value& text = templateRow[first].isNull() ? templateRow[second] : templateRow[first];
@@ -63,33 +39,41 @@ int grown(int base, int level)
 
 } // namespace
 
-int maxLevel()
+const Growth& Growth::shared()
 {
-    return std::max(1, int(tableRows(contentTable(kExperienceTable)).size()));
+    static const Growth growth(contentTable("json/samuri_exp.json"), contentTable("json/soldier_base.json"));
+    return growth;
 }
 
-std::int64_t experienceAt(const Value& templateRow, int level)
+Growth::Growth(const Value& experience, const Value& troops) : _troops(troops)
+{
+    for (const Value& row : tableRows(experience))
+        _needExp[std::atoi(rowId(row).c_str())] = std::atoll(row["NeedExp"].getString().c_str());
+    _levels = int(tableRows(experience).size());
+}
+
+std::int64_t Growth::experienceAt(const Value& templateRow, int level) const
 {
     if (level < 2)
         return 0;
-    return std::int64_t(float(needExp(level - 1)) * factorOf(templateRow));
+    const auto need = _needExp.find(level - 1);
+    return std::int64_t(float(need == _needExp.end() ? 0 : need->second) * factorOf(templateRow));
 }
 
-int levelOf(const Value& templateRow, std::int64_t exp)
+int Growth::levelOf(const Value& templateRow, std::int64_t exp) const
 {
-    const int levels = int(tableRows(contentTable(kExperienceTable)).size());
-    for (int level = 1; level <= levels; ++level)
+    for (int level = 1; level <= _levels; ++level)
         if (exp < experienceAt(templateRow, level))
             return std::max(1, level - 1);
-    return std::max(1, levels);
+    return maxLevel();
 }
 
-Value samuraiRecord(const Value& templateRow, const std::string& tid, int level, int part)
+Value Growth::samuraiRecord(const Value& templateRow, const std::string& tid, int level, int part) const
 {
     level = std::clamp(level, 1, maxLevel());
     const std::int64_t from = experienceAt(templateRow, level);
     const std::int64_t to = level < maxLevel() ? experienceAt(templateRow, level + 1) : from;
-    const std::int64_t exp = to > from ? from + (to - from) * std::clamp(part, 0, 99) / 100 : from;
+    const std::int64_t exp = to > from ? from + (to - from - 1) * std::clamp(part, 0, 99) / 99 : from;
     Value record = Object{{"sid", rowId(templateRow)},
                           {"tid", tid},
                           {"lv", levelOf(templateRow, exp)},
@@ -105,15 +89,17 @@ Value samuraiRecord(const Value& templateRow, const std::string& tid, int level,
     return record;
 }
 
-void growStats(Value& record, const Value& templateRow)
+void Growth::growStats(Value& record, const Value& templateRow) const
 {
     const int level = record["lv"].getInt();
-    const Value& troop = troopRow(record["tid"].getString());
+    const std::string& tid = record["tid"].getString();
+    const auto troop = std::ranges::find_if(tableRows(_troops), [&](const Value& row) { return rowId(row) == tid; });
+    const Value& row = troop == tableRows(_troops).end() ? Value::null() : *troop;
     const int hp = grown(decimal(templateRow["HP"]), level);
     record.member("hp") = hp;
     record.member("mhp") = hp;
-    record.member("atk") = grown(decimal(templateRow["Atk"]), level) + decimal(troop["BAtk"]);
-    record.member("def") = grown(decimal(templateRow["Def"]), level) + decimal(troop["BDef"]);
+    record.member("atk") = grown(decimal(templateRow["Atk"]), level) + decimal(row["BAtk"]);
+    record.member("def") = grown(decimal(templateRow["Def"]), level) + decimal(row["BDef"]);
 }
 
-} // namespace server::world::growth
+} // namespace server::world

@@ -102,7 +102,7 @@ Lineup makeLineup(const LineupPlan& plan, Dice& dice)
         const std::string id = worldId(i + 1, 'a', plan.serial * 1000 + std::uint64_t(i + 1));
         const int level = std::max(1, plan.level - dice.below(6));
         lineup.samuri.member(id) =
-            growth::samuraiRecord(*row, catalogue.troopOf(*row, dice.below(64)), level, dice.below(100));
+            Growth::shared().samuraiRecord(*row, catalogue.troopOf(*row, dice.below(64)), level, dice.below(100));
         ids.push_back(id);
     }
     // The strongest stand and the strongest of them leads.

@@ -64,7 +64,7 @@ PoolPlayer makePlayer(int index, Dice& dice)
     player.lastLoginTime = kWorldEpoch - dice.between(0, 3 * kDay);
     LineupPlan plan;
     plan.serial = std::uint64_t(100 + index);
-    plan.level = std::min(growth::maxLevel(), player.level);
+    plan.level = std::min(Growth::shared().maxLevel(), player.level);
     plan.positions = std::clamp(2 + player.hqLevel / 3, 3, 7);
     plan.reserves = dice.between(1, 4);
     plan.rarity = std::clamp(2 + player.hqLevel / 3, 3, 7);

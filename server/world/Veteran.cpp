@@ -93,7 +93,7 @@ void regrowSeedSamurai(Value& samuri, Dice& dice)
         const Value& row = templateOf(record["sid"].getString());
         if (row.isNull())
             continue;
-        Value grown = growth::samuraiRecord(row, record["tid"].getString(), record["lv"].getInt(), dice.below(100));
+        Value grown = Growth::shared().samuraiRecord(row, record["tid"].getString(), record["lv"].getInt(), dice.below(100));
         for (const char* kept : {"arm", "duty", "is_locked", "promotion"})
             grown.member(kept) = record[kept];
         record = std::move(grown);
@@ -364,7 +364,7 @@ const Lineup& veteranLineup()
         Dice dice(kVeteranSeed);
         LineupPlan plan;
         plan.serial = kVeteranSerial;
-        plan.level = growth::maxLevel() * 4 / 5;
+        plan.level = Growth::shared().maxLevel() * 4 / 5;
         plan.positions = 7;
         plan.reserves = kRosterSize;
         plan.rarity = 7;

@@ -2,6 +2,7 @@
 
 #include "server/Tables.h"
 #include "server/world/Catalogue.h"
+#include "server/world/Growth.h"
 #include "server/world/Pool.h"
 #include "server/world/Veteran.h"
 
@@ -98,6 +99,41 @@ void expectSoundRoster(const Value& samuri, const Value& items, const Value& cor
         }
     EXPECT_GE(standing, 3) << who;
     EXPECT_TRUE(samuri[corp["leader"].getString()].isObject()) << who << " has no leader";
+}
+
+TEST(PracticeWorld, GrowsSamuraiToLevelsThatTheirExperienceGives)
+{
+    const Value experience = json(R"({"base": {"base": [{"ID": "1", "NeedExp": "100"}, {"ID": "2", "NeedExp": "300"},
+        {"ID": "3", "NeedExp": "600"}, {"ID": "4", "NeedExp": "1000"}]}})");
+    const Value troops = json(R"({"base": {"base": [{"ID": "2", "BAtk": "25", "BDef": "10"}]}})");
+    const server::world::Growth growth(experience, troops);
+    const Value quick = json(R"({"ID": "7", "HP": "900", "Atk": "80", "Def": "40", "ExpAdd": "1.5"})");
+    const Value plain = json(R"({"ID": "8", "HP": "900", "Atk": "80", "Def": "40"})");
+    EXPECT_EQ(growth.maxLevel(), 4);
+    EXPECT_EQ(growth.experienceAt(quick, 3), 450);
+    EXPECT_EQ(growth.levelOf(quick, 449), 2);
+    EXPECT_EQ(growth.levelOf(quick, 450), 3);
+    EXPECT_EQ(growth.levelOf(quick, 100000), 4);
+    struct Case {
+        const Value& row;
+        int asked, part, level;
+        std::int64_t lowest, highest;
+    };
+    // Without "ExpAdd" every threshold is 0, so the game shows the highest level whatever is asked.
+    const Case cases[] = {{quick, 1, 0, 1, 0, 0},     {quick, 2, 0, 2, 150, 150},   {quick, 2, 99, 2, 449, 449},
+                          {quick, 3, 50, 3, 450, 899}, {quick, 4, 99, 4, 900, 900}, {quick, 9, 0, 4, 900, 900},
+                          {plain, 2, 40, 4, 0, 0}};
+    for (const Case& c : cases) {
+        const Value record = growth.samuraiRecord(c.row, "2", c.asked, c.part);
+        EXPECT_EQ(record["lv"].getInt(), c.level) << c.asked;
+        EXPECT_GE(record["exp"].getInt64(), c.lowest) << c.asked;
+        EXPECT_LE(record["exp"].getInt64(), c.highest) << c.asked;
+        EXPECT_EQ(growth.levelOf(c.row, record["exp"].getInt64()), record["lv"].getInt());
+    }
+    const Value third = growth.samuraiRecord(quick, "2", 3, 0);
+    EXPECT_EQ(third["mhp"].getInt(), 990);
+    EXPECT_EQ(third["atk"].getInt(), 88 + 25) << "the troop's attack counts in";
+    EXPECT_EQ(third["def"].getInt(), 44 + 10);
 }
 
 TEST(PracticeWorld, HasFortyPlayersWithFullCorpsThatEveryStartMeetsAgain)
