@@ -5,6 +5,24 @@
 #include <string>
 
 namespace server {
+namespace {
+
+/// A table written in parts is their join, as the package's is: objects member by member and lists one
+/// after the other.
+void joinPart(JsonBox::Value& into, const JsonBox::Value& part)
+{
+    if (into.isObject() && part.isObject()) {
+        for (const auto& [key, value] : part.getObject())
+            joinPart(into.member(key), value);
+    } else if (into.isArray() && part.isArray()) {
+        for (const JsonBox::Value& element : part.getArray())
+            into.append(element);
+    } else if (into.isNull()) {
+        into = part;
+    }
+}
+
+} // namespace
 
 const JsonBox::Value& shopPage1Rows()
 {
@@ -20,10 +38,11 @@ const JsonBox::Value& contentTable(std::string_view path)
     std::lock_guard lock(mutex);
     if (const auto found = parsed.find(path); found != parsed.end())
         return found->second;
-    for (const ContentTableText* table = kContentTableTexts; table->path; ++table)
-        if (path == table->path)
-            return parsed.emplace(std::string(path), JsonBox::Value::parse(table->text)).first->second;
-    return JsonBox::Value::null();
+    JsonBox::Value table;
+    for (const ContentTableText* part = kContentTableTexts; part->path; ++part)
+        if (path == part->path)
+            joinPart(table, JsonBox::Value::parse(part->text));
+    return parsed.emplace(std::string(path), std::move(table)).first->second;
 }
 
 const JsonBox::Array& tableRows(const JsonBox::Value& table)

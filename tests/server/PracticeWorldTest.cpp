@@ -233,6 +233,8 @@ TEST_F(VeteranTest, HoldsALateGameAsPlayWouldHaveLeftIt)
     EXPECT_EQ(rarities.size(), catalogue.samuraiByRarity.size()) << "every rarity of the templates";
 
     const Value& items = info["item"];
+    ASSERT_FALSE(server::tableRows(server::contentTable("json/item_base.json")).empty())
+        << "a table written in parts is read whole";
     EXPECT_GE(items.size(), 300u);
     EXPECT_LE(int(items.size()), info["user"]["bag"].getInt());
     std::set<std::string> held;
