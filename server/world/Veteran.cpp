@@ -192,7 +192,7 @@ void befriend(Value& state, Dice& dice)
     const auto keep = [&](int place, int status) {
         Value& entry = friends.member(poolAt(place).uid);
         entry.member("status") = status;
-        entry.member("can_help") = status == kFriendStatusFriend ? dice.below(3) != 0 : 0;
+        entry.member("can_help") = status == kFriendStatusFriend && dice.below(3) != 0 ? 1 : 0;
     };
     for (const int place : kFriends)
         keep(place, kFriendStatusFriend);
@@ -332,6 +332,12 @@ void standInArena(Value& state, Dice& dice)
                              {"cd_time", 0}}}};
 }
 
+/// Where the n-th task or achievement stands: claimed (2), finished (1) or under way (0), a third each.
+int progressOf(int index)
+{
+    return 2 - index % 3;
+}
+
 /// Tasks and achievements of the tables, a third claimed, a third finished and the rest under way.
 void keepScore(Value& state)
 {
@@ -339,7 +345,7 @@ void keepScore(Value& state)
     int index = 0;
     for (const Value& row : contentTable("json/task.json")["TaskList"]["task"].getArray()) {
         const int target = std::max(1, decimal(row["Var"]));
-        const int status = index++ % 3 == 0 ? 2 : index % 3 == 0 ? 1 : 0;
+        const int status = progressOf(index++);
         tasks.push_back(Object{{"id", decimal(row["ID"])},
                                {"status", status},
                                {"num", std::to_string(status == 0 ? target / 2 : target)}});
@@ -350,7 +356,7 @@ void keepScore(Value& state)
     index = 0;
     for (const Value& row : tableRows(contentTable("json/mission.json"))) {
         const int target = std::max(1, decimal(row["var2"].isNull() ? row["num"] : row["var2"]));
-        const int status = index++ % 3 == 0 ? 2 : index % 3 == 0 ? 1 : 0;
+        const int status = progressOf(index++);
         achievements.member(rowId(row)) =
             Object{{"status", status}, {"current_num", status == 0 ? target / 2 : target}, {"target_num", target}};
     }

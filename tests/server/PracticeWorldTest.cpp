@@ -254,12 +254,14 @@ TEST_F(VeteranTest, HoldsALateGameAsPlayWouldHaveLeftIt)
     std::set<int> statuses;
     for (const auto& [uid, entry] : info["friends"].getObject()) {
         EXPECT_NE(pool.find(uid), nullptr) << uid;
+        EXPECT_TRUE(entry["status"].isInteger() && entry["can_help"].isInteger()) << uid;
         statuses.insert(entry["status"].getInt());
     }
     EXPECT_EQ(statuses, (std::set<int>{0, 1, 2}));
     int replays = 0;
     std::int64_t newer = INT64_MAX;
     for (const Value& message : info["messages"].getArray()) {
+        EXPECT_TRUE(message["type"].isInteger() && message["status"].isInteger() && message["create_time"].isInteger());
         EXPECT_LE(message["create_time"].getInt64(), newer) << "newest first";
         newer = message["create_time"].getInt64();
         const PoolPlayer* sender = pool.find(message["content"]["sender"].getString());
@@ -274,6 +276,8 @@ TEST_F(VeteranTest, HoldsALateGameAsPlayWouldHaveLeftIt)
     EXPECT_TRUE(server::world::replayRecord(pool.players()[0].uid, 999).isNull());
     EXPECT_TRUE(server::world::replayRecord("nobody", server::world::replayId(1, 1)).isNull());
     EXPECT_GE(info["mail"].size(), 1u);
+    for (const Value& task : info["task"]["list"].getArray())
+        EXPECT_TRUE(task["id"].isInteger() && task["status"].isInteger() && task["num"].isString());
 
     const Value& arena = info["arena"];
     EXPECT_EQ(arena["rank"].getInt(),
