@@ -147,6 +147,14 @@ Value Pool::row(const PoolPlayer& player, int status)
                   {"status", status}};
 }
 
+Value Pool::rowFor(const PoolPlayer& player, const Value& viewer)
+{
+    const Value& relation = viewer["friends"][player.uid];
+    Value entry = row(player, relation.isObject() ? relation["status"].getInt() : -1);
+    entry.member("can_help") = relation["can_help"].getInt();
+    return entry;
+}
+
 Value Pool::detail(const PoolPlayer& player)
 {
     const Lineup& lineup = player.lineup;

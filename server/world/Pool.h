@@ -53,6 +53,9 @@ public:
     /// the arena ("uid" and "uuid", "user_name", "hq_level", "rank", "rate", "score", "reputation",
     /// "challenge_rank", "sid", "formation", ...), and the viewer's friend "status" (-1 for a stranger).
     static JsonBox::Value row(const PoolPlayer& player, int status = -1);
+    /// The same entry as `viewer` sees it: "status" and "can_help" from the viewer's "friends" (by uid,
+    /// {"status", "can_help"}), -1 and 0 for a stranger.
+    static JsonBox::Value rowFor(const PoolPlayer& player, const JsonBox::Value& viewer);
     /// The five objects of a player's detail: "samurai", "item", "corp", "formation", "family" (a text
     /// "" without a mark).
     static JsonBox::Value detail(const PoolPlayer& player);

@@ -258,6 +258,12 @@ TEST_F(VeteranTest, HoldsALateGameAsPlayWouldHaveLeftIt)
         statuses.insert(entry["status"].getInt());
     }
     EXPECT_EQ(statuses, (std::set<int>{0, 1, 2}));
+    for (const PoolPlayer& player : pool.players()) {
+        const Value row = Pool::rowFor(player, info);
+        const Value& relation = info["friends"][player.uid];
+        EXPECT_EQ(row["status"].getInt(), relation.isNull() ? -1 : relation["status"].getInt()) << player.name;
+        EXPECT_EQ(row["can_help"].getInt(), relation["can_help"].getInt());
+    }
     int replays = 0;
     std::int64_t newer = INT64_MAX;
     for (const Value& message : info["messages"].getArray()) {
