@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <malloc.h>
 #include <stdexcept>
 
 namespace server {
@@ -137,6 +138,10 @@ void PracticeServer::addGamePages()
             response.status = kServerError;
             return;
         }
+        // A batch copies the player's state a few times on whichever worker thread takes it, and each
+        // thread keeps its own heap: without handing the freed pages back, every worker would go on
+        // holding a late game's worth of them.
+        malloc_trim(0);
         // Outside the lock, so that journeys can go on arranging while the answer waits.
         holdLate(exchange);
         send(exchange, response);

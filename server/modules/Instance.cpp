@@ -3,7 +3,7 @@
 #include "server/Chance.h"
 #include "server/Handlers.h"
 #include "server/Levels.h"
-#include "server/battle/Simulator.h"
+#include "server/battle/Record.h"
 
 #include <algorithm>
 #include <string>
@@ -122,8 +122,9 @@ Reply Campaign::fight(Request& request, const std::string& level, const Value& l
     const BattleTables tables{samuri, soldiers, skills};
     Value& state = request.state;
     const Value enemies = levels::enemiesOf(levelData, index, tables);
-    Value base = simulateBattle({state["corp"], state["samuri"]}, {enemies["corp"], enemies["samuri"]},
-                                tables, std::uint64_t(request.chance.below(1 << 30)));
+    Value record = fightRecord({state["corp"], state["samuri"]}, {enemies["corp"], enemies["samuri"]}, tables,
+                               std::uint64_t(request.chance.below(1 << 30)));
+    Value& base = record.member("base");
     const Value& result = base["result"];
     if (result["result"].getInt() == kWin) {
         const std::string next = std::to_string(std::atoi(level.c_str()) + 1);
@@ -149,7 +150,7 @@ Reply Campaign::fight(Request& request, const std::string& level, const Value& l
                                    .member(stagesOf(levelData)[index]["id"].getString()),
                                request.now) +
                      1;
-    const Object data{{"battle_data", Object{{"base", std::move(base)}}}, {"restNum", std::max(rest, 0)}};
+    const Object data{{"battle_data", std::move(record)}, {"restNum", std::max(rest, 0)}};
     return Reply::ok({{"data", data}});
 }
 
