@@ -3,6 +3,7 @@
 #include "server/Mistyped.h"
 #include "server/Patch.h"
 #include "server/Store.h"
+#include "server/Sums.h"
 #include "server/Wire.h"
 
 #include <fmt/core.h>
@@ -174,6 +175,9 @@ Value Gateway::run(const Handler& handler, const Value& request, const std::stri
         Value patch = derivePatch(state, changed);
         state = std::move(changed);
         return response(reply, std::move(patch));
+    } catch (const SumOverflow& error) {
+        _log(fmt::format("refused \"{}\", which changed nothing: {}", request[0].getString(), error.what()));
+        return response(Reply::refuse(ErrorCode::SumTooLarge), {});
     } catch (const std::exception& error) {
         _log(fmt::format("\"{}\" failed and changed nothing: {}", request[0].getString(), error.what()));
         return response(Reply::refuse(ErrorCode::ServerFault), {});

@@ -1,5 +1,6 @@
 #include "server/PracticeServer.h"
 
+#include "server/Receipts.h"
 #include "server/Seed.h"
 #include "server/Store.h"
 #include "server/Wire.h"
@@ -22,6 +23,7 @@ constexpr const char* kResourcePath = R"(/download/(.+))";
 constexpr const char* kBinary = "application/octet-stream";
 constexpr const char* kJson = "application/json";
 constexpr std::size_t kSessionIdBytes = 16;
+constexpr std::size_t kReceiptSecretBytes = 32;
 /// A batch of requests is a few kilobytes; a larger body is no batch.
 constexpr std::size_t kMaxBody = 1 << 20;
 constexpr int kServerError = 500;
@@ -78,9 +80,16 @@ PracticeServer::PracticeServer(Config config)
     setProfile(_config.profile);
     _config.log = standardLog(std::move(_config.log));
     _store = std::make_unique<Store>(_config.databasePath);
+    if (_config.receiptSecret.empty()) {
+        Store::Transaction transaction(*_store);
+        _config.receiptSecret = _store->secret("receipts", [] { return wire::randomHex(kReceiptSecretBytes); });
+        transaction.commit();
+    }
+    _receipts = std::make_unique<Receipts>(_config.receiptSecret);
     _gateway = std::make_unique<Gateway>(*_store, _config.keys, _config.clock, _chance,
                                          Seed::builtIn().backendBroadcast(), _config.log);
 
+    addShopModule(_gateway->handlers(), *_receipts);
     _accounts = std::make_unique<Accounts>(_store->connection());
     addLoginPages();
 
@@ -284,6 +293,33 @@ void PracticeServer::addHandler(std::string name, Handler handler)
 {
     std::lock_guard lock(_mutex);
     _gateway->handlers().add(std::move(name), std::move(handler));
+}
+
+std::optional<std::string> PracticeServer::payOrder(const std::string& uid, const std::string& transaction, int gold)
+{
+    return pay(uid, gold, [&](JsonBox::Value&) { return transaction; });
+}
+
+std::optional<std::string> PracticeServer::paidPurchase(const std::string& uid, const std::string& product, int gold)
+{
+    return pay(uid, gold, [&](JsonBox::Value& state) { return openOrder(state, product, _config.clock()); });
+}
+
+std::optional<std::string>
+PracticeServer::pay(const std::string& uid, int gold,
+                    const std::function<std::string(JsonBox::Value& state)>& order)
+{
+    std::lock_guard lock(_mutex);
+    Store::Transaction change(*_store);
+    JsonBox::Value state = _store->playerState(uid);
+    if (!state.isObject())
+        return std::nullopt;
+    std::optional<std::string> receipt = server::payOrder(state, uid, order(state), gold, *_receipts);
+    if (receipt) {
+        _store->setPlayerState(uid, state);
+        change.commit();
+    }
+    return receipt;
 }
 
 void PracticeServer::arrangeState(const std::string& name, const std::string& path, JsonBox::Value value)

@@ -22,6 +22,7 @@ class Server;
 namespace server {
 
 class Accounts;
+class Receipts;
 class Store;
 
 /// The stand-in for the game server: real HTTP on a free loopback port, and the player's state in SQLite.
@@ -41,6 +42,9 @@ public:
         Gateway::Log log;
         /// The built package, whose updatable files the server offers; empty offers none.
         std::string packageDirectory = {};
+        /// What the receipts of the practice payment plugin are signed with; empty keeps one of the
+        /// store's own, drawn when the store was made.
+        std::string receiptSecret = {};
     };
 
     /// Listens once it is made. Throws for wrong keys, an unknown profile or a store that cannot be opened.
@@ -65,6 +69,12 @@ public:
 
     void addHandler(std::string name, Handler handler);
 
+    /// The practice payment plugin's side: the player has paid this much gold for the order that
+    /// "shop.place_order" gave this transaction id. The answer is the signed receipt that
+    /// "shop.buy_exchange" credits, once; nothing for an unknown player or order, an order paid already,
+    /// or gold that is not positive.
+    std::optional<std::string> payOrder(const std::string& uid, const std::string& transaction, int gold);
+
     // What journeys arrange.
     void reply(const std::string& name, JsonBox::Value response);
     /// The next exchange fails so; none takes back a failure that has not come yet.
@@ -76,6 +86,9 @@ public:
     std::vector<std::string> requests() const;
     /// A field of the last batch's envelope ("hotver", "sid", "ver"); null before the first batch.
     JsonBox::Value envelopeField(const std::string& key) const;
+    /// The receipt of a purchase of the product that the store ordered for the player and the payment
+    /// plugin paid; nothing for an unknown player or gold that is not positive.
+    std::optional<std::string> paidPurchase(const std::string& uid, const std::string& product, int gold);
     /// The next game-server login is refused with this code.
     void refuseNextGameLogin(int code) { _gameLoginRefusal = code; }
     void changeResource(const std::string& path, std::string bytes);
@@ -92,6 +105,8 @@ public:
     std::optional<std::int64_t> lateAnswerDue() const;
 
 private:
+    std::optional<std::string> pay(const std::string& uid, int gold,
+                                   const std::function<std::string(JsonBox::Value& state)>& order);
     void addLoginPages();
     JsonBox::Value answerPage(const Page& page, Fields fields);
     std::string gameLogin(const std::string& selectToken, const std::string& playerData);
@@ -102,6 +117,7 @@ private:
     Config _config;
     Chance _chance;
     std::unique_ptr<Store> _store;
+    std::unique_ptr<Receipts> _receipts;
     std::unique_ptr<Gateway> _gateway;
     std::unique_ptr<Accounts> _accounts;
     /// The version that the client last gave the router.
