@@ -57,7 +57,8 @@ public:
     std::string url() const;
     /// Where the game's router request goes; the login pages lie beside it.
     std::string routerUrl() const;
-    /// The player that a login's "select_token" was given to; the token is used up.
+    /// The player that a login's "select_token" was given to, if it was given minutes ago at most; the
+    /// token is used up.
     std::optional<std::string> redeemSelectToken(const std::string& token);
 
     /// Throws for an unknown profile.
@@ -108,7 +109,8 @@ private:
     std::optional<std::string> pay(const std::string& uid, int gold,
                                    const std::function<std::string(JsonBox::Value& state)>& order);
     void addLoginPages();
-    JsonBox::Value answerPage(const Page& page, Fields fields);
+    JsonBox::Value answerPage(const Page& page, const Fields& fields);
+    JsonBox::Value answerPageOnce(const Page& page, const Fields& fields, PasswordWork& passwords);
     std::string gameLogin(const std::string& selectToken, const std::string& playerData);
     void addGamePages();
     /// Holds the answer until its time has come on the server's clock, or the server stops.
@@ -124,7 +126,10 @@ private:
     std::string _clientVersion;
     ClientOffer _clientOffer = ClientOffer::Current;
     std::unique_ptr<Resources> _resources;
+    /// The store, the gateway and the accounts.
     mutable std::mutex _mutex;
+    /// The resources alone; taken after `_mutex` when both are.
+    mutable std::mutex _filesMutex;
     std::atomic<bool> _down = false;
     std::atomic<int> _gameLoginRefusal = 0;
     /// When the late answer that is held leaves; 0 while none is.
