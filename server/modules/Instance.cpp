@@ -3,6 +3,7 @@
 #include "server/Chance.h"
 #include "server/Handlers.h"
 #include "server/Levels.h"
+#include "server/Sums.h"
 #include "server/battle/Record.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ int triesLeft(Value& entry, std::int64_t now)
         entry.member("attack_day") = day;
         entry.member("attack_num") = 0;
     }
-    return kDailyTries - entry["attack_num"].getInt() - 1;
+    return difference(difference(kDailyTries, entry["attack_num"].getInt()), 1);
 }
 
 /// A battle's award goes into the bag whether it has room or not.
@@ -106,10 +107,10 @@ Reply Campaign::attack(Request& request) const
     if (left < 0) {
         if (user["gold"].getInt() < kGoldStartPrice)
             return Reply::refuse(ErrorCode::NotEnoughCurrency);
-        user.member("gold") = user["gold"].getInt() - kGoldStartPrice;
+        user.member("gold") = difference(user["gold"].getInt(), kGoldStartPrice);
     }
-    user.member("energy") = user["energy"].getInt() - kEnergyCost;
-    entry.member("attack_num") = entry["attack_num"].getInt() + 1;
+    user.member("energy") = difference(user["energy"].getInt(), kEnergyCost);
+    entry.member("attack_num") = sum(entry["attack_num"].getInt(), 1);
     return fight(request, level, levelData, std::size_t(at - stages.begin()));
 }
 
@@ -144,12 +145,12 @@ Reply Campaign::fight(Request& request, const std::string& level, const Value& l
         }
     }
     // A negative count would offer the paid start again in place of this battle.
-    const int rest = triesLeft(state.member("instance_attack_list")
-                                   .member(level)
-                                   .member("team_info")
-                                   .member(stagesOf(levelData)[index]["id"].getString()),
-                               request.now) +
-                     1;
+    const int rest = sum(triesLeft(state.member("instance_attack_list")
+                                       .member(level)
+                                       .member("team_info")
+                                       .member(stagesOf(levelData)[index]["id"].getString()),
+                                   request.now),
+                         1);
     const Object data{{"battle_data", std::move(record)}, {"restNum", std::max(rest, 0)}};
     return Reply::ok({{"data", data}});
 }
@@ -183,7 +184,7 @@ bool carryHome(Value& state, const Drop& drop)
 Value fightRound(Request& request)
 {
     Value& user = request.state.member("user");
-    user.member("energy") = user["energy"].getInt() - 1;
+    user.member("energy") = difference(user["energy"].getInt(), 1);
     Value row;
     row.member("stat") = int(kStatWon);
     row.member("iid") = "0";
@@ -210,7 +211,7 @@ bool payGold(Request& request, int gold)
     Value& user = request.state.member("user");
     if (user["gold"].getInt() < gold)
         return false;
-    user.member("gold") = user["gold"].getInt() - gold;
+    user.member("gold") = difference(user["gold"].getInt(), gold);
     return true;
 }
 
@@ -238,7 +239,7 @@ Reply sweepLevel(Request& request)
     const int used = sweep["current"].getInt();
     if (used >= sweep["free"].getInt() && !payGold(request, kLevelSweepGold))
         return Reply::refuse(ErrorCode::SweepGoldShort);
-    sweep.member("current") = used + 1;
+    sweep.member("current") = sum(used, 1);
 
     Value rows;
     const JsonBox::Object stageList = stages.getObject();
