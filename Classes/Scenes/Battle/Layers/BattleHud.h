@@ -9,6 +9,8 @@
 #include "Json/Value.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 class BattleCore;
 class BMMain;
@@ -73,6 +75,23 @@ private:
     /// A named effect of the table at the window's middle; null when it cannot be shown.
     HierarchiesSprite* playCentredEffect(const std::string& name, int tag);
 
+    /// When a number over that point may show, and how many wait before it there; books its turn.
+    struct HpTurn {
+        float wait = 0;
+        int queued = 0;
+    };
+    HpTurn queueHpText(engine::Vec2 at);
+
+    /// Numbers waiting their turn over one squad.
+    struct HpLane {
+        engine::Vec2 at;
+        float freeAt = 0;
+        int queued = 0;
+    };
+    static constexpr std::string_view kTextClockTimer = "battle.hud.texts";
+    std::vector<HpLane> _hpLanes;
+    /// The HUD's own time, on the replay's clock, for the numbers' turns.
+    float _textClock = 0;
     BattleCore* _core = nullptr;
     /// The opening's and the start's effects.
     EffectSlots _effects{*this};

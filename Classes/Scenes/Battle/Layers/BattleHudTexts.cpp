@@ -31,16 +31,24 @@ constexpr float kTextDelay = 0.1f;
 constexpr float kSplashRise = 20;
 constexpr float kSplashRiseSeconds = 0.3f;
 constexpr float kHpFont = 26;
-/// A number starts above the struck squad's heads, clear of the blow that lands on its middle.
-constexpr float kHpStart = 34;
+/// A number starts at the struck squad's chests and rises to its heads, below the skill texts that stand
+/// above the squad.
+constexpr float kHpStart = 8;
 constexpr float kHpRise = 30;
+/// A number that follows another on the same squad waits until the one before has risen this long, and
+/// stands a little to the side, so that both can be read.
+constexpr float kHpQueueGap = 0.55f;
+constexpr float kHpQueueShift = 22;
+/// Numbers nearer to each other than this stand over the same squad.
+constexpr float kHpSameSquad = 40;
 constexpr float kHpGrowth = 1.2f;
 constexpr float kSkillNameFont = 20;
 constexpr float kSkillLineFont = 26;
 constexpr Color kSkillNameColor{0xF3, 0xE9, 0xD2};
 constexpr Color kSkillLineColor{0xF3, 0xD5, 0x84};
-/// The skill's name stands above the rising numbers of the same squad.
-constexpr float kSkillNameRise = 100;
+/// The skill's name stands above the squad's heads, high enough that two lines hanging from it stay
+/// clear of the numbers rising over the squad.
+constexpr float kSkillNameRise = 150;
 constexpr float kSkillFadeIn = 0.3f;
 constexpr float kSkillFadeOut = 0.6f;
 constexpr int kSkillLines = 3;
@@ -95,12 +103,9 @@ void showForAWhile(Node* node, float seconds)
 }
 
 /// Waits, then rises, and fades out at the end of its time.
-void floatAway(Node* node, Vec2 rise, float riseSeconds, float fadeSeconds, TimedAction* alongside = nullptr)
+void floatAway(Node* node, Vec2 rise, float riseSeconds, float fadeSeconds)
 {
-    ActionList moves{MoveBy::create(riseSeconds, rise)};
-    if (alongside)
-        moves.push_back(alongside);
-    node->runAction(Sequence::create({Delay::create(kTextDelay), Parallel::create(moves),
+    node->runAction(Sequence::create({Delay::create(kTextDelay), MoveBy::create(riseSeconds, rise),
                                       FadeOut::create(fadeSeconds), RemoveAction::action()}));
 }
 
@@ -191,14 +196,41 @@ void BattleHud::showSplashPlaque(const std::string& text, Vec2 at, float fadeSec
          Ease::create(FadeOut::create(fadeSeconds), Easing::In, kPlaqueFadeBend), RemoveAction::action()}));
 }
 
+BattleHud::HpTurn BattleHud::queueHpText(Vec2 at)
+{
+    const auto lane = std::ranges::find_if(_hpLanes, [at](const HpLane& one) {
+        return std::abs(one.at.x - at.x) < kHpSameSquad && std::abs(one.at.y - at.y) < kHpSameSquad;
+    });
+    if (lane == _hpLanes.end() || lane->freeAt <= _textClock) {
+        std::erase_if(_hpLanes, [this](const HpLane& one) { return one.freeAt <= _textClock; });
+        _hpLanes.push_back({at, _textClock + kHpQueueGap, 0});
+        return {};
+    }
+    const HpTurn turn{lane->freeAt - _textClock, ++lane->queued};
+    lane->freeAt += kHpQueueGap;
+    return turn;
+}
+
 void BattleHud::showHpText(const std::string& text, Vec2 at, float seconds, Color color)
 {
+    if (!isScheduled(kTextClockTimer))
+        schedule(kTextClockTimer, 0, [this](float dt) { _textClock += dt; });
+    const auto [wait, queued] = queueHpText(at);
+    const float s = Director::shared().contentScale();
+    // Queued numbers step to one side and the other of the squad's middle.
+    const float shift = queued == 0 ? 0 : (queued % 2 ? kHpQueueShift : -kHpQueueShift) / s;
     Label* shown = label(text, kHpFont, color);
     shown->setOutline(kHpRim);
-    shown->setPosition({at.x, at.y + kHpStart / Director::shared().contentScale()});
+    shown->setPosition({at.x + shift, at.y + kHpStart / s});
     addChild(shown, kTagHpShadow + 1);
-    floatAway(shown, {0, kHpRise}, 0.7f * seconds, 0.5f * seconds,
-              ScaleTo::create(0.5f * seconds, kHpGrowth));
+    if (wait > 0) {
+        shown->setVisible(false);
+        shown->runAction(Sequence::create({Delay::create(wait), Show::create()}));
+    }
+    ActionList moves{MoveBy::create(0.7f * seconds, {0, kHpRise}),
+                     ScaleTo::create(0.5f * seconds, kHpGrowth)};
+    shown->runAction(Sequence::create({Delay::create(wait + kTextDelay), Parallel::create(moves),
+                                       FadeOut::create(0.5f * seconds), RemoveAction::action()}));
 }
 
 void BattleHud::showSkillText(const std::string& name, const std::string& text, Vec2 at, float fadeSeconds)
