@@ -81,6 +81,10 @@ private:
         int queued = 0;
     };
     HpTurn queueHpText(engine::Vec2 at);
+    /// What the skill name and its lines cover now; empty when none shows.
+    engine::Rect skillTextBox() const;
+    /// Where a number of that size that would start at the point passes clear of the skill texts.
+    engine::Vec2 clearOfSkillText(engine::Vec2 at, engine::Size size) const;
 
     /// Numbers waiting their turn over one squad.
     struct HpLane {

@@ -39,6 +39,8 @@ constexpr float kHpRise = 30;
 /// stands a little to the side, so that both can be read.
 constexpr float kHpQueueGap = 0.55f;
 constexpr float kHpQueueShift = 22;
+/// A number that would cross the skill texts over a neighbouring squad passes this far beside them.
+constexpr float kHpBesideSkill = 6;
 /// Numbers nearer to each other than this stand over the same squad.
 constexpr float kHpSameSquad = 40;
 constexpr float kHpGrowth = 1.2f;
@@ -46,9 +48,10 @@ constexpr float kSkillNameFont = 20;
 constexpr float kSkillLineFont = 26;
 constexpr Color kSkillNameColor{0xF3, 0xE9, 0xD2};
 constexpr Color kSkillLineColor{0xF3, 0xD5, 0x84};
-/// The skill's name stands above the squad's heads, high enough that two lines hanging from it stay
-/// clear of the numbers rising over the squad.
-constexpr float kSkillNameRise = 150;
+/// The skill's name stands above the squad's heads, high enough that the line hanging from it stays
+/// clear of the numbers rising over the squad; each further line lifts the name and the lines above it,
+/// so that the newest line takes the lowest place and none sinks into the squad.
+constexpr float kSkillNameRise = 124;
 constexpr float kSkillFadeIn = 0.3f;
 constexpr float kSkillFadeOut = 0.6f;
 constexpr int kSkillLines = 3;
@@ -211,6 +214,45 @@ BattleHud::HpTurn BattleHud::queueHpText(Vec2 at)
     return turn;
 }
 
+Rect BattleHud::skillTextBox() const
+{
+    auto* nameLabel = childByTag<Label>(kTagSkillName);
+    if (!nameLabel)
+        return {};
+    const Size name = nameLabel->textSize();
+    // The name's own corner, from which its lines hang.
+    const Vec2 corner = nameLabel->position() - Vec2{name.width, name.height} / 2;
+    float left = corner.x, right = corner.x + name.width, bottom = corner.y, top = corner.y + name.height;
+    for (const auto& line : nameLabel->children()) {
+        const auto* shown = dynamic_cast<const Label*>(line.get());
+        if (!shown)
+            continue;
+        const Size size = shown->textSize();
+        const Vec2 middle = corner + line->position();
+        left = std::min(left, middle.x - size.width / 2);
+        right = std::max(right, middle.x + size.width / 2);
+        bottom = std::min(bottom, middle.y - size.height / 2);
+    }
+    return {{left, bottom}, {right - left, top - bottom}};
+}
+
+Vec2 BattleHud::clearOfSkillText(Vec2 at, Size size) const
+{
+    const Rect box = skillTextBox();
+    if (box.isEmpty())
+        return at;
+    // The number's path: from where it starts to where it has risen and grown.
+    const float halfWidth = size.width * kHpGrowth / 2;
+    const float low = at.y - size.height / 2, high = at.y + kHpRise + size.height * kHpGrowth / 2;
+    if (at.x + halfWidth < box.minX() || at.x - halfWidth > box.maxX() || high < box.minY() ||
+        low > box.maxY())
+        return at;
+    // It passes beside the skill's texts, on the side of them where it would have stood.
+    const float x = at.x < box.center().x ? box.minX() - halfWidth - kHpBesideSkill
+                                          : box.maxX() + halfWidth + kHpBesideSkill;
+    return {x, at.y};
+}
+
 void BattleHud::showHpText(const std::string& text, Vec2 at, float seconds, Color color)
 {
     if (!isScheduled(kTextClockTimer))
@@ -221,7 +263,7 @@ void BattleHud::showHpText(const std::string& text, Vec2 at, float seconds, Colo
     const float shift = queued == 0 ? 0 : (queued % 2 ? kHpQueueShift : -kHpQueueShift) / s;
     Label* shown = label(text, kHpFont, color);
     shown->setOutline(kHpRim);
-    shown->setPosition({at.x + shift, at.y + kHpStart / s});
+    shown->setPosition(clearOfSkillText({at.x + shift, at.y + kHpStart / s}, shown->textSize()));
     addChild(shown, kTagHpShadow + 1);
     if (wait > 0) {
         shown->setVisible(false);
@@ -260,5 +302,7 @@ void BattleHud::showSkillText(const std::string& name, const std::string& text, 
     const float lineHeight = line->textSize().height;
     line->setPosition({nameSize.width / 2, -std::max(height, lineHeight) / 2 - float(lines) * lineHeight});
     nameLabel->addChild(line);
+    if (lines > 0)
+        nameLabel->setPosition({nameLabel->position().x, nameLabel->position().y + lineHeight});
     showForAWhile(line, fadeSeconds);
 }
