@@ -247,7 +247,7 @@ Value Fight::result() const
     const int killed = std::max(0, _startHp[1] - strengthOf(1));
     static constexpr const char* kRanks[] = {"", "B", "A", "S"};
     return Object{{"result", outcome}, {"rank", kRanks[stars]}, {"star", stars},
-                  {"lost", lost},      {"kill", killed},       {"reputation", 0}};
+                  {"lost", lost},      {"kill", killed},        {"reputation", 0}};
 }
 
 } // namespace

@@ -6,11 +6,11 @@
 #include "Engine/SceneFile/Binder.h"
 #include "Scenes/Battle/BattleUnit.h"
 #include "Scenes/Battle/EffectSlots.h"
+#include "Scenes/Battle/Layers/FloatingTexts.h"
 #include "Json/Value.h"
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 class BattleCore;
 class BMMain;
@@ -75,25 +75,11 @@ private:
     /// A named effect of the table at the window's middle; null when it cannot be shown.
     HierarchiesSprite* playCentredEffect(const std::string& name, int tag);
 
-    /// When a number over that point may show, and how many wait before it there; books its turn.
-    struct HpTurn {
-        float wait = 0;
-        int queued = 0;
-    };
-    HpTurn queueHpText(engine::Vec2 at);
     /// What the skill name and its lines cover now; empty when none shows.
     engine::Rect skillTextBox() const;
-    /// Where a number of that size that would start at the point passes clear of the skill texts.
-    engine::Vec2 clearOfSkillText(engine::Vec2 at, engine::Size size) const;
 
-    /// Numbers waiting their turn over one squad.
-    struct HpLane {
-        engine::Vec2 at;
-        float freeAt = 0;
-        int queued = 0;
-    };
     static constexpr std::string_view kTextClockTimer = "battle.hud.texts";
-    std::vector<HpLane> _hpLanes;
+    FloatingTexts::NumberQueue _numbers;
     /// The HUD's own time, on the replay's clock, for the numbers' turns.
     float _textClock = 0;
     BattleCore* _core = nullptr;

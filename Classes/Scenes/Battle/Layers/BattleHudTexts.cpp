@@ -14,8 +14,9 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Scenes/Battle/Layers/BattleHudPaths.h"
-#include "Scenes/Battle/Units/BattlePaths.h"
+#include "Scenes/Battle/Layers/FloatingTexts.h"
 #include "Scenes/Battle/Layers/Menus/Main/BMMain.h"
+#include "Scenes/Battle/Units/BattlePaths.h"
 #include "others/Actions/Removals.h"
 
 #include <algorithm>
@@ -34,16 +35,6 @@ constexpr float kHpFont = 26;
 /// A number starts at the struck squad's chests and rises to its heads, below the skill texts that stand
 /// above the squad.
 constexpr float kHpStart = 8;
-constexpr float kHpRise = 30;
-/// A number that follows another on the same squad waits until the one before has risen this long, and
-/// stands a little to the side, so that both can be read.
-constexpr float kHpQueueGap = 0.55f;
-constexpr float kHpQueueShift = 22;
-/// A number that would cross the skill texts over a neighbouring squad passes this far beside them.
-constexpr float kHpBesideSkill = 6;
-/// Numbers nearer to each other than this stand over the same squad.
-constexpr float kHpSameSquad = 40;
-constexpr float kHpGrowth = 1.2f;
 constexpr float kSkillNameFont = 20;
 constexpr float kSkillLineFont = 26;
 constexpr Color kSkillNameColor{0xF3, 0xE9, 0xD2};
@@ -199,21 +190,6 @@ void BattleHud::showSplashPlaque(const std::string& text, Vec2 at, float fadeSec
          Ease::create(FadeOut::create(fadeSeconds), Easing::In, kPlaqueFadeBend), RemoveAction::action()}));
 }
 
-BattleHud::HpTurn BattleHud::queueHpText(Vec2 at)
-{
-    const auto lane = std::ranges::find_if(_hpLanes, [at](const HpLane& one) {
-        return std::abs(one.at.x - at.x) < kHpSameSquad && std::abs(one.at.y - at.y) < kHpSameSquad;
-    });
-    if (lane == _hpLanes.end() || lane->freeAt <= _textClock) {
-        std::erase_if(_hpLanes, [this](const HpLane& one) { return one.freeAt <= _textClock; });
-        _hpLanes.push_back({at, _textClock + kHpQueueGap, 0});
-        return {};
-    }
-    const HpTurn turn{lane->freeAt - _textClock, ++lane->queued};
-    lane->freeAt += kHpQueueGap;
-    return turn;
-}
-
 Rect BattleHud::skillTextBox() const
 {
     auto* nameLabel = childByTag<Label>(kTagSkillName);
@@ -236,42 +212,24 @@ Rect BattleHud::skillTextBox() const
     return {{left, bottom}, {right - left, top - bottom}};
 }
 
-Vec2 BattleHud::clearOfSkillText(Vec2 at, Size size) const
-{
-    const Rect box = skillTextBox();
-    if (box.isEmpty())
-        return at;
-    // The number's path: from where it starts to where it has risen and grown.
-    const float halfWidth = size.width * kHpGrowth / 2;
-    const float low = at.y - size.height / 2, high = at.y + kHpRise + size.height * kHpGrowth / 2;
-    if (at.x + halfWidth < box.minX() || at.x - halfWidth > box.maxX() || high < box.minY() ||
-        low > box.maxY())
-        return at;
-    // It passes beside the skill's texts, on the side of them where it would have stood.
-    const float x = at.x < box.center().x ? box.minX() - halfWidth - kHpBesideSkill
-                                          : box.maxX() + halfWidth + kHpBesideSkill;
-    return {x, at.y};
-}
-
 void BattleHud::showHpText(const std::string& text, Vec2 at, float seconds, Color color)
 {
     if (!isScheduled(kTextClockTimer))
         schedule(kTextClockTimer, 0, [this](float dt) { _textClock += dt; });
-    const auto [wait, queued] = queueHpText(at);
+    const FloatingTexts::NumberQueue::Turn turn = _numbers.book(at, _textClock);
     const float s = Director::shared().contentScale();
-    // Queued numbers step to one side and the other of the squad's middle.
-    const float shift = queued == 0 ? 0 : (queued % 2 ? kHpQueueShift : -kHpQueueShift) / s;
     Label* shown = label(text, kHpFont, color);
     shown->setOutline(kHpRim);
-    shown->setPosition(clearOfSkillText({at.x + shift, at.y + kHpStart / s}, shown->textSize()));
+    shown->setPosition(FloatingTexts::besideBox(
+        skillTextBox(), {at.x + turn.shift() / s, at.y + kHpStart / s}, shown->textSize()));
     addChild(shown, kTagHpShadow + 1);
-    if (wait > 0) {
+    if (turn.wait > 0) {
         shown->setVisible(false);
-        shown->runAction(Sequence::create({Delay::create(wait), Show::create()}));
+        shown->runAction(Sequence::create({Delay::create(turn.wait), Show::create()}));
     }
-    ActionList moves{MoveBy::create(0.7f * seconds, {0, kHpRise}),
-                     ScaleTo::create(0.5f * seconds, kHpGrowth)};
-    shown->runAction(Sequence::create({Delay::create(wait + kTextDelay), Parallel::create(moves),
+    ActionList moves{MoveBy::create(0.7f * seconds, {0, FloatingTexts::kNumberRise}),
+                     ScaleTo::create(0.5f * seconds, FloatingTexts::kNumberGrowth)};
+    shown->runAction(Sequence::create({Delay::create(turn.wait + kTextDelay), Parallel::create(moves),
                                        FadeOut::create(0.5f * seconds), RemoveAction::action()}));
 }
 
