@@ -1,16 +1,19 @@
 """The battle's tables name art and sounds that the package holds: troops, head icons, effects, their
 sounds and battlefields."""
 
-import json
+import sys
 import unittest
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).parents[2] / "tools" / "content"))
+from documents import read_table
 
 CONTENT = Path(__file__).parents[2] / "content"
 UPDATABLE = CONTENT / "updatable"
 
 
 def rows(name):
-    return json.loads((UPDATABLE / "json" / name).read_text(encoding="utf-8"))["base"]["base"]
+    return read_table(UPDATABLE / "json" / name)["base"]["base"]
 
 
 def animation(path):
@@ -21,7 +24,7 @@ def animation(path):
 
 class BattleTables(unittest.TestCase):
     def setUp(self):
-        effects = json.loads((UPDATABLE / "json" / "effects.json").read_text(encoding="utf-8"))["base"]
+        effects = read_table(UPDATABLE / "json" / "effects.json")["base"]
         self.effects = {row["id"]: row for row in effects["base"]}
         self.fight = effects["fight"]
 
@@ -50,7 +53,7 @@ class BattleTables(unittest.TestCase):
                 self.assertTrue(animation(self.effects[row["SkillEffect"]]["spr"]).is_dir())
 
     def test_every_missile_skill_and_the_opening_sound_with_a_recipe(self):
-        sounds = json.loads((CONTENT / "fixed" / "json" / "sound.json").read_text(encoding="utf-8"))
+        sounds = read_table(CONTENT / "fixed" / "json" / "sound.json")
         named = sounds["base"]["base"]["effect"]
         skills = {row["SkillEffect"] for row in rows("skill_base.json")} - {"0"}
         for effect in sorted(set(self.fight.values()) | skills | {"fx_start"}):

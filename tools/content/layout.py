@@ -3,7 +3,7 @@
 from pathlib import PurePosixPath
 
 from animations import animation_job
-from documents import copy_job
+from documents import copy_job, merged_json_job
 from photos import photo_job
 from pictures import picture_job
 from sheets import sheet_job
@@ -26,7 +26,7 @@ def _walk(folder, destination):
     for entry in sorted(folder.iterdir()):
         if entry.name.startswith(".") or entry.name.endswith("~"):
             continue
-        if entry.is_dir() and entry.suffix not in (".sheet", ".anim"):
+        if entry.is_dir() and entry.suffix not in (".sheet", ".anim", ".d"):
             yield from _walk(entry, destination / entry.name)
         else:
             yield entry, destination / entry.name
@@ -34,6 +34,8 @@ def _walk(folder, destination):
 
 def job_for(source, mirror, library):
     stem = str(mirror.with_suffix(""))
+    if source.is_dir() and source.name.endswith(".json.d"):
+        return merged_json_job(source, str(mirror.with_suffix("")))
     match source.suffix:
         case ".svg" if mirror.stem.endswith(".jpg"):
             return photo_job(source, stem, library)

@@ -10,7 +10,10 @@
 #include "Scenes/City/Layers/Menus/Options/MOtherGame.h"
 #include "Scenes/City/Layers/Menus/Options/PlayerInfoComLayer.h"
 #include "Scenes/Level/Layers/Menus/Sweep/CMLevelSweep.h"
+#include "Overlays/Components/Menus.h"
 #include "UIExt/ListLoaders.h"
+
+#include <algorithm>
 
 #include <functional>
 
@@ -52,7 +55,7 @@ void registerCityMenuLoaders(engine::LoaderLibrary& library)
 {
     for (const Registration& registration : registrations())
         library.registerLoader(registration.name, registration.loader());
-    registerListLoaders(library);
+    MenuRegistry::shared().registerLoaders(library);
 }
 
 std::vector<std::string> cityMenuClassNames()
@@ -60,5 +63,8 @@ std::vector<std::string> cityMenuClassNames()
     std::vector<std::string> names;
     for (const Registration& registration : registrations())
         names.emplace_back(registration.name);
+    for (const MenuRegistry::Entry& entry : MenuRegistry::shared().entries())
+        if (!entry.file.empty() && std::ranges::find(names, entry.className) == names.end())
+            names.push_back(entry.className);
     return names;
 }

@@ -194,7 +194,7 @@ void CMLevelList::onListNodeCreate(YKListNode* row)
         picture->setFrame(icon->frame());
     if (Node* menu = scene->childByTag(kTagButtonMenu))
         if (auto* button = menu->childByTag<MenuItem>(kTagButton))
-            button->setHandler(callback(this, &CMLevelList::onButtonSelected));
+            button->setHandler("onButtonSelected", callback(this, &CMLevelList::onButtonSelected));
     scene->setTag(row->tag());
     showChild(scene, kTagHighlight, id == _preselected);
     showChild(scene, kTagHighlightEdge, id == _preselected);
