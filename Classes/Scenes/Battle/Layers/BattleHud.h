@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class BattleCore;
 class BMMain;
@@ -77,9 +78,13 @@ private:
 
     /// What the skill name and its lines cover now; empty when none shows.
     engine::Rect skillTextBox() const;
+    /// Moves the numbers still rising out of the skill texts' way.
+    void moveNumbersAside();
 
     static constexpr std::string_view kTextClockTimer = "battle.hud.texts";
     FloatingTexts::NumberQueue _numbers;
+    /// The holders of the numbers that may still show.
+    std::vector<engine::WeakPtr<engine::Node>> _risingNumbers;
     /// The HUD's own time, on the replay's clock, for the numbers' turns.
     float _textClock = 0;
     BattleCore* _core = nullptr;

@@ -220,17 +220,37 @@ void BattleHud::showHpText(const std::string& text, Vec2 at, float seconds, Colo
     const float s = Director::shared().contentScale();
     Label* shown = label(text, kHpFont, color);
     shown->setOutline(kHpRim);
-    shown->setPosition(FloatingTexts::besideBox(
+    // The number rises inside a holder that stands where it started, so that a skill text that shows
+    // later can move it aside whole.
+    Node* holder = Node::create();
+    holder->setPosition(FloatingTexts::besideBox(
         skillTextBox(), {at.x + turn.shift() / s, at.y + kHpStart / s}, shown->textSize()));
-    addChild(shown, kTagHpShadow + 1);
+    holder->addChild(shown);
+    addChild(holder, kTagHpShadow + 1);
+    std::erase_if(_risingNumbers, [](const WeakPtr<Node>& one) { return !one; });
+    _risingNumbers.emplace_back(holder);
     if (turn.wait > 0) {
         shown->setVisible(false);
         shown->runAction(Sequence::create({Delay::create(turn.wait), Show::create()}));
     }
     ActionList moves{MoveBy::create(0.7f * seconds, {0, FloatingTexts::kNumberRise}),
                      ScaleTo::create(0.5f * seconds, FloatingTexts::kNumberGrowth)};
+    const float shows = turn.wait + kTextDelay + 0.7f * seconds + 0.5f * seconds;
     shown->runAction(Sequence::create({Delay::create(turn.wait + kTextDelay), Parallel::create(moves),
-                                       FadeOut::create(0.5f * seconds), RemoveAction::action()}));
+                                       FadeOut::create(0.5f * seconds)}));
+    holder->runAction(Sequence::create({Delay::create(shows), RemoveAction::action()}));
+}
+
+void BattleHud::moveNumbersAside()
+{
+    const Rect box = skillTextBox();
+    for (const WeakPtr<Node>& holder : _risingNumbers) {
+        Node* one = holder.get();
+        const auto* shown = one && !one->children().empty() ? dynamic_cast<const Label*>(one->children()[0].get())
+                                                           : nullptr;
+        if (shown)
+            one->setPosition(FloatingTexts::besideBox(box, one->position(), shown->textSize()));
+    }
 }
 
 void BattleHud::showSkillText(const std::string& name, const std::string& text, Vec2 at, float fadeSeconds)
@@ -263,4 +283,5 @@ void BattleHud::showSkillText(const std::string& name, const std::string& text, 
     if (lines > 0)
         nameLabel->setPosition({nameLabel->position().x, nameLabel->position().y + lineHeight});
     showForAWhile(line, fadeSeconds);
+    moveNumbersAside();
 }
