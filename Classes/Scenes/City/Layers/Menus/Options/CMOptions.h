@@ -38,6 +38,7 @@ private:
     void onButtonFaq();
     void onButtonBind();
     void onButtonLogout();
+    void logOut();
     void onButtonCloseForm();
     void onButtonEnterLingQian();
     void onButtonAlert();
