@@ -61,5 +61,7 @@ void addBackpackModule(Handlers& handlers);
 using TableReader = std::function<JsonBox::Value(const std::string& path)>;
 /// Attacks and sweeps of the campaign's stages.
 void addInstanceModule(Handlers& handlers, TableReader read);
+/// Upgrades of the town's buildings and the choice between temple and church.
+void addCityModule(Handlers& handlers, TableReader read);
 
 } // namespace server
