@@ -136,8 +136,10 @@ void CMBuilding::tickUpgradeBlock()
 
 void CMBuilding::onButtonOpenUpgrade()
 {
-    playClick();
-    if (m_pNodeAccelerate && m_pNodeAccelerate->isVisible()) {
+    const bool speedUp = m_pNodeAccelerate && m_pNodeAccelerate->isVisible();
+    if (!speedUp || clicksForSpeedUp())
+        playClick();
+    if (speedUp) {
         if (auto* speedUp = dynamic_cast<MAccelerate*>(readMenuFile("menu_accelerate.ccbi", this))) {
             speedUp->setBuilding(_kind.requestKey);
             showMenu(parent(), speedUp, kPlaceSheet);
@@ -156,7 +158,7 @@ void CMBuilding::onHttpUpgradeCompleted(const Reply& reply)
     if (reply.succeeded())
         return onUpgraded(reply);
     engine::Node* alert = showAlertOn(this, NetModule::getErrorText(reply.response,
-                                                                    DatModuleUtil::getString("item_hint_008")),
+                                                                    DatModuleUtil::getString(upgradeErrorId())),
                                       kPlaceAlert.z, kPlaceAlert.tag);
     if (alert)
         placeUpgradeAlert(alert);
@@ -165,6 +167,37 @@ void CMBuilding::onHttpUpgradeCompleted(const Reply& reply)
 void CMBuilding::onUpgraded(const Reply&)
 {
     playUpgradeAnimation();
+}
+
+engine::Node* CMBuilding::replaceWith(const std::string& file, Place place,
+                                      const std::function<void(engine::Node*)>& setUp)
+{
+    engine::Node* hud = parent();
+    if (!hud || !SceneFileHelper::exists(file))
+        return nullptr;
+    const engine::RefPtr<CMBuilding> keep(this);
+    engine::Node* next = readMenuFile(file, hud);
+    if (!next)
+        return nullptr;
+    if (setUp)
+        setUp(next);
+    showMenu(hud, next, place);
+    removeFromParent();
+    return next;
+}
+
+void CMBuilding::showTimer(engine::Node* title, engine::Label* label, std::int64_t ends, bool showAtZero)
+{
+    const long diff = DatModuleUtil::getTimeDiffBetweenNowAndServerTime(long(ends));
+    engine::logInfo("ndiff: {}", diff);
+    const bool running = diff < 0 || (showAtZero && diff == 0);
+    if (title)
+        title->setVisible(running);
+    if (!label)
+        return;
+    label->setVisible(running);
+    if (running)
+        label->setText(DatModuleUtil::getTimeString(double(-diff)));
 }
 
 void CMBuilding::onButtonInfoImpl(engine::Node*)

@@ -5,6 +5,8 @@
 #include "Overlays/Components/NUIForm.h"
 #include "Overlays/Components/Requests.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -52,6 +54,11 @@ public:
     void onButtonOpenUpgrade();
     void onButtonCloseForm() { closeMenu(this); }
 
+    /// Reads `file` with the menu's parent as owner, centres it, lets `setUp` prepare it, adds it to the
+    /// parent at `place` and closes this menu. A file that the game lacks leaves this menu open.
+    engine::Node* replaceWith(const std::string& file, Place place = kPlaceMenu,
+                              const std::function<void(engine::Node*)>& setUp = {});
+
 protected:
     /// Each menu sets it once its file has been read.
     void setBuildingRow(int row) { _buildingRow = row; }
@@ -71,8 +78,16 @@ protected:
     /// The block's state at one tick; the cost and its colour stay as they were loaded.
     void tickUpgradeBlock();
 
+    /// Shows the time left of a second timer (server time `ends`) on its title and label, or hides both
+    /// once it is over; a collection shows "00:00:00" at the very second it falls due.
+    static void showTimer(engine::Node* title, engine::Label* label, std::int64_t ends, bool showAtZero = false);
+
     /// Success of the upgrade: the standard merge has been done.
     virtual void onUpgraded(const Reply& reply);
+    /// The string of the upgrade's refusal when the server names no error.
+    virtual const char* upgradeErrorId() const { return "item_hint_008"; }
+    /// The lab clicks only when it sends the upgrade, not when it opens the speed-up.
+    virtual bool clicksForSpeedUp() const { return true; }
     /// Where an alert of the upgrade's refusal goes; some menus move it.
     virtual void placeUpgradeAlert(engine::Node* alert) { (void)alert; }
 
