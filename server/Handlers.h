@@ -72,5 +72,7 @@ using TableReader = std::function<JsonBox::Value(const std::string& path)>;
 void addInstanceModule(Handlers& handlers, TableReader read);
 /// The store, the bag, the market and the family marks.
 void addStoreModules(Handlers& handlers, TableReader read);
+/// Upgrades of the town's buildings and the choice between temple and church.
+void addCityModule(Handlers& handlers, TableReader read);
 
 } // namespace server

@@ -100,19 +100,18 @@ PracticeServer::PracticeServer(Config config)
     if (_port <= 0)
         throw std::runtime_error("the practice server found no free port");
     _resources = std::make_unique<Resources>(_config.packageDirectory);
-    // Campaign rules read the package's own tables.
-    addInstanceModule(_gateway->handlers(), [this](const std::string& path) {
+    // The request modules read the package's own tables, under the files' own lock.
+    const TableReader readTable = [this](const std::string& path) {
         std::optional<std::string> text;
         {
             std::lock_guard lock(_filesMutex);
             text = _resources->file(path);
         }
         return text ? JsonBox::Value::parse(*text) : JsonBox::Value();
-    });
-    addStoreModules(_gateway->handlers(), [this](const std::string& path) {
-        const std::optional<std::string> text = _resources->file(path);
-        return text ? JsonBox::Value::parse(*text) : JsonBox::Value();
-    });
+    };
+    addInstanceModule(_gateway->handlers(), readTable);
+    addStoreModules(_gateway->handlers(), readTable);
+    addCityModule(_gateway->handlers(), readTable);
     addGamePages();
     _listener = std::thread([this] {
         _http->listen_after_bind();
