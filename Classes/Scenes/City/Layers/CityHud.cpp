@@ -16,7 +16,6 @@
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIEffectsView.h"
 #include "Overlays/Components/Requests.h"
-#include "Scenes/City/Layers/CityMenuRegistry.h"
 #include "Scenes/City/Layers/Menus/Announcement/Announcement.h"
 #include "Scenes/City/Layers/Menus/Assist/HudAssist.h"
 #include "Scenes/City/Layers/Menus/Main/CMMain.h"
@@ -76,7 +75,7 @@ bool CityHud::init()
 {
     if (!NUIHud::init())
         return false;
-    registerCityMenuLoaders(engine::LoaderLibrary::shared());
+    MenuRegistry::shared().registerLoaders();
     addMenuBar();
     _effects = NUIEffectsView::create(this);
     addChild(_effects, kZEffects, kTagEffects);
@@ -170,7 +169,6 @@ bool CityHud::runStep(int step)
     case 1:
         if (!state()["user"]["username"].getString().empty())
             return false;
-        engine::LoaderLibrary::shared().registerLoader("HudNameEntry", HudNameEntryLoader::loader());
         return showPopup("hud_name_entry.ccbi");
     case 2:
         if (!popupTutorialIfAvailable())
@@ -206,7 +204,6 @@ bool CityHud::runStep(int step)
     case 6:
         if (state()["helped_friends_times"].getInt() < 1 && state()["help_friends_times"].getInt() < 1)
             return false;
-        engine::LoaderLibrary::shared().registerLoader("HudAssist", HudAssistLoader::loader());
         return showPopup("hud_assist.ccbi");
     case 7:
         verifyPurchase();

@@ -16,6 +16,8 @@
 
 using JsonBox::Value;
 
+DECLARE_MENU(MAccelerate);
+
 namespace {
 
 constexpr float kCountdownSeconds = 1.0f;

@@ -13,6 +13,8 @@
 
 using JsonBox::Value;
 
+DECLARE_MENU(Announcement);
+
 namespace {
 
 constexpr const char* kRowFile = "menu_announcement_item.ccbi";

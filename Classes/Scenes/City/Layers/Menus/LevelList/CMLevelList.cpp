@@ -16,7 +16,6 @@
 #include "Scenes/City/Layers/Menus/LevelList/EventSchedule.h"
 #include "Scenes/City/Layers/Menus/LevelList/LevelRow.h"
 #include "Scenes/Level/CampaignData.h"
-#include "UIExt/ListLoaders.h"
 #include "UIExt/YKListNode.h"
 #include "UIExt/YKVList.h"
 
@@ -24,6 +23,8 @@
 
 using namespace engine;
 using namespace level_row;
+
+DECLARE_MENU(CMLevelList);
 
 namespace {
 
@@ -73,16 +74,9 @@ const JsonBox::Value& doubleBonusEvent()
 
 } // namespace
 
-void CMLevelList::registerLoaders(LoaderLibrary& library)
-{
-    registerListLoaders(library);
-    library.registerLoader("CMLevelList", CMLevelListLoader::loader());
-}
-
 CMLevelList* CMLevelList::open(Ref* owner)
 {
-    registerListLoaders(LoaderLibrary::shared());
-    return openMenu<CMLevelList>("CMLevelList", "menu_level_list.ccbi", owner);
+    return readMenu<CMLevelList>(owner);
 }
 
 void CMLevelList::bind(Binder& file)

@@ -20,6 +20,8 @@
 #include "Scenes/City/Layers/Menus/Options/MCredit.h"
 #include "Scenes/Title/Layers/Menus/Login/LoginLayer.h"
 
+DECLARE_MENU(CMOptions);
+
 namespace {
 
 constexpr const char* kWalletPlugin = "DynamicLingQianGame";
@@ -118,7 +120,7 @@ void CMOptions::onButtonAlert()
 void CMOptions::onButtonCredit()
 {
     playClick();
-    if (auto* credit = openMenu<MCredit>("MCredit", "menu_credit.ccbi", this))
+    if (auto* credit = readMenu<MCredit>(this))
         addSubMenu(this, credit);
 }
 
@@ -131,7 +133,7 @@ void CMOptions::onButtonMail()
 void CMOptions::onButtonFaq()
 {
     playClick();
-    auto* faq = openMenu<Announcement>("Announcement", "menu_announcement.ccbi", this);
+    auto* faq = readMenu<Announcement>(this);
     if (!faq)
         return;
     // Set before it enters, which is when it shows its list.

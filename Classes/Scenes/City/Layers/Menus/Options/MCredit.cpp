@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+DECLARE_MENU(MCredit);
+
 namespace {
 
 constexpr const char* kSections[] = {"designer", "programmer", "artist", "qa", "manager", "thanks"};

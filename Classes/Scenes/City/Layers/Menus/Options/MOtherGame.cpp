@@ -8,6 +8,8 @@
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
 
+DECLARE_MENU(MOtherGame);
+
 void MOtherGame::bind(engine::Binder& file)
 {
     file.member("m_pMenuItemDownload", m_pMenuItemDownload);

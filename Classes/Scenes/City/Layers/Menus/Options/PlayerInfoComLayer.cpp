@@ -9,6 +9,8 @@
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIAlert.h"
 
+DECLARE_MENU(PlayerInfoComLayer);
+
 namespace {
 
 constexpr int kZLoading = 128;

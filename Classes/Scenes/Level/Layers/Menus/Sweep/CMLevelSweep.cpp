@@ -20,6 +20,8 @@
 
 #include <algorithm>
 
+DECLARE_MENU(CMLevelSweep);
+
 namespace {
 
 constexpr const char* kLevelListFile = "menu_level_list.ccbi";
