@@ -9,6 +9,7 @@
 #include "Modules/NetModule.h"
 #include "Overlays/Components/LoadingLayer.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/NUIHud.h"
 #include "Scenes/City/Layers/Menus/Building/CMBuilding.h"
 
@@ -90,7 +91,7 @@ void MAccelerate::onLoaded()
 
 void MAccelerate::onButtonClose()
 {
-    removeFromParent();
+    closeMenu(this, false);
 }
 
 void MAccelerate::setBuilding(const std::string& key)

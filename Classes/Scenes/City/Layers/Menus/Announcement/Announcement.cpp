@@ -6,6 +6,7 @@
 #include "Modules/DatModuleUtil.h"
 #include "Modules/NetModule.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/Requests.h"
 #include "Scenes/City/Layers/Menus/CityChain.h"
 #include "UIExt/YKListNode.h"
@@ -229,6 +230,5 @@ void Announcement::onButtonCloseForm()
     engine::Node* hud = parent();
     refreshCityMenuBar(hud);
     continueCityChain(hud);
-    playClick();
-    removeFromParent();
+    closeMenu(this);
 }

@@ -13,6 +13,7 @@
 #include "Modules/SndModule.h"
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/Menus.h"
 #include "Scenes/City/Layers/Menus/LevelList/EventSchedule.h"
 #include "Scenes/City/Layers/Menus/LevelList/LevelRow.h"
 #include "Scenes/Level/CampaignData.h"
@@ -333,6 +334,5 @@ void CMLevelList::onButtonSwitchToTypeActivity()
 
 void CMLevelList::onButtonCloseForm()
 {
-    playClick();
-    removeFromParent();
+    closeMenu(this);
 }

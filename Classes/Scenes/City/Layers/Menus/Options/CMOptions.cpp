@@ -15,6 +15,7 @@
 #include "Modules/DatModuleUtil.h"
 #include "Modules/DeviceModule.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/NUIAlert.h"
 #include "Scenes/City/Layers/Menus/Announcement/Announcement.h"
 #include "Scenes/City/Layers/Menus/Options/MCredit.h"
@@ -143,8 +144,7 @@ void CMOptions::onButtonFaq()
 
 void CMOptions::onButtonCloseForm()
 {
-    playClick();
-    removeFromParent(true);
+    closeMenu(this);
 }
 
 void CMOptions::onButtonLogout()

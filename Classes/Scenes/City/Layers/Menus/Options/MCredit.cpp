@@ -3,6 +3,7 @@
 #include "Engine/Actions/Tweens.h"
 #include "Engine/Text/Label.h"
 #include "Modules/DatModuleUtil.h"
+#include "Overlays/Components/Menus.h"
 #include "UIExt/YKVList.h"
 
 #include <cmath>
@@ -50,7 +51,7 @@ void MCredit::bind(engine::Binder& file)
 {
     file.member("m_pVList", m_pVList);
     file.button("onDoNothing", [](engine::Node*) {});
-    file.button("onButtonCloseForm", [this](engine::Node*) { removeFromParent(true); });
+    file.button("onButtonCloseForm", [this](engine::Node*) { closeMenu(this, false); });
 }
 
 void MCredit::onLoaded()

@@ -8,6 +8,7 @@
 #include "Modules/DatModuleUtil.h"
 #include "Modules/SndModule.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/NUIEffectsView.h"
 #include "Scenes/Level/Layers/Menus/ItemTexts.h"
 #include "Scenes/Level/Layers/Menus/Rewards/CMResult.h"
@@ -274,8 +275,7 @@ void MRewards::onButtonCloseDetail()
 void MRewards::onButtonClose()
 {
     stopUpdates();
-    playClick();
-    removeFromParent();
+    closeMenu(this);
 }
 
 void MRewards::onExit()

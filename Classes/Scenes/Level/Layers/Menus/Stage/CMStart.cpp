@@ -15,6 +15,7 @@
 #include "Modules/NetModule.h"
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/NUIAlert.h"
 #include "Overlays/Components/NUIAlertView.h"
 #include "Overlays/Components/Requests.h"
@@ -195,8 +196,7 @@ bool CMStart::onTouchBegan(const Touch& touch)
 
 void CMStart::onButtonCloseForm()
 {
-    playClick();
-    removeFromParent();
+    closeMenu(this);
 }
 
 void CMStart::onButtonStart()
