@@ -50,7 +50,7 @@ private:
     void onButtonSelect(int slot);
     void useTicket(const std::string& stack);
     void buyTicket(int price);
-    void onItemUseCompleted(engine::Node* sender, void* data);
+    void onItemUseCompleted(const Reply& reply);
     void onPurchaseTicket(const Reply& reply);
     /// The remaining time of the upgrade, by the server's clock; 0 once it is over.
     long remainingSeconds() const;
@@ -68,5 +68,4 @@ private:
     std::string _building;
     int _selected = 0;
     bool _busy = false;
-    engine::WeakPtr<engine::Node> _loading;
 };

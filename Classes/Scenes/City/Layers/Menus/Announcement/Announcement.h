@@ -9,6 +9,7 @@
 #include <string>
 
 class YKVList;
+struct Reply;
 
 namespace engine {
 class Label;
@@ -56,7 +57,7 @@ private:
     void onLoaded() override;
 
     void requestAnnouncement();
-    void onRequestAnnouncement(engine::Node* sender, void* data);
+    void onRequestAnnouncement(const Reply& reply);
     void show(JsonBox::Value& table);
     void showEntry(JsonBox::Value& table);
     void showList(const JsonBox::Value& table);
