@@ -90,10 +90,13 @@ PracticeServer::PracticeServer(Config config)
         throw std::runtime_error("the practice server found no free port");
     _resources = std::make_unique<Resources>(_config.packageDirectory);
     // Campaign rules read the package's own tables; the gateway runs under the same lock as the files.
-    addInstanceModule(_gateway->handlers(), [this](const std::string& path) {
+    const TableReader readTable = [this](const std::string& path) {
         const std::optional<std::string> text = _resources->file(path);
         return text ? JsonBox::Value::parse(*text) : JsonBox::Value();
-    });
+    };
+    addInstanceModule(_gateway->handlers(), readTable);
+    addSamuraiModule(_gateway->handlers(), readTable);
+    addSamuraiBaseModule(_gateway->handlers(), readTable);
     addGamePages();
     _listener = std::thread([this] {
         _http->listen_after_bind();
