@@ -40,7 +40,7 @@ constexpr int kTagStar = 100;
 constexpr Color kActiveSkill{0, 0, 0};
 constexpr Color kInactiveSkill{166, 166, 166};
 constexpr float kNameWidth = 210;
-constexpr float kTroopScale = 1.4f;
+constexpr float kTroopScale = 1.1f;
 
 Value& state()
 {
