@@ -1,4 +1,5 @@
-// The "samurai" requests: locking, equipping and taking off, and advancement for a second samurai.
+// The "samurai" requests: locking, equipping and taking off, advancement for a second samurai, and the
+// catalogue's entries that have been looked at.
 
 #include "server/Handlers.h"
 #include "server/samurai/SamuraiRules.h"
@@ -116,11 +117,24 @@ Reply advance(Request& request, const Tables& tables)
     return Reply::ok();
 }
 
+/// The catalogue's entry has been looked at: it is no longer new.
+Reply collectShow(Request& request)
+{
+    if (!textArgs(request, 1))
+        return Reply::refuse(ErrorCode::MalformedRequest);
+    const std::string& key = request.args[0].getString();
+    if (!request.state["samurai_collect"][key].isObject())
+        return Reply::refuse(ErrorCode::SamuraiMissing);
+    request.state.member("samurai_collect").member(key).member("is_show") = 0;
+    return Reply::ok();
+}
+
 } // namespace
 
 void addSamuraiModule(Handlers& handlers, TableReader read)
 {
     handlers.add("samurai.samurai_locked", lock);
+    handlers.add("samurai.samurai_collect_show", collectShow);
     handlers.add("samurai.samurai_equip", [read](Request& request) { return equip(request, Tables(read)); });
     handlers.add("samurai.samurai_unload", [read](Request& request) { return unload(request, Tables(read)); });
     handlers.add("samurai.advance", [read](Request& request) { return advance(request, Tables(read)); });

@@ -144,8 +144,6 @@ void MSamuriInfo::bind(Binder& file)
     file.button("onButtonMerge", &MSamuriInfo::onButtonMerge);
     file.button("onButtonEquipments", &MSamuriInfo::onButtonEquipments);
     file.button("onButtonInfo", &MSamuriInfo::onButtonInfo);
-    file.button("onButtonTrooper", &MSamuriInfo::onButtonTrooper);
-    file.button("onButtonGotoTrooper", &MSamuriInfo::onButtonGotoTrooper);
     file.button("onButtonKillLeft", &MSamuriInfo::onButtonKillLeft);
     file.button("onButtonKillRight", &MSamuriInfo::onButtonKillRight);
     file.button("onButtonProduce", &MSamuriInfo::onButtonProduce);
@@ -435,17 +433,6 @@ void MSamuriInfo::onButtonMerge()
     if (Node* list = _opener.release())
         list->removeFromParent();
     closeMenu(this, false);
-}
-
-void MSamuriInfo::onButtonTrooper()
-{
-    playClick();
-    // The troop tree opens from here once it is in the game; until then its button is not shown.
-}
-
-void MSamuriInfo::onButtonGotoTrooper()
-{
-    playClick();
 }
 
 void MSamuriInfo::onButtonCloseForm()

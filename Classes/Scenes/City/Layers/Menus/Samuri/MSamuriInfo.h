@@ -47,8 +47,6 @@ public:
     void onButtonMerge();
     void onButtonEquipments();
     void onButtonInfo();
-    void onButtonTrooper();
-    void onButtonGotoTrooper();
     void onButtonKillLeft();
     void onButtonKillRight();
     void onButtonProduce();
