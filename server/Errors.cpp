@@ -37,6 +37,22 @@ const char* errorText(ErrorCode code)
         return "商店里没有这件货物。";
     case ErrorCode::ItemMissing:
         return "行囊里没有这件道具。";
+    case ErrorCode::SamuraiMissing:
+        return "这位武将不在麾下。";
+    case ErrorCode::SamuraiBusy:
+        return "这位武将另有职守，不能这样做。";
+    case ErrorCode::NotEquipment:
+        return "这件道具不能装备在武将身上。";
+    case ErrorCode::SlotEmpty:
+        return "这一栏没有装备。";
+    case ErrorCode::MaterialRefused:
+        return "所选的武将中有不能作为材料的。";
+    case ErrorCode::PromotionCapped:
+        return "这位武将已经晋升到五星，不能再晋升了。";
+    case ErrorCode::RarityTooLow:
+        return "只有稀有度五以上的武将才能晋升。";
+    case ErrorCode::ItemWorn:
+        return "这件装备已经有人佩戴了。";
     case ErrorCode::NoUpgradeRunning:
         return "这座建筑眼下没有在升级。";
     case ErrorCode::BuildingClosed:

@@ -34,6 +34,21 @@ enum class ErrorCode {
     AboveHeadquarters = 7104,
     NotEnoughCoin = 7105,
     BranchChosen = 7106,
+    /// A samurai id that the player does not own.
+    SamuraiMissing = 5001,
+    /// In the corps, on duty, a vassal or locked: not free for what was asked.
+    SamuraiBusy = 5002,
+    /// An item that no samurai can wear, or not in the slot named.
+    NotEquipment = 5003,
+    SlotEmpty = 5004,
+    /// A merge or advancement material that may not be given up for that samurai.
+    MaterialRefused = 5005,
+    /// Five promotion stars are the most.
+    PromotionCapped = 5006,
+    /// Only samurai of rarity 5 and above advance.
+    RarityTooLow = 5007,
+    /// The item is worn by another samurai.
+    ItemWorn = 5008,
 };
 
 /// The server's own wording, for its log and for the string table.

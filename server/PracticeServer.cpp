@@ -112,6 +112,8 @@ PracticeServer::PracticeServer(Config config)
     addInstanceModule(_gateway->handlers(), readTable);
     addStoreModules(_gateway->handlers(), readTable);
     addCityModule(_gateway->handlers(), readTable);
+    addSamuraiModule(_gateway->handlers(), readTable);
+    addSamuraiBaseModule(_gateway->handlers(), readTable);
     addGamePages();
     _listener = std::thread([this] {
         _http->listen_after_bind();

@@ -19,6 +19,7 @@
 #include "Modules/SndModule.h"
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
 #include "Scenes/City/Layers/Menus/LevelList/CMLevelList.h"
 #include "Scenes/Battle/BattleRecord.h"
 #include "Scenes/Level/CampaignData.h"
@@ -118,8 +119,8 @@ void CMLevelMain::bind(Binder& file)
     file.button("onButtonScroll", &CMLevelMain::onButtonScroll);
     file.button("onButtonNextDialogue", &CMLevelMain::onButtonNextDialogue);
     file.button("onButtonNextDialogueStory", &CMLevelMain::onButtonNextDialogueStory);
-    for (const char* elsewhere : {"onButtonFormation", "onButtonBag", "onButtonSamuri", "onButtonOptions",
-                                  "onButtonStore"})
+    file.button("onButtonSamuri", &CMLevelMain::onButtonSamuri);
+    for (const char* elsewhere : {"onButtonFormation", "onButtonBag", "onButtonOptions", "onButtonStore"})
         file.button(elsewhere, &CMLevelMain::onButtonElsewhere);
     file.button("openRewardsView", &CMLevelMain::openRewardsView);
 }
@@ -360,6 +361,13 @@ void CMLevelMain::onButtonBack()
 void CMLevelMain::onButtonElsewhere()
 {
     playClick();
+}
+
+void CMLevelMain::onButtonSamuri()
+{
+    playClick();
+    // The roster stands over the map as it does over the town.
+    openMenu<MSamuriList>(parent());
 }
 
 void CMLevelMain::onButtonScale()
