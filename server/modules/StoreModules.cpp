@@ -65,6 +65,7 @@ void addStoreModules(Handlers& handlers, TableReader read)
     const auto tables = std::make_shared<const StoreTables>(std::move(read));
     addShopDrawsModule(handlers, tables);
     addBackpackModule(handlers, tables);
+    addShopItemsModule(handlers, tables);
 }
 
 } // namespace server
