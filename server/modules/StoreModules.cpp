@@ -66,6 +66,7 @@ void addStoreModules(Handlers& handlers, TableReader read)
     addShopDrawsModule(handlers, tables);
     addBackpackModule(handlers, tables);
     addShopItemsModule(handlers, tables);
+    addTmpBackpackModule(handlers);
 }
 
 } // namespace server

@@ -43,5 +43,6 @@ using SharedTables = std::shared_ptr<const StoreTables>;
 void addShopDrawsModule(Handlers& handlers, const SharedTables& tables);
 void addBackpackModule(Handlers& handlers, const SharedTables& tables);
 void addShopItemsModule(Handlers& handlers, const SharedTables& tables);
+void addTmpBackpackModule(Handlers& handlers);
 
 } // namespace server

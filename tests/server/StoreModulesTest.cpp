@@ -95,4 +95,18 @@ TEST_F(StoreModulesTest, TheBagSellsAtItsPriceUsesCardsAndSoulsAndAddsSlots)
     EXPECT_EQ(code(send("backpack.unlock", {})), 1100);
 }
 
+TEST_F(StoreModulesTest, RewardsWaitingOutsideTheBagAreTakenOntoTheirStacksWhileThereIsRoom)
+{
+    _state.member("tmp_backpack") = Value::parse(R"({"7t0000000000000000000001": {"iid": "601001", "num": 3, "lv": 1},
+        "7t0000000000000000000002": {"iid": "2001", "num": 1, "lv": 1}})");
+    ASSERT_EQ(code(send("tmpbackpack.get", {Value(JsonBox::Object{{"0", "7t0000000000000000000001"}})})), 0);
+    EXPECT_EQ(_state["item"]["3c0000000000000000000001"]["num"].getInt(), 5);
+    EXPECT_FALSE(_state["tmp_backpack"].contains("7t0000000000000000000001"));
+    _state.member("user").member("bag") = 4;
+    EXPECT_EQ(code(send("tmpbackpack.get", {Value(JsonBox::Object{{"0", "7t0000000000000000000002"}})})), 1111)
+        << "four stacks fill a bag of four";
+    EXPECT_EQ(code(send("tmpbackpack.get", {Value(JsonBox::Object{{"0", "7t0000000000000000000009"}})})),
+              int(server::ErrorCode::ItemMissing));
+}
+
 } // namespace
