@@ -67,6 +67,7 @@ void addStoreModules(Handlers& handlers, TableReader read)
     addBackpackModule(handlers, tables);
     addShopItemsModule(handlers, tables);
     addTmpBackpackModule(handlers);
+    addMarketModule(handlers, tables);
 }
 
 } // namespace server

@@ -44,5 +44,6 @@ void addShopDrawsModule(Handlers& handlers, const SharedTables& tables);
 void addBackpackModule(Handlers& handlers, const SharedTables& tables);
 void addShopItemsModule(Handlers& handlers, const SharedTables& tables);
 void addTmpBackpackModule(Handlers& handlers);
+void addMarketModule(Handlers& handlers, const SharedTables& tables);
 
 } // namespace server

@@ -110,3 +110,22 @@ TEST_F(StoreModulesTest, RewardsWaitingOutsideTheBagAreTakenOntoTheirStacksWhile
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StoreModulesTest, TheMarketTakesTheSoulsFromEveryPageAndBringsTheGoods)
+{
+    _state.member("city").member("market").member("base") = Value::parse(R"({
+        "general": {"goods": [{"id": 1, "exchange": {"3001": 2}, "cost": {"800001": 5}}], "user": {"800001": 7}},
+        "samurai": {"goods": [{"id": 201, "exchange": {"1003": 1}, "cost": {"800001": 2, "800003": 3}}],
+                    "user": {"800001": 7, "800003": 3}}})");
+    ASSERT_EQ(code(send("shop.market_exchange", {"1"})), 0);
+    EXPECT_EQ(_state["city"]["market"]["base"]["general"]["user"]["800001"].getInt(), 2);
+    EXPECT_EQ(_state["city"]["market"]["base"]["samurai"]["user"]["800001"].getInt(), 2);
+    EXPECT_EQ(code(send("shop.market_exchange", {"1"})), 1116);
+    ASSERT_EQ(code(send("shop.market_exchange", {"201"})), 0);
+    EXPECT_EQ(_state["samuri"].size(), 2u);
+    EXPECT_EQ(code(send("shop.market_exchange", {"9"})), 1115);
+}
+
+} // namespace
