@@ -25,7 +25,8 @@ bool isTicket(const std::string& id)
 bool givesStats(const Value& row)
 {
     const Value& equip = row["equip"];
-    return std::atoi(equip["batk"].getString().c_str()) > 0 || std::atoi(equip["bdef"].getString().c_str()) > 0 ||
+    return std::atoi(equip["batk"].getString().c_str()) > 0 ||
+           std::atoi(equip["bdef"].getString().c_str()) > 0 ||
            std::atoi(equip["bhp"].getString().c_str()) > 0;
 }
 
@@ -66,7 +67,8 @@ Catalogue build()
     const Value& ends = contentTable("json/markexp.json")["base"]["base"];
     for (int level = 1; ends.contains(std::to_string(level)); ++level) {
         const Value& end = ends[std::to_string(level)];
-        catalogue.markLevelEnds.push_back(end.isString() ? std::atoll(end.getString().c_str()) : end.getInt64());
+        catalogue.markLevelEnds.push_back(end.isString() ? std::atoll(end.getString().c_str())
+                                                         : end.getInt64());
     }
     return catalogue;
 }
