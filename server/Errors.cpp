@@ -41,6 +41,18 @@ const char* errorText(ErrorCode code)
         return "行囊里没有这件道具。";
     case ErrorCode::NoUpgradeRunning:
         return "这座建筑眼下没有在升级。";
+    case ErrorCode::BuildingClosed:
+        return "这座建筑尚未建成。";
+    case ErrorCode::UpgradeRunning:
+        return "工匠们还在施工，请等这次升级完成。";
+    case ErrorCode::TopLevel:
+        return "这座建筑已是最高等级。";
+    case ErrorCode::AboveHeadquarters:
+        return "其他建筑的等级不能高过天守阁，请先升级天守阁。";
+    case ErrorCode::NotEnoughCoin:
+        return "钱粮不足。";
+    case ErrorCode::BranchChosen:
+        return "寺院与神社只能择其一，主公已经选定了。";
     }
     return "未知错误";
 }

@@ -29,6 +29,13 @@ enum class ErrorCode {
     StageClosed = 1106,
     /// Too little gold for a sweep.
     SweepGoldShort = 1107,
+    // The town's buildings.
+    BuildingClosed = 7101,
+    UpgradeRunning = 7102,
+    TopLevel = 7103,
+    AboveHeadquarters = 7104,
+    NotEnoughCoin = 7105,
+    BranchChosen = 7106,
 };
 
 /// The server's own wording, for its log and for the string table.

@@ -70,5 +70,9 @@ std::optional<std::string> payOrder(JsonBox::Value& state, const std::string& ui
 using TableReader = std::function<JsonBox::Value(const std::string& path)>;
 /// Attacks and sweeps of the campaign's stages.
 void addInstanceModule(Handlers& handlers, TableReader read);
+/// The store, the bag, the market and the family marks.
+void addStoreModules(Handlers& handlers, TableReader read);
+/// Upgrades of the town's buildings and the choice between temple and church.
+void addCityModule(Handlers& handlers, TableReader read);
 
 } // namespace server

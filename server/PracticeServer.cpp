@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <malloc.h>
 #include <stdexcept>
 
 namespace server {
@@ -105,15 +106,18 @@ PracticeServer::PracticeServer(Config config)
         return new Connections(port, kWorkers, deadline);
     };
     _resources = std::make_unique<Resources>(_config.packageDirectory);
-    // Campaign rules read the package's own tables.
-    addInstanceModule(_gateway->handlers(), [this](const std::string& path) {
+    // The request modules read the package's own tables, under the files' own lock.
+    const TableReader readTable = [this](const std::string& path) {
         std::optional<std::string> text;
         {
             std::lock_guard lock(_filesMutex);
             text = _resources->file(path);
         }
         return text ? JsonBox::Value::parse(*text) : JsonBox::Value();
-    });
+    };
+    addInstanceModule(_gateway->handlers(), readTable);
+    addStoreModules(_gateway->handlers(), readTable);
+    addCityModule(_gateway->handlers(), readTable);
     addGamePages();
     _listener = std::thread([this] {
         _http->listen_after_bind();
@@ -154,6 +158,10 @@ void PracticeServer::addGamePages()
             response.status = kServerError;
             return;
         }
+        // A batch copies the player's state a few times on whichever worker thread takes it, and each
+        // thread keeps its own heap: without handing the freed pages back, every worker would go on
+        // holding a late game's worth of them.
+        malloc_trim(0);
         // Outside the lock, so that journeys can go on arranging while the answer waits.
         holdLate(exchange);
         send(exchange, response);

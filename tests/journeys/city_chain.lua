@@ -20,7 +20,14 @@ wait_for("HudAssist")
 wait(0.5)
 shot("chain-assist")
 assert(state("user.gold") == gold, "no purchase is settled before the friends' help is seen")
+local coin = state("user.coin")
 tap("onButtonOK")
+wait_for("CityCore")
+for _ = 1, 30 do
+    if not find("HudAssist") then break end
+    wait(0.1)
+end
+assert(state("user.coin") == coin + 1500, "two helps received and one given bring 1500 coins")
 wait(1)
 
 local function names()

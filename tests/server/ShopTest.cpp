@@ -133,6 +133,13 @@ TEST_F(ServerTest, TheBoardOpensOneNoticeByItself)
         opened += entry["default"].getString() == "1";
     }
     EXPECT_EQ(opened, 1);
+    EXPECT_EQ(board["board"]["base"]["base"][0]["isNew"].getString(), "1");
+    EXPECT_EQ(board["base_data"]["new_board"].getInt(), 2) << "the board is read once it has been had";
+
+    // Read before, as after a restart: the town's mark and the notice's stay off.
+    const Value again = data(ask(json(R"([["player.get_board"]])")));
+    EXPECT_EQ(again["board"]["base"]["base"][0]["isNew"].getString(), "0");
+    EXPECT_EQ(data(ask(json(R"([["player.getinfo"]])")))["new_board"].getInt(), 2);
 }
 
 TEST_F(ServerTest, ThePushRewardWindowIsTheOpenOneOrTheNext)

@@ -7,7 +7,10 @@
 #include "Modules/DatModuleUtil.h"
 #include "Modules/DeviceModule.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/NUIAlert.h"
+
+DECLARE_MENU(PlayerInfoComLayer);
 
 namespace {
 
@@ -147,7 +150,7 @@ void PlayerInfoComLayer::resumeInputLabel()
 void PlayerInfoComLayer::onButtonCloseForm()
 {
     resumeInputLabel();
-    removeFromParent(true);
+    closeMenu(this, false);
 }
 
 void PlayerInfoComLayer::onCommitMail()
