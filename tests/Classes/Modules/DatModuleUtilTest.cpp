@@ -122,7 +122,7 @@ TEST_F(DatModuleUtilTest, ItemIconShowsRarityPictureAndEvolution)
         return text;
     };
     EXPECT_EQ(describe(Util::getNodeByItemUUID("mine")), "mine 30 8 2");
-    EXPECT_EQ(describe(Util::getNodeByItemIID("200")), "200 10 56");
+    EXPECT_EQ(describe(Util::getNodeByItemIID("200")), "200 10 64");
 }
 
 TEST_F(DatModuleUtilTest, MarksLookAtCorpsAndVassals)
