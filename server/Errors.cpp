@@ -15,6 +15,8 @@ const char* errorText(ErrorCode code)
         return "服务器出了点问题，请稍后再试";
     case ErrorCode::SumTooLarge:
         return "数目太大，这次改动没有算数。";
+    case ErrorCode::StaleBatch:
+        return "这批请求已经过时，请检查设备的时间后再试。";
     case ErrorCode::SweepGoldShort:
         return "金币不足，扫荡不成";
     case ErrorCode::LoginRefused:

@@ -10,6 +10,8 @@ enum class ErrorCode {
     ServerFault = 1003,
     /// A change that would take a counter, a currency or a stack beyond what it can hold.
     SumTooLarge = 1004,
+    /// A batch that came before, or whose time lies far from the server's clock.
+    StaleBatch = 1005,
     /// A game-server login whose token was not made for that player and server.
     LoginRefused = 15002,
     OrderUnknown = 2001,
