@@ -236,8 +236,8 @@ void BattleHud::showHpText(const std::string& text, Vec2 at, float seconds, Colo
     ActionList moves{MoveBy::create(0.7f * seconds, {0, FloatingTexts::kNumberRise}),
                      ScaleTo::create(0.5f * seconds, FloatingTexts::kNumberGrowth)};
     const float shows = turn.wait + kTextDelay + 0.7f * seconds + 0.5f * seconds;
-    shown->runAction(Sequence::create({Delay::create(turn.wait + kTextDelay), Parallel::create(moves),
-                                       FadeOut::create(0.5f * seconds)}));
+    shown->runAction(Sequence::create(
+        {Delay::create(turn.wait + kTextDelay), Parallel::create(moves), FadeOut::create(0.5f * seconds)}));
     holder->runAction(Sequence::create({Delay::create(shows), RemoveAction::action()}));
 }
 
@@ -246,8 +246,8 @@ void BattleHud::moveNumbersAside()
     const Rect box = skillTextBox();
     for (const WeakPtr<Node>& holder : _risingNumbers) {
         Node* one = holder.get();
-        const auto* shown = one && !one->children().empty() ? dynamic_cast<const Label*>(one->children()[0].get())
-                                                           : nullptr;
+        const auto* shown =
+            one && !one->children().empty() ? dynamic_cast<const Label*>(one->children()[0].get()) : nullptr;
         if (shown)
             one->setPosition(FloatingTexts::besideBox(box, one->position(), shown->textSize()));
     }
