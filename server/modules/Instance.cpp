@@ -3,7 +3,8 @@
 #include "server/Chance.h"
 #include "server/Handlers.h"
 #include "server/Levels.h"
-#include "server/battle/Simulator.h"
+#include "server/Sums.h"
+#include "server/battle/Record.h"
 
 #include <algorithm>
 #include <memory>
@@ -54,7 +55,7 @@ int triesLeft(Value& entry, std::int64_t now)
         entry.member("attack_day") = day;
         entry.member("attack_num") = 0;
     }
-    return kDailyTries - entry["attack_num"].getInt() - 1;
+    return difference(difference(kDailyTries, entry["attack_num"].getInt()), 1);
 }
 
 /// A battle's award goes into the bag whether it has room or not.
@@ -103,10 +104,10 @@ Reply Campaign::attack(Request& request) const
     if (left < 0) {
         if (user["gold"].getInt() < kGoldStartPrice)
             return Reply::refuse(ErrorCode::NotEnoughCurrency);
-        user.member("gold") = user["gold"].getInt() - kGoldStartPrice;
+        user.member("gold") = difference(user["gold"].getInt(), kGoldStartPrice);
     }
-    user.member("energy") = user["energy"].getInt() - kEnergyCost;
-    entry.member("attack_num") = entry["attack_num"].getInt() + 1;
+    user.member("energy") = difference(user["energy"].getInt(), kEnergyCost);
+    entry.member("attack_num") = sum(entry["attack_num"].getInt(), 1);
     return fight(request, level, levelData, std::size_t(at - stages.begin()));
 }
 
@@ -119,8 +120,9 @@ Reply Campaign::fight(Request& request, const std::string& level, const Value& l
     const BattleTables tables{samuri, soldiers, skills};
     Value& state = request.state;
     const Value enemies = levels::enemiesOf(levelData, index, tables);
-    Value base = simulateBattle({state["corp"], state["samuri"]}, {enemies["corp"], enemies["samuri"]},
-                                tables, std::uint64_t(request.chance.below(1 << 30)));
+    Value record = fightRecord({state["corp"], state["samuri"]}, {enemies["corp"], enemies["samuri"]}, tables,
+                               std::uint64_t(request.chance.below(1 << 30)));
+    Value& base = record.member("base");
     const Value& result = base["result"];
     if (result["result"].getInt() == kWin) {
         const std::string next = std::to_string(std::atoi(level.c_str()) + 1);
@@ -140,13 +142,13 @@ Reply Campaign::fight(Request& request, const std::string& level, const Value& l
         }
     }
     // A negative count would offer the paid start again in place of this battle.
-    const int rest = triesLeft(state.member("instance_attack_list")
-                                   .member(level)
-                                   .member("team_info")
-                                   .member(stagesOf(levelData)[index]["id"].getString()),
-                               request.now) +
-                     1;
-    const Object data{{"battle_data", Object{{"base", std::move(base)}}}, {"restNum", std::max(rest, 0)}};
+    const int rest = sum(triesLeft(state.member("instance_attack_list")
+                                       .member(level)
+                                       .member("team_info")
+                                       .member(stagesOf(levelData)[index]["id"].getString()),
+                                   request.now),
+                         1);
+    const Object data{{"battle_data", std::move(record)}, {"restNum", std::max(rest, 0)}};
     return Reply::ok({{"data", data}});
 }
 
@@ -188,7 +190,7 @@ Array sweepDrops(const Value& levelData, const std::string& stage)
 Value fightRound(Request& request, const Array& drops)
 {
     Value& user = request.state.member("user");
-    user.member("energy") = user["energy"].getInt() - 1;
+    user.member("energy") = difference(user["energy"].getInt(), 1);
     Value row;
     row.member("stat") = int(kStatWon);
     row.member("iid") = "0";
@@ -216,7 +218,7 @@ bool payGold(Request& request, int gold)
     Value& user = request.state.member("user");
     if (user["gold"].getInt() < gold)
         return false;
-    user.member("gold") = user["gold"].getInt() - gold;
+    user.member("gold") = difference(user["gold"].getInt(), gold);
     return true;
 }
 
@@ -244,7 +246,7 @@ Reply Campaign::sweepLevel(Request& request) const
     const int used = sweep["current"].getInt();
     if (used >= sweep["free"].getInt() && !payGold(request, kLevelSweepGold))
         return Reply::refuse(ErrorCode::SweepGoldShort);
-    sweep.member("current") = used + 1;
+    sweep.member("current") = sum(used, 1);
 
     const Value levelData = read("level/" + level + "/data.json");
     Value rows;

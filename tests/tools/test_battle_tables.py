@@ -1,16 +1,19 @@
 """The battle's tables name art and sounds that the package holds: troops, head icons, effects, their
 sounds and battlefields."""
 
-import json
+import sys
 import unittest
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).parents[2] / "tools" / "content"))
+from documents import read_table
 
 CONTENT = Path(__file__).parents[2] / "content"
 UPDATABLE = CONTENT / "updatable"
 
 
 def rows(name):
-    return json.loads((UPDATABLE / "json" / name).read_text(encoding="utf-8"))["base"]["base"]
+    return read_table(UPDATABLE / "json" / name)["base"]["base"]
 
 
 def animation(path):
@@ -21,7 +24,7 @@ def animation(path):
 
 class BattleTables(unittest.TestCase):
     def setUp(self):
-        effects = json.loads((UPDATABLE / "json" / "effects.json").read_text(encoding="utf-8"))["base"]
+        effects = read_table(UPDATABLE / "json" / "effects.json")["base"]
         self.effects = {row["id"]: row for row in effects["base"]}
         self.fight = effects["fight"]
 
@@ -40,8 +43,21 @@ class BattleTables(unittest.TestCase):
     def test_no_two_samurai_share_a_head_icon(self):
         icons = [row["Samurai_Ani2"] for row in rows("samuri_base.json")]
         self.assertEqual(len(icons), len(set(icons)))
-        for icon in icons:
-            self.assertTrue((UPDATABLE / "char" / Path(icon).with_suffix(".svg")).is_file(), icon)
+        # Heads not drawn by hand are composed with the portraits, which cover every row.
+        self.assertTrue((UPDATABLE / "char" / "samurai.portraits").is_file())
+
+    def test_no_two_samurai_look_alike(self):
+        from pictures import Library
+        from portraits import portraits_job
+        job = portraits_job(UPDATABLE / "char" / "samurai.portraits", "download/char/samurai",
+                            Library(CONTENT / "shared"))
+        table = rows("samuri_base.json")
+        for row in table:
+            for name in (f"sa{row['ID']}.png", f"isa{row['ID']}.png"):
+                self.assertIn(f"download/char/{name}", job.outputs)
+        fulls = [svg for name, svg in zip(job.outputs, job.inputs) if "/sa" in name]
+        self.assertEqual(len(fulls), len(table))
+        self.assertEqual(len(set(fulls)), len(fulls))
 
     def test_skills_play_effects_of_the_effects_table(self):
         for row in rows("skill_base.json"):
@@ -50,7 +66,7 @@ class BattleTables(unittest.TestCase):
                 self.assertTrue(animation(self.effects[row["SkillEffect"]]["spr"]).is_dir())
 
     def test_every_missile_skill_and_the_opening_sound_with_a_recipe(self):
-        sounds = json.loads((CONTENT / "fixed" / "json" / "sound.json").read_text(encoding="utf-8"))
+        sounds = read_table(CONTENT / "fixed" / "json" / "sound.json")
         named = sounds["base"]["base"]["effect"]
         skills = {row["SkillEffect"] for row in rows("skill_base.json")} - {"0"}
         for effect in sorted(set(self.fight.values()) | skills | {"fx_start"}):

@@ -177,6 +177,18 @@ class ContentBuild(unittest.TestCase):
                 self.assertEqual(self.files(), before)
 
 
+    def test_a_table_in_parts_is_one_table(self):
+        self.write("updatable/json/items.json.d/a_store.json", '{"items": {"1": {"name": "tea"}}, "rows": [1]}')
+        self.write("updatable/json/items.json.d/b_smith.json", '{"items": {"2": {"name": "saw"}}, "rows": [2]}')
+        self.build()
+        self.assertEqual(json.loads(self.files("download")["json/items.json"]),
+                         {"items": {"1": {"name": "tea"}, "2": {"name": "saw"}}, "rows": [1, 2]})
+        self.assert_list_matches_downloads()
+
+        self.write("updatable/json/items.json.d/c_again.json", '{"items": {"1": {"name": "rice"}}}')
+        errors = "\n".join(build(self.content, self.package).errors)
+        self.assertIn('c_again.json: error: "items.1.name" is also given by another part', errors)
+
     def test_animations_are_parts_and_key_frames(self):
         self.write("updatable/anim/fx.anim/dot.svg", svg('<use href="#red-field"/>', 'width="4" height="2" data-pivot="0,2"'))
         self.write("updatable/anim/fx.anim/motion.txt",

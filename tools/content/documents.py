@@ -46,3 +46,48 @@ def copy_job(source, output):
         return [data]
 
     return Job(source, [output], [data], make)
+
+
+def _merge(source, into, part, where=""):
+    """Objects join member by member and lists are concatenated; a value given twice is a fault."""
+    for key, value in part.items():
+        if key not in into:
+            into[key] = value
+        elif isinstance(into[key], dict) and isinstance(value, dict):
+            _merge(source, into[key], value, f"{where}{key}.")
+        elif isinstance(into[key], list) and isinstance(value, list):
+            into[key] = into[key] + value
+        else:
+            raise ContentError(source, f'"{where}{key}" is also given by another part')
+
+
+def _merged_parts(parts, datas):
+    table = {}
+    for path, data in zip(parts, datas):
+        part = parse_json(path, data)
+        if not isinstance(part, dict):
+            raise ContentError(path, "a part of a table is an object")
+        _merge(path, table, part)
+    return table
+
+
+def read_table(path):
+    """A table source as the package will hold it, from `NAME.json` or its parts in `NAME.json.d/`."""
+    folder = path.with_name(path.name + ".d")
+    if not folder.is_dir():
+        return parse_json(path, path.read_bytes())
+    parts = sorted(p for p in folder.iterdir() if p.suffix == ".json" and not p.name.startswith("."))
+    return _merged_parts(parts, [p.read_bytes() for p in parts])
+
+
+def merged_json_job(folder, output):
+    """A table written in parts, `NAME.json.d/*.json`, each about one part of the game."""
+    parts = sorted(path for path in folder.iterdir() if path.suffix == ".json" and not path.name.startswith("."))
+    datas = [path.read_bytes() for path in parts]
+
+    def make():
+        table = _merged_parts(parts, datas)
+        return [json.dumps(table, ensure_ascii=False, indent=1).encode() + b"\n"]
+
+    names = [path.name.encode() for path in parts]
+    return Job(folder, [output], names + datas, make)

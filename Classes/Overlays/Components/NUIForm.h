@@ -21,7 +21,8 @@ public:
 
     void onBtnClose();
 
-    bool onTouchBegan(const engine::Touch&) override { return true; }
+    /// A hidden form, such as a list under its sheet, lets touches go by.
+    bool onTouchBegan(const engine::Touch&) override { return isShowing(); }
 
 private:
     void addStylePart(const JsonBox::Value& part);

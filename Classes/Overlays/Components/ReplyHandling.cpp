@@ -24,11 +24,29 @@ std::string errorText(const JsonBox::Value& response, const AskOptions& options)
 
 } // namespace
 
+void dropUsedStack(const Reply& reply)
+{
+    JsonBox::Value& state = DatModule::sharedDatModule()->_userDataServer;
+    if (state["item"].isObject())
+        state.member("item").erase(reply.request[1].getString());
+}
+
+std::string errorTextOr(const std::string& stringId, const JsonBox::Value& response)
+{
+    std::string text = DatModuleUtil::getString(stringId);
+    if (text.empty())
+        text = NetModule::getErrorText(response, DatModuleUtil::getString("item_hint_008"));
+    return text;
+}
+
 bool handleReplyStandard(engine::Node* parent, const Reply& reply, const AskOptions& options)
 {
     DatModule& data = *DatModule::sharedDatModule();
-    const bool succeeded = reply.succeeded();
+    const Reply judged{reply.request, reply.response, options.requireResultOne || reply.requireResultOne};
+    const bool succeeded = judged.succeeded();
     if (succeeded) {
+        if (options.beforeMerge)
+            options.beforeMerge(judged);
         if (!options.handlerTakesPatch)
             DatModule::updateUserDataServer(data._userDataServer, reply["base_data"]);
     } else if (options.alertOnFailure && parent && parent->isRunning())

@@ -24,7 +24,7 @@ public:
     void onReply(engine::Node*, void* data)
     {
         const auto& answer = *static_cast<const JsonBox::Value*>(data);
-        const Reply reply{answer["request"], answer["response"]};
+        const Reply reply{answer["request"], answer["response"], _options.requireResultOne};
         // By identity: the menu may show another overlay of the same tag by now.
         if (engine::Node* overlay = _overlay.get())
             overlay->removeFromParent();

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Node.h"
 #include "Json/Value.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,8 +19,15 @@ struct Reply {
     /// The request's response; {"err": -1} after a transport failure.
     const JsonBox::Value& response;
 
-    /// "result" is not 0.
-    bool succeeded() const { return response["result"].getInt() != 0; }
+    /// Some requests count as done only when "result" is exactly 1.
+    bool requireResultOne = false;
+
+    /// "result" is not 0 (or is exactly 1, where that is asked).
+    bool succeeded() const
+    {
+        const std::int64_t result = response["result"].getInt64();
+        return requireResultOne ? result == 1 : result != 0;
+    }
     const JsonBox::Value& operator[](std::string_view key) const { return response[key]; }
 };
 
@@ -39,9 +47,22 @@ struct AskOptions {
     bool clearPending = false;
     /// The handler keeps "base_data" to merge it later; once the menu has closed it is merged at once.
     bool handlerTakesPatch = false;
+    /// The request succeeds only when "result" is exactly 1.
+    bool requireResultOne = false;
+    /// Runs on success before "base_data" is merged, even when the menu has closed meanwhile: for a local
+    /// value that the reply's patch may then overwrite.
+    std::function<void(const Reply&)> beforeMerge = {};
 };
 
 using ReplyHandler = std::function<void(const Reply&)>;
+
+/// A `beforeMerge` for "backpack.use_item": the used stack (the request's first argument) leaves the bag,
+/// since the server sends what is left of it whole.
+void dropUsedStack(const Reply& reply);
+
+/// The text of a string id that a handler looks up itself for a refusal, such as "sys_error" + code;
+/// where it is empty (as for a transport failure), the standard error text of the response.
+std::string errorTextOr(const std::string& stringId, const JsonBox::Value& response);
 
 /// Sends one request and handles its reply the standard way: the overlay goes, "base_data" is merged,
 /// messages and broadcasts are filed, and a refusal shows its error text. That much happens even when

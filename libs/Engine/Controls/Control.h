@@ -21,6 +21,12 @@ public:
 
     /// Handlers of an event are called in the order in which they were added.
     void addHandler(ControlEvent event, ControlHandler handler);
+    /// A handler set in code that answers to a selector's name, as one bound from a scene file does.
+    void addHandler(ControlEvent event, std::string_view selector, ControlHandler handler)
+    {
+        names().selector = selector;
+        addHandler(event, std::move(handler));
+    }
     void removeHandlers(ControlEvent event);
     void send(ControlEvent event);
 

@@ -16,6 +16,12 @@ public:
     explicit MenuItem(MenuHandler handler = {});
 
     void setHandler(MenuHandler handler) { _handler = std::move(handler); }
+    /// A handler set in code that answers to a selector's name, as one bound from a scene file does.
+    void setHandler(std::string_view selector, MenuHandler handler)
+    {
+        names().selector = selector;
+        setHandler(std::move(handler));
+    }
     bool isEnabled() const { return _enabled; }
     virtual void setEnabled(bool enabled);
 

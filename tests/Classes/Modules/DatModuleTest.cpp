@@ -63,6 +63,7 @@ TEST_F(DatModuleTest, BuildsTitleRanksAndMarkDetails)
 
     EXPECT_EQ(store()._titleTable["rank"].toJson(), "[0,1500]");
     EXPECT_EQ(store()._markDetails.toJson(), R"({"/../../../secret":null,"7":[7]})");
+    EXPECT_EQ(takeWarnings().size(), 1u) << "the mark that names a file outside is refused once";
 }
 
 TEST_F(DatModuleTest, AMissingFileKeepsTheTargetAndABrokenOneClearsIt)
@@ -121,6 +122,7 @@ TEST_F(DatModuleTest, UpgradablePathsStayInTheDownloadFolder)
         EXPECT_EQ(getUpgradablePathFromRelativePath(name), (folder() / "download" / name).string());
     for (const std::string& name : {"/etc/passwd"s, ".."s, "../a"s, "a/../../b"s, "a/.."s, "a\\b"s, "a\0b"s})
         EXPECT_EQ(getUpgradablePathFromRelativePath(name), "") << name;
+    EXPECT_EQ(takeWarnings().size(), 7u);
 }
 
 TEST_F(DatModuleTest, AnUpdatedFileIsTakenBeforeThePackagedOne)

@@ -60,4 +60,32 @@ TEST_F(ReplyTest, AFailedTransferKeepsTheBroadcastAndAClosedMenuGetsNoAlert)
     EXPECT_TRUE(gone->children().empty()) << "a parent that is not running gets no alert";
 }
 
+TEST_F(ReplyTest, AHandlerThatAsksForExactlyOneMergesALocalValueFirst)
+{
+    std::vector<std::string> order;
+    AskOptions options;
+    options.requireResultOne = true;
+    options.beforeMerge = [&](const Reply&) {
+        order.push_back("local");
+        data._userDataServer.member("tutorial") = JsonBox::Value::parse(R"({"tutorial": 4})");
+    };
+    answer = JsonBox::Value::parse(R"({"result": 2, "base_data": {"user": {"gold": 1}}})");
+    EXPECT_FALSE(handleReplyStandard(nullptr, Reply{request, answer}, options)) << "2 is not exactly 1";
+    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(data._userDataServer["user"]["gold"].getInt(), 10);
+
+    answer = JsonBox::Value::parse(R"({"result": 1, "base_data": {"tutorial": {"tutorial": 3}}})");
+    EXPECT_TRUE(handleReplyStandard(nullptr, Reply{request, answer}, options));
+    EXPECT_EQ(order.size(), 1u);
+    EXPECT_EQ(data._userDataServer["tutorial"]["tutorial"].getInt(), 3) << "the server's patch comes after";
+}
+
+TEST_F(ReplyTest, ALookedUpTextThatIsMissingGivesWayToTheStandardError)
+{
+    const JsonBox::Value failed = JsonBox::Value::parse(R"({"err": -1})");
+    EXPECT_EQ(errorTextOr("sys_error-1", failed),
+              NetModule::getErrorText(failed, DatModuleUtil::getString("item_hint_008")));
+    EXPECT_FALSE(errorTextOr("sys_error-1", failed).empty());
+}
+
 } // namespace

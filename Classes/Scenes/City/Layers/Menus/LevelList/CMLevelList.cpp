@@ -13,10 +13,10 @@
 #include "Modules/SndModule.h"
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/Menus.h"
 #include "Scenes/City/Layers/Menus/LevelList/EventSchedule.h"
 #include "Scenes/City/Layers/Menus/LevelList/LevelRow.h"
 #include "Scenes/Level/CampaignData.h"
-#include "UIExt/ListLoaders.h"
 #include "UIExt/YKListNode.h"
 #include "UIExt/YKVList.h"
 
@@ -24,6 +24,8 @@
 
 using namespace engine;
 using namespace level_row;
+
+DECLARE_MENU(CMLevelList);
 
 namespace {
 
@@ -73,16 +75,9 @@ const JsonBox::Value& doubleBonusEvent()
 
 } // namespace
 
-void CMLevelList::registerLoaders(LoaderLibrary& library)
-{
-    registerListLoaders(library);
-    library.registerLoader("CMLevelList", CMLevelListLoader::loader());
-}
-
 CMLevelList* CMLevelList::open(Ref* owner)
 {
-    registerListLoaders(LoaderLibrary::shared());
-    return openMenu<CMLevelList>("CMLevelList", "menu_level_list.ccbi", owner);
+    return readMenu<CMLevelList>(owner);
 }
 
 void CMLevelList::bind(Binder& file)
@@ -194,7 +189,7 @@ void CMLevelList::onListNodeCreate(YKListNode* row)
         picture->setFrame(icon->frame());
     if (Node* menu = scene->childByTag(kTagButtonMenu))
         if (auto* button = menu->childByTag<MenuItem>(kTagButton))
-            button->setHandler(callback(this, &CMLevelList::onButtonSelected));
+            button->setHandler("onButtonSelected", callback(this, &CMLevelList::onButtonSelected));
     scene->setTag(row->tag());
     showChild(scene, kTagHighlight, id == _preselected);
     showChild(scene, kTagHighlightEdge, id == _preselected);
@@ -339,6 +334,5 @@ void CMLevelList::onButtonSwitchToTypeActivity()
 
 void CMLevelList::onButtonCloseForm()
 {
-    playClick();
-    removeFromParent();
+    closeMenu(this);
 }

@@ -15,11 +15,14 @@
 #include "Modules/DatModuleUtil.h"
 #include "Modules/DeviceModule.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/NUIAlert.h"
 #include "Overlays/Components/NUIAlertView.h"
 #include "Scenes/City/Layers/Menus/Announcement/Announcement.h"
 #include "Scenes/City/Layers/Menus/Options/MCredit.h"
 #include "Scenes/Title/Layers/Menus/Login/LoginLayer.h"
+
+DECLARE_MENU(CMOptions);
 
 namespace {
 
@@ -119,7 +122,7 @@ void CMOptions::onButtonAlert()
 void CMOptions::onButtonCredit()
 {
     playClick();
-    if (auto* credit = openMenu<MCredit>("MCredit", "menu_credit.ccbi", this))
+    if (auto* credit = readMenu<MCredit>(this))
         addSubMenu(this, credit);
 }
 
@@ -132,7 +135,7 @@ void CMOptions::onButtonMail()
 void CMOptions::onButtonFaq()
 {
     playClick();
-    auto* faq = openMenu<Announcement>("Announcement", "menu_announcement.ccbi", this);
+    auto* faq = readMenu<Announcement>(this);
     if (!faq)
         return;
     // Set before it enters, which is when it shows its list.
@@ -142,8 +145,7 @@ void CMOptions::onButtonFaq()
 
 void CMOptions::onButtonCloseForm()
 {
-    playClick();
-    removeFromParent(true);
+    closeMenu(this);
 }
 
 void CMOptions::onButtonLogout()
