@@ -33,6 +33,13 @@ enum class ErrorCode {
     AboveHeadquarters = 7104,
     NotEnoughCoin = 7105,
     BranchChosen = 7106,
+    SamuraiMissing = 7107,
+    GarrisonTaken = 7108,
+    SamuraiBusy = 7109,
+    NotStationed = 7110,
+    NotDueYet = 7111,
+    /// The headquarters has no room for more troops.
+    PopulationFull = 3012,
 };
 
 /// The server's own wording, for its log and for the string table.

@@ -63,5 +63,9 @@ using TableReader = std::function<JsonBox::Value(const std::string& path)>;
 void addInstanceModule(Handlers& handlers, TableReader read);
 /// Upgrades of the town's buildings and the choice between temple and church.
 void addCityModule(Handlers& handlers, TableReader read);
+/// Troops levied and bought, and the barrack's garrison.
+void addBarrackModule(Handlers& handlers, TableReader read);
+/// The house's coin and its garrison.
+void addHouseModule(Handlers& handlers, TableReader read);
 
 } // namespace server

@@ -96,6 +96,8 @@ PracticeServer::PracticeServer(Config config)
     };
     addInstanceModule(_gateway->handlers(), readTable);
     addCityModule(_gateway->handlers(), readTable);
+    addBarrackModule(_gateway->handlers(), readTable);
+    addHouseModule(_gateway->handlers(), readTable);
     addGamePages();
     _listener = std::thread([this] {
         _http->listen_after_bind();
