@@ -59,6 +59,16 @@ const char* errorText(ErrorCode code)
         return "这位武士并未在此驻守。";
     case ErrorCode::NotDueYet:
         return "时候未到，请稍后再来。";
+    case ErrorCode::BuildingTooLow:
+        return "建筑等级不足。";
+    case ErrorCode::NotEnoughKizuna:
+        return "羁绊不足。";
+    case ErrorCode::Resting:
+        return "尚在冷却之中。";
+    case ErrorCode::NotEnoughGold:
+        return "金币不足。";
+    case ErrorCode::TechniqueUnknown:
+        return "没有这门技艺。";
     case ErrorCode::PopulationFull:
         return "兵员已满，请先升级天守阁。";
     case ErrorCode::BranchChosen:

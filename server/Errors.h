@@ -38,6 +38,11 @@ enum class ErrorCode {
     SamuraiBusy = 7109,
     NotStationed = 7110,
     NotDueYet = 7111,
+    BuildingTooLow = 7112,
+    NotEnoughKizuna = 7113,
+    Resting = 7114,
+    NotEnoughGold = 7115,
+    TechniqueUnknown = 7116,
     /// The headquarters has no room for more troops.
     PopulationFull = 3012,
 };

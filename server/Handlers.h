@@ -65,6 +65,8 @@ void addInstanceModule(Handlers& handlers, TableReader read);
 void addCityModule(Handlers& handlers, TableReader read);
 /// Troops levied and bought, and the barrack's garrison.
 void addBarrackModule(Handlers& handlers, TableReader read);
+/// Techniques researched in the lab, the temple and the church, and their rests cleared for gold.
+void addResearchModule(Handlers& handlers, TableReader read);
 /// The house's coin and its garrison.
 void addHouseModule(Handlers& handlers, TableReader read);
 

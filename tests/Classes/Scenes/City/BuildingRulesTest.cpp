@@ -1,3 +1,4 @@
+#include "Overlays/Components/CooldownClear.h"
 #include "Scenes/City/Layers/Menus/Building/BuildingRules.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ TEST(BuildingRules, CollectionsWithABonusRoundUpAndClearingPaysFiveForEveryFiveM
     EXPECT_EQ(withBonus(200, 12.5f), 225);
     EXPECT_EQ(withBonus(65, 5), 69);
 
-    const std::pair<std::int64_t, std::int64_t> prices[] = {{1, 5}, {299, 5}, {300, 10}, {599, 10}, {1800, 35}};
+    const std::pair<std::int64_t, std::int64_t> prices[] = {{1, 5}, {299, 5}, {300, 10}, {599, 10}, {1800, 35}, {3600, 65}};
     for (const auto& [seconds, gold] : prices)
-        EXPECT_EQ(clearPrice(seconds), gold) << seconds;
+        EXPECT_EQ(cooldownClearPrice(seconds), gold) << seconds;
 }
