@@ -69,6 +69,8 @@ const char* errorText(ErrorCode code)
         return "金币不足。";
     case ErrorCode::TechniqueUnknown:
         return "没有这门技艺。";
+    case ErrorCode::FormationClosed:
+        return "这个阵型还没有开放那么多阵位。";
     case ErrorCode::PopulationFull:
         return "兵员已满，请先升级天守阁。";
     case ErrorCode::BranchChosen:

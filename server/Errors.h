@@ -43,6 +43,7 @@ enum class ErrorCode {
     Resting = 7114,
     NotEnoughGold = 7115,
     TechniqueUnknown = 7116,
+    FormationClosed = 7117,
     /// The headquarters has no room for more troops.
     PopulationFull = 3012,
 };

@@ -2,6 +2,7 @@
 
 #include "App/SceneIds.h"
 #include "App/TransitionScene.h"
+#include "Scenes/City/Layers/Menus/HQ/MHqFormation.h"
 #include "Engine/Actions/Actions.h"
 #include "Engine/Controls/ControlButton.h"
 #include "Engine/Controls/MenuItem.h"
@@ -118,8 +119,8 @@ void CMLevelMain::bind(Binder& file)
     file.button("onButtonScroll", &CMLevelMain::onButtonScroll);
     file.button("onButtonNextDialogue", &CMLevelMain::onButtonNextDialogue);
     file.button("onButtonNextDialogueStory", &CMLevelMain::onButtonNextDialogueStory);
-    for (const char* elsewhere : {"onButtonFormation", "onButtonBag", "onButtonSamuri", "onButtonOptions",
-                                  "onButtonStore"})
+    file.button("onButtonFormation", &CMLevelMain::onButtonFormation);
+    for (const char* elsewhere : {"onButtonBag", "onButtonSamuri", "onButtonOptions", "onButtonStore"})
         file.button(elsewhere, &CMLevelMain::onButtonElsewhere);
     file.button("openRewardsView", &CMLevelMain::openRewardsView);
 }
@@ -360,6 +361,12 @@ void CMLevelMain::onButtonBack()
 void CMLevelMain::onButtonElsewhere()
 {
     playClick();
+}
+
+void CMLevelMain::onButtonFormation()
+{
+    playClick();
+    openMenu<MHqFormation>(parent());
 }
 
 void CMLevelMain::onButtonScale()
