@@ -51,6 +51,19 @@ enum class ErrorCode {
     RarityTooLow = 5007,
     /// The item is worn by another samurai.
     ItemWorn = 5008,
+    SamuraiMissing = 7107,
+    GarrisonTaken = 7108,
+    SamuraiBusy = 7109,
+    NotStationed = 7110,
+    NotDueYet = 7111,
+    BuildingTooLow = 7112,
+    NotEnoughKizuna = 7113,
+    Resting = 7114,
+    NotEnoughGold = 7115,
+    TechniqueUnknown = 7116,
+    FormationClosed = 7117,
+    /// The headquarters has no room for more troops.
+    PopulationFull = 3012,
 };
 
 /// The server's own wording, for its log and for the string table.

@@ -120,6 +120,9 @@ PracticeServer::PracticeServer(Config config)
     addCityModule(_gateway->handlers(), readTable);
     addSamuraiModule(_gateway->handlers(), readTable);
     addSamuraiBaseModule(_gateway->handlers(), readTable);
+    addBarrackModule(_gateway->handlers(), readTable);
+    addHouseModule(_gateway->handlers(), readTable);
+    addResearchModule(_gateway->handlers(), readTable);
     addGamePages();
     _listener = std::thread([this] {
         _http->listen_after_bind();

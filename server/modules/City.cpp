@@ -1,7 +1,9 @@
 #include "server/Handlers.h"
 #include "server/Sums.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -148,6 +150,44 @@ Reply chooseBranch(Request& request)
     return Reply::ok();
 }
 
+constexpr int kCorpsSpots = 9;
+
+/// The corps takes a formation the player owns and up to as many samurai as it opens spots.
+Reply setLineup(Request& request)
+{
+    if (request.args.size() != 2 || !request.args[0].isString() || !request.args[1].isObject())
+        return Reply::refuse(ErrorCode::MalformedRequest);
+    const std::string& formation = request.args[0].getString();
+    const Value& lineup = request.args[1];
+    const int open = request.state["formation"][formation].getInt();
+    if (open < 1)
+        return Reply::refuse(ErrorCode::FormationClosed);
+    const Value& samurai = request.state["samuri"];
+    std::vector<std::string> placed;
+    for (int spot = 1; spot <= kCorpsSpots; ++spot) {
+        const Value& key = lineup[std::to_string(spot)];
+        if (!key.isNull() && !key.isString())
+            return Reply::refuse(ErrorCode::MalformedRequest);
+        const std::string uid = key.isString() ? key.getString() : "";
+        if (uid.empty() || uid == "0")
+            continue;
+        if (!samurai[uid].isObject())
+            return Reply::refuse(ErrorCode::SamuraiMissing);
+        if (!samurai[uid]["duty"].getString().empty() || std::ranges::find(placed, uid) != placed.end())
+            return Reply::refuse(ErrorCode::SamuraiBusy);
+        placed.push_back(uid);
+    }
+    if (int(placed.size()) > open)
+        return Reply::refuse(ErrorCode::FormationClosed);
+    Value& corps = request.state.member("corp");
+    corps.member("formation") = formation;
+    for (int spot = 1; spot <= kCorpsSpots; ++spot) {
+        const Value& key = lineup[std::to_string(spot)];
+        corps.member(std::to_string(spot)) = key.isString() ? key.getString() : "";
+    }
+    return Reply::ok();
+}
+
 } // namespace
 
 void addCityModule(Handlers& handlers, TableReader read)
@@ -162,6 +202,7 @@ void addCityModule(Handlers& handlers, TableReader read)
         return city->upgrade(request, templeOrChurch(request.state["city"]));
     });
     handlers.add("templechurch.set_templechurch_type", chooseBranch);
+    handlers.add("hq.set_lineup", setLineup);
 }
 
 } // namespace server
