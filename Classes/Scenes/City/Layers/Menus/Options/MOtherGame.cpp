@@ -13,10 +13,10 @@ DECLARE_MENU(MOtherGame);
 
 void MOtherGame::bind(engine::Binder& file)
 {
-    file.member("m_pMenuItemDownload", m_pMenuItemDownload);
+    BIND_MEMBER(file, m_pMenuItemDownload);
     file.button("onDoNothing", [](engine::Node*) {});
     file.button("onButtonCloseForm", [this](engine::Node*) { closeMenu(this, false); });
-    file.button("onButtonDownload", &MOtherGame::onButtonDownload);
+    BIND_BUTTON(file, MOtherGame, onButtonDownload);
     file.button("onButtonPrevious", [this](engine::Node*) { setIndex(_index - 1); });
     file.button("onButtonNext", [this](engine::Node*) { setIndex(_index + 1); });
 }

@@ -58,11 +58,6 @@ void switchToBattle()
     campaign::switchScene(kSceneBattle, -1);
 }
 
-const Value& state()
-{
-    return DatModule::sharedDatModule()->_userDataServer;
-}
-
 std::string text(const char* id)
 {
     return DatModuleUtil::getString(id);
@@ -88,11 +83,11 @@ CMStart* CMStart::openOnMap(Node* map, int level, const Value& stages, int index
 
 void CMStart::bind(Binder& file)
 {
-    file.member("m_pParentNode", m_pParentNode);
-    file.button("onButtonCloseForm", &CMStart::onButtonCloseForm);
-    file.button("onButtonStart", &CMStart::onButtonStart);
-    file.button("onButtonSweep", &CMStart::onButtonSweep);
-    file.button("onButtonItemDescription", &CMStart::onButtonItemDescription);
+    BIND_MEMBER(file, m_pParentNode);
+    BIND_BUTTON(file, CMStart, onButtonCloseForm);
+    BIND_BUTTON(file, CMStart, onButtonStart);
+    BIND_BUTTON(file, CMStart, onButtonSweep);
+    BIND_BUTTON(file, CMStart, onButtonItemDescription);
 }
 
 void CMStart::onLoaded()
@@ -201,7 +196,7 @@ void CMStart::onButtonCloseForm()
 
 void CMStart::onButtonStart()
 {
-    if (const std::string question = startQuestion(state()); !question.empty()) {
+    if (const std::string question = startQuestion(playerState()); !question.empty()) {
         if (NUIAlertView* view = NUIAlertView::create(this, text(question.c_str()))) {
             view->setTarget(whileAlive(this, [this](NUIAlertView*) { onButtonStartForce(); }));
             addChild(view);
@@ -209,7 +204,7 @@ void CMStart::onButtonStart()
         return;
     }
     playClick();
-    attack({}, state()["tutorial"]["tutorial"].getInt() == kTutorialFirstBattle);
+    attack({}, playerState()["tutorial"]["tutorial"].getInt() == kTutorialFirstBattle);
 }
 
 void CMStart::onButtonStartForce()
@@ -226,7 +221,7 @@ void CMStart::onStartWithGold()
 
 void CMStart::attack(std::vector<Value> extra, bool withTutorial)
 {
-    _levelsBefore = openLevels(state());
+    _levelsBefore = openLevels(playerState());
     std::vector<Value> args{Value(_levelId), Value(_stageId)};
     for (Value& value : extra)
         args.push_back(std::move(value));
@@ -304,7 +299,7 @@ void CMStart::startBattle(const Reply& reply)
 
     // The reply's state is in already; the count from before the request tells whether a level opened.
     Settings& settings = Settings::shared();
-    settings.setBool("open_result_view_flag", openLevels(state()) > _levelsBefore);
+    settings.setBool("open_result_view_flag", openLevels(playerState()) > _levelsBefore);
     settings.flush();
 
     if (_dialogueId.empty())
