@@ -2,6 +2,7 @@
 
 #include "Engine/SceneFile/NodeLoader.h"
 #include "Modules/DatModule.h"
+#include "Modules/UpgradablePath.h"
 #include "Scenes/City/Layers/BuildingUnit.h"
 #include "Scenes/City/Layers/CityCore.h"
 #include "Overlays/Components/MenuHelpers.h"
@@ -17,8 +18,8 @@ void CMBuilding::onButtonInfoImpl(engine::Node*)
 {
     playClick();
     engine::Node* hud = parent();
-    const std::string file = "menu_" + buildingId() + ".ccbi";
-    if (!hud || !SceneFileHelper::exists(file))
+    const std::string file = fileNameForId("menu_", buildingId(), ".ccbi");
+    if (!hud || file.empty() || !SceneFileHelper::exists(file))
         return;
     // Removing itself below must not end the menu before this call does.
     const engine::RefPtr<CMBuilding> keep(this);

@@ -179,8 +179,8 @@ void CMLevelList::onListNodeCreate(YKListNode* row)
     if (Label* description = labelOf(scene, kTagDescription))
         description->setText(DatModuleUtil::localized(data["EnemyPosList"], "desc"));
     auto* picture = scene->childByTag<Sprite>(kTagPicture);
-    if (Sprite* icon = Sprite::create(getUpgradablePathFromRelativePath("level/" + id + "/icon.png"));
-        icon && picture)
+    const std::string iconPath = upgradablePathForId("level/", id, "/icon.png");
+    if (Sprite* icon = iconPath.empty() ? nullptr : Sprite::create(iconPath); icon && picture)
         picture->setFrame(icon->frame());
     if (Node* menu = scene->childByTag(kTagButtonMenu))
         if (auto* button = menu->childByTag<MenuItem>(kTagButton))

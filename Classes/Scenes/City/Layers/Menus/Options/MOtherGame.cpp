@@ -38,8 +38,8 @@ void MOtherGame::setIndex(int index)
     _index = index < 0 ? count - 1 : index >= count ? 0 : index;
     if (!m_pMenuItemDownload)
         return;
-    const std::string picture = "ad/" + _entries[std::size_t(_index)]["pic"].getString();
-    if (engine::Sprite* image = engine::Sprite::create(getUpgradablePathFromRelativePath(picture)))
+    const std::string picture = upgradablePathForId("ad/", _entries[std::size_t(_index)]["pic"].getString());
+    if (engine::Sprite* image = picture.empty() ? nullptr : engine::Sprite::create(picture))
         m_pMenuItemDownload->setNormalImage(image);
 }
 

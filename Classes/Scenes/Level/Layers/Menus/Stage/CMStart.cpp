@@ -116,8 +116,8 @@ void CMStart::show(const Value& stage)
     if (!panel)
         return;
     auto* portrait = panel->childByTag<Sprite>(kPartPortrait);
-    if (Sprite* face = Sprite::create(getUpgradablePathFromRelativePath("char/" + stage["headicon"].getString()));
-        face && portrait)
+    const std::string facePath = upgradablePathForId("char/", stage["headicon"].getString());
+    if (Sprite* face = facePath.empty() ? nullptr : Sprite::create(facePath); face && portrait)
         portrait->setFrame(face->frame());
     if (auto* level = panel->childByTag<Label>(kPartLevel))
         level->setText(stage["level"].getString());

@@ -76,8 +76,8 @@ int heldItems()
 JsonBox::Value loadLevel(const std::string& levelId)
 {
     JsonBox::Value level;
-    const std::string path = getUpgradablePathFromRelativePath("level/" + levelId + "/data.json");
-    DatModule::loadJsonFile(path.c_str(), &level);
+    if (const std::string path = upgradablePathForId("level/", levelId, "/data.json"); !path.empty())
+        DatModule::loadJsonFile(path.c_str(), &level);
     return level;
 }
 
