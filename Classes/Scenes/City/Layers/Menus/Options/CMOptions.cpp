@@ -17,6 +17,7 @@
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/Menus.h"
 #include "Overlays/Components/NUIAlert.h"
+#include "Overlays/Components/NUIAlertView.h"
 #include "Scenes/City/Layers/Menus/Announcement/Announcement.h"
 #include "Scenes/City/Layers/Menus/Options/MCredit.h"
 #include "Scenes/Title/Layers/Menus/Login/LoginLayer.h"
@@ -148,6 +149,27 @@ void CMOptions::onButtonCloseForm()
 }
 
 void CMOptions::onButtonLogout()
+{
+    // A visitor's town belongs to this device alone until it is bound to an address; leaving it is asked
+    // about first.
+    const JsonBox::Value& visitor = DatModule::sharedDatModule()->_visitorData["is_visitor"];
+    if (visitor.isBoolean() && visitor.getBoolean()) {
+        playClick();
+        showFields(false);
+        if (NUIAlertView* question = confirm(this, DatModuleUtil::getString("logout_visitor_warning"),
+                                             engine::whileAlive(this, [this](NUIAlertView*) { logOut(); }))) {
+            question->setTargetCancel(engine::whileAlive(this, [this](NUIAlertView*) {
+                playClick();
+                showFields(true);
+            }));
+            return;
+        }
+        showFields(true);
+    }
+    logOut();
+}
+
+void CMOptions::logOut()
 {
     DatModule::sharedDatModule()->logEvtlogout();
     if (auto* plugin =

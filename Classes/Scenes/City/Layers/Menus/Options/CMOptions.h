@@ -40,6 +40,7 @@ private:
     void onButtonFaq();
     void onButtonBind();
     void onButtonLogout();
+    void logOut();
     void onButtonCloseForm();
     void onButtonEnterLingQian();
     void onButtonAlert();

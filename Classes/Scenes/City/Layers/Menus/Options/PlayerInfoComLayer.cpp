@@ -166,7 +166,8 @@ void PlayerInfoComLayer::postEmail(const std::string& email)
         m_pTTFTipsLabel->setVisible(false);
     const DatModule& store = *DatModule::sharedDatModule();
     LoginWeb::send(LoginWeb::emailVerification(store._loginData["data"]["player_data"]["uid"].getString(),
-                                               store._selectedServer["server_id"].getInt(), email),
+                                               store._selectedServer["server_id"].getInt(), email,
+                                               store._gameServerSession["data"]["sid"].getString()),
                    LoginWeb::retained(this, &PlayerInfoComLayer::onCommitEmailResponse));
     _loading.show(this, kPlaceLoading.z, kPlaceLoading.tag);
 }

@@ -147,7 +147,8 @@ void MRewards::setItemByTag(int tag, int index)
         _awardIndex = index;
     Node* frame = itemIcon(drop["iid"]);
     frame->setPosition(cell->localBounds().center());
-    frame->addChild(countLabel(drop["num"], frame->contentSize().width));
+    // The count stands at the cell's lower right, beside the picture and not over it.
+    frame->addChild(countLabel(drop["num"], cell->contentSize().width));
     cell->addChild(frame);
 }
 

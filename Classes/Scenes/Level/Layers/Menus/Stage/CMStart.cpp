@@ -1,4 +1,5 @@
 #include "Scenes/Level/Layers/Menus/Stage/CMStart.h"
+#include "Scenes/City/Layers/Menus/Store/CMStore.h"
 
 #include "App/SceneIds.h"
 #include "App/TransitionScene.h"
@@ -361,6 +362,11 @@ void CMStart::onButtonItemDescription(Node* sender)
 void CMStart::onButtonSweep()
 {
     playClick();
+    // The server sweeps only a stage that was won; saying so now spares the player the sweep's costs.
+    if (!stageWon(playerState(), _levelId, _stageId)) {
+        showAlert(this, text("sweep_needs_win"));
+        return;
+    }
     if (CMSweepAttack::openOn(parent(), _levelId, _stageId))
         removeFromParent();
 }
@@ -368,5 +374,6 @@ void CMStart::onButtonSweep()
 void CMStart::onBuyEnergy()
 {
     playClick();
-    // STORE: "menu_store.ccbi" opens here on tab 1 over the map, and this menu stays.
+    // The item shop opens over the map, and the stage start stays beneath it.
+    CMStore::openOn(parent(), CMStore::kTabArms, kPlaceSheet);
 }
