@@ -211,3 +211,15 @@ private:
     JsonBox::Value _proxyList;
     std::string _proxyURL;
 };
+
+/// The data store, for code that reads its tables and replies.
+inline DatModule& dataStore()
+{
+    return *DatModule::sharedDatModule();
+}
+
+/// The player state, which every reply's "base_data" keeps up to date.
+inline JsonBox::Value& playerState()
+{
+    return DatModule::sharedDatModule()->_userDataServer;
+}
