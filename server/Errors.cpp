@@ -67,12 +67,8 @@ const char* errorText(ErrorCode code)
         return "其他建筑的等级不能高过天守阁，请先升级天守阁。";
     case ErrorCode::NotEnoughCoin:
         return "钱粮不足。";
-    case ErrorCode::SamuraiMissing:
-        return "没有这位武士。";
     case ErrorCode::GarrisonTaken:
         return "这里已有武士驻守，请先将其撤下。";
-    case ErrorCode::SamuraiBusy:
-        return "这位武士正在阵中或另有职守。";
     case ErrorCode::NotStationed:
         return "这位武士并未在此驻守。";
     case ErrorCode::NotDueYet:

@@ -51,9 +51,7 @@ enum class ErrorCode {
     RarityTooLow = 5007,
     /// The item is worn by another samurai.
     ItemWorn = 5008,
-    SamuraiMissing = 7107,
     GarrisonTaken = 7108,
-    SamuraiBusy = 7109,
     NotStationed = 7110,
     NotDueYet = 7111,
     BuildingTooLow = 7112,
