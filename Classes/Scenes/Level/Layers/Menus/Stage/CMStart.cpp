@@ -362,11 +362,6 @@ void CMStart::onButtonItemDescription(Node* sender)
 void CMStart::onButtonSweep()
 {
     playClick();
-    // The server sweeps only a stage that was won; saying so now spares the player the sweep's costs.
-    if (!stageWon(playerState(), _levelId, _stageId)) {
-        showAlert(this, text("sweep_needs_win"));
-        return;
-    }
     if (CMSweepAttack::openOn(parent(), _levelId, _stageId))
         removeFromParent();
 }
