@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <type_traits>
 
 namespace server {
 
@@ -11,31 +12,31 @@ struct SumOverflow : std::overflow_error {
     SumOverflow() : std::overflow_error("a sum beyond what a counter holds") {}
 };
 
-/// `a` + `b`, or a `SumOverflow` thrown.
-template <typename Number>
-Number sum(Number a, Number b)
+/// `a` + `b` in the wider of their types, or a `SumOverflow` thrown.
+template <typename A, typename B>
+std::common_type_t<A, B> sum(A a, B b)
 {
-    Number total;
+    std::common_type_t<A, B> total;
     if (__builtin_add_overflow(a, b, &total))
         throw SumOverflow();
     return total;
 }
 
-/// `a` - `b`, or a `SumOverflow` thrown.
-template <typename Number>
-Number difference(Number a, Number b)
+/// `a` - `b` in the wider of their types, or a `SumOverflow` thrown.
+template <typename A, typename B>
+std::common_type_t<A, B> difference(A a, B b)
 {
-    Number total;
+    std::common_type_t<A, B> total;
     if (__builtin_sub_overflow(a, b, &total))
         throw SumOverflow();
     return total;
 }
 
-/// `a` × `b`, or a `SumOverflow` thrown.
-template <typename Number>
-Number product(Number a, Number b)
+/// `a` × `b` in the wider of their types, or a `SumOverflow` thrown.
+template <typename A, typename B>
+std::common_type_t<A, B> product(A a, B b)
 {
-    Number total;
+    std::common_type_t<A, B> total;
     if (__builtin_mul_overflow(a, b, &total))
         throw SumOverflow();
     return total;

@@ -126,7 +126,7 @@ Reply useAlone(const StoreTables& tables, Request& request, const std::string& s
         roster.member(freshRecordKey(roster, "1a", roster.size() + 1)) = newSamuriRecord(*template_);
     } else if (!use["sore"].isNull()) {
         Value& user = state.member("user");
-        user.member("sore") = user["sore"].getInt() + intOf(use["num"]);
+        user.member("sore") = sum(user["sore"].getInt(), intOf(use["num"]));
     } else {
         return refuseWith(kCannotUse);
     }
@@ -159,7 +159,7 @@ Reply deleteItem(const StoreTables& tables, Request& request)
     const Value* row = itemRow(table, items[key]["iid"].getString());
     const long long value = row ? saleValue(*row, items[key]) : 0;
     Value& user = request.state.member("user");
-    user.member("coin") = user["coin"].getInt64() + value;
+    user.member("coin") = sum(user["coin"].getInt64(), value);
     items.erase(key);
     return Reply::ok();
 }
@@ -178,8 +178,8 @@ Reply unlockSlot(Request& request)
     const char* currency = gold ? "gold" : "coin";
     if (user[currency].getInt64() < price)
         return refuseWith(gold ? kGoldShort : kCoinShort);
-    user.member(currency) = user[currency].getInt64() - std::max(price, 0LL);
-    user.member("bag") = slots + 1;
+    user.member(currency) = difference(user[currency].getInt64(), std::max(price, 0LL));
+    user.member("bag") = sum(slots, 1);
     return Reply::ok();
 }
 

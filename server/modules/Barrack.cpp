@@ -1,5 +1,6 @@
 #include "server/Handlers.h"
 #include "server/Stations.h"
+#include "server/Sums.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +40,7 @@ struct Barrack {
             if (barrack["next_collect_time"].getInt64() > request.now)
                 return Reply::refuse(ErrorCode::NotDueYet);
             const int levy = withBonus(tableInt(row["TrooperFree"]), effects.barrackCollect);
-            user.member("population") = user["population"].getInt64() + std::min<std::int64_t>(levy, room);
+            user.member("population") = sum(user["population"].getInt64(), std::min<std::int64_t>(levy, room));
             barrack.member("next_collect_time") = request.now + kLevyPeriod;
             return Reply::ok();
         }
@@ -52,8 +53,8 @@ struct Barrack {
         const auto price = std::int64_t(std::floor(double(quantity) * unit));
         if (user["coin"].getInt64() < price)
             return Reply::refuse(ErrorCode::NotEnoughCoin);
-        user.member("coin") = user["coin"].getInt64() - price;
-        user.member("population") = user["population"].getInt64() + quantity;
+        user.member("coin") = difference(user["coin"].getInt64(), price);
+        user.member("population") = sum(user["population"].getInt64(), quantity);
         return Reply::ok();
     }
 };

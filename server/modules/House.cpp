@@ -1,5 +1,6 @@
 #include "server/Handlers.h"
 #include "server/Stations.h"
+#include "server/Sums.h"
 
 #include <algorithm>
 #include <memory>
@@ -32,7 +33,7 @@ struct House {
         // The headquarters caps the coin that can be kept.
         const std::int64_t cap = tableInt(currentRow(state, "hq", read)["MoneyLimit"]);
         const std::int64_t paid = std::clamp<std::int64_t>(cap - user["coin"].getInt64(), 0, tax);
-        user.member("coin") = user["coin"].getInt64() + paid;
+        user.member("coin") = sum(user["coin"].getInt64(), paid);
         const float shorter = std::clamp(effects.houseCollectCooldown, 0.0f, 100.0f);
         house.member("next_collect_time") = request.now + std::int64_t(double(kTaxPeriod) * (1 - shorter / 100));
         return Reply::ok({{"data", Value(Object{{"coin", paid}})}});

@@ -3,6 +3,7 @@
 
 #include "server/Handlers.h"
 #include "server/modules/StoreTables.h"
+#include "server/Sums.h"
 
 #include <cstdlib>
 
@@ -39,7 +40,7 @@ Reply exchange(const StoreTables& tables, Request& request)
             return refuseWith(kSoulsShort);
     // The souls are one purse, whichever page shows them.
     for (const auto& [soul, amount] : wanted["cost"].getObject()) {
-        const int left = held[soul].getInt() - amount.getInt();
+        const int left = difference(held[soul].getInt(), amount.getInt());
         for (const char* key : kPages)
             if (base[key]["user"].contains(soul))
                 base.member(key).member("user").member(soul) = left;

@@ -1,4 +1,5 @@
 #include "server/Handlers.h"
+#include "server/Sums.h"
 
 #include <array>
 #include <cstdlib>
@@ -75,9 +76,9 @@ struct Research {
         if (user["kizuna"].getInt64() < number((*next)["CostKizuna"]))
             return Reply::refuse(ErrorCode::NotEnoughKizuna);
 
-        user.member("coin") = user["coin"].getInt64() - number((*next)["CostNormal"]);
-        user.member("kizuna") = user["kizuna"].getInt64() - number((*next)["CostKizuna"]);
-        request.state.member("research").member(id) = level + 1;
+        user.member("coin") = difference(user["coin"].getInt64(), number((*next)["CostNormal"]));
+        user.member("kizuna") = difference(user["kizuna"].getInt64(), number((*next)["CostKizuna"]));
+        request.state.member("research").member(id) = sum(level, 1);
         entry.member("next_research_time") = request.now + std::llabs(number((*next)["ResearchTime"]));
         if (type == kLab)
             request.state.member("formation").member(id) = openSpots(level + 1);
@@ -89,14 +90,14 @@ struct Research {
         if (!request.args.empty())
             return Reply::refuse(ErrorCode::MalformedRequest);
         Value& entry = request.state.member("city").member(building);
-        const std::int64_t left = entry["next_research_time"].getInt64() - request.now;
+        const std::int64_t left = difference(entry["next_research_time"].getInt64(), request.now);
         if (left <= 0)
             return Reply::refuse(ErrorCode::NoUpgradeRunning);
         Value& user = request.state.member("user");
         const std::int64_t price = clearPrice(left);
         if (user["gold"].getInt64() < price)
             return Reply::refuse(ErrorCode::NotEnoughGold);
-        user.member("gold") = user["gold"].getInt64() - price;
+        user.member("gold") = difference(user["gold"].getInt64(), price);
         entry.member("next_research_time") = request.now;
         return Reply::ok();
     }

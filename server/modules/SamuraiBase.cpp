@@ -2,6 +2,7 @@
 
 #include "server/Handlers.h"
 #include "server/samurai/SamuraiRules.h"
+#include "server/Sums.h"
 
 #include <cmath>
 #include <set>
@@ -78,15 +79,15 @@ Reply merge(Request& request, const Tables& tables)
         total = int(double(total) + gainOf(targetRarity, rarity(tables.templateOf(record)), record["lv"].getInt64()));
     }
     const std::int64_t before = (*target)["lv"].getInt64();
-    const std::int64_t exp = (*target)["exp"].getInt64() + total;
+    const std::int64_t exp = sum((*target)["exp"].getInt64(), total);
     const std::int64_t after = std::max<std::int64_t>(before, tables.levelByExp((*target)["sid"].getString(), exp));
     target->member("exp") = exp;
     target->member("lv") = after;
     const std::int64_t gained = after - before;
-    target->member("atk") = (*target)["atk"].getInt64() + gained * kAtkPerLevel;
-    target->member("def") = (*target)["def"].getInt64() + gained * kDefPerLevel;
-    target->member("mhp") = (*target)["mhp"].getInt64() + gained * kHpPerLevel;
-    target->member("hp") = (*target)["hp"].getInt64() + gained * kHpPerLevel;
+    target->member("atk") = sum((*target)["atk"].getInt64(), product(gained, kAtkPerLevel));
+    target->member("def") = sum((*target)["def"].getInt64(), product(gained, kDefPerLevel));
+    target->member("mhp") = sum((*target)["mhp"].getInt64(), product(gained, kHpPerLevel));
+    target->member("hp") = sum((*target)["hp"].getInt64(), product(gained, kHpPerLevel));
     for (const std::string& id : materials)
         state.member("samuri").erase(id);
     return Reply::ok();
