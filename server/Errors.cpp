@@ -13,6 +13,8 @@ const char* errorText(ErrorCode code)
         return "请求的内容不完整";
     case ErrorCode::ServerFault:
         return "服务器出了点问题，请稍后再试";
+    case ErrorCode::SumTooLarge:
+        return "数目太大，这次改动没有算数。";
     case ErrorCode::SweepGoldShort:
         return "金币不足，扫荡不成";
     case ErrorCode::LoginRefused:
@@ -21,8 +23,6 @@ const char* errorText(ErrorCode code)
         return "找不到这笔订单，请重新购买";
     case ErrorCode::ReceiptUnreadable:
         return "支付凭证无法识别，请联系客服";
-    case ErrorCode::ReceiptCredited:
-        return "这笔购买的金币已经到账";
     case ErrorCode::NoEnergy:
         return "体力不足，请稍作休整或补充体力。";
     case ErrorCode::StageClosed:

@@ -8,11 +8,12 @@ enum class ErrorCode {
     UnknownRequest = 1001,
     MalformedRequest = 1002,
     ServerFault = 1003,
+    /// A change that would take a counter, a currency or a stack beyond what it can hold.
+    SumTooLarge = 1004,
     /// A game-server login whose token was not made for that player and server.
     LoginRefused = 15002,
     OrderUnknown = 2001,
     ReceiptUnreadable = 2002,
-    ReceiptCredited = 2003,
     /// A name that is empty, blank or too long.
     NameRefused = 3001,
     NameAlreadyChosen = 3002,

@@ -43,8 +43,21 @@ class BattleTables(unittest.TestCase):
     def test_no_two_samurai_share_a_head_icon(self):
         icons = [row["Samurai_Ani2"] for row in rows("samuri_base.json")]
         self.assertEqual(len(icons), len(set(icons)))
-        for icon in icons:
-            self.assertTrue((UPDATABLE / "char" / Path(icon).with_suffix(".svg")).is_file(), icon)
+        # Heads not drawn by hand are composed with the portraits, which cover every row.
+        self.assertTrue((UPDATABLE / "char" / "samurai.portraits").is_file())
+
+    def test_no_two_samurai_look_alike(self):
+        from pictures import Library
+        from portraits import portraits_job
+        job = portraits_job(UPDATABLE / "char" / "samurai.portraits", "download/char/samurai",
+                            Library(CONTENT / "shared"))
+        table = rows("samuri_base.json")
+        for row in table:
+            for name in (f"sa{row['ID']}.png", f"isa{row['ID']}.png"):
+                self.assertIn(f"download/char/{name}", job.outputs)
+        fulls = [svg for name, svg in zip(job.outputs, job.inputs) if "/sa" in name]
+        self.assertEqual(len(fulls), len(table))
+        self.assertEqual(len(set(fulls)), len(fulls))
 
     def test_skills_play_effects_of_the_effects_table(self):
         for row in rows("skill_base.json"):

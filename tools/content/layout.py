@@ -6,6 +6,7 @@ from animations import animation_job
 from documents import copy_job, merged_json_job
 from photos import photo_job
 from pictures import picture_job
+from portraits import portraits_job
 from sheets import sheet_job
 from sounds import sound_job
 
@@ -45,6 +46,8 @@ def job_for(source, mirror, library):
             return sheet_job(source, stem, library)
         case ".anim":
             return animation_job(source, stem, library)
+        case ".portraits":
+            return portraits_job(source, stem, library)
         case ".sound":
             return sound_job(source, stem)
         case ".xml" if mirror.is_relative_to(SCENES) and not mirror.is_relative_to(TEMPLATES):

@@ -42,15 +42,22 @@ class Library:
                     raise ContentError(source, f"#{element.get('id')} is already defined")
 
     def load(self, source):
-        root = self._parse(source)
+        return self._complete(source, self._parse(source))
+
+    def load_text(self, source, text):
+        """A drawing that a script composed; its faults are blamed on the script's source."""
+        return self._complete(source, self._parse(source, text))
+
+    def _complete(self, source, root):
         self._add_definitions(source, root)
         size = [root.get("width", ""), root.get("height", "")]
         if not all(side.isdecimal() and int(side) > 0 for side in size):
             raise ContentError(source, "width and height must be whole numbers of points")
         return Drawing(source, ElementTree.tostring(root), *map(int, size), root.get("data-insets"))
 
-    def _parse(self, source):
-        text = decode(source, source.read_bytes())
+    def _parse(self, source, text=None):
+        if text is None:
+            text = decode(source, source.read_bytes())
 
         def colour(match):
             if match[1] not in self._colours:

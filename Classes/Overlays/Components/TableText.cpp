@@ -2,6 +2,7 @@
 
 #include "Engine/Text/Label.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -41,9 +42,21 @@ std::string fillText(std::string_view text, const std::vector<std::string>& valu
     return filled;
 }
 
-void fitName(engine::Label& label, const std::string& name, float width)
+void fitName(engine::Label& label, const std::string& name, float width, float minimumScale)
 {
     label.setText(name);
-    const float natural = label.contentSize().width;
-    label.setScaleX(natural > width && natural > 0 ? width / natural : 1);
+    float natural = label.contentSize().width;
+    if (minimumScale > 0 && natural * minimumScale > width) {
+        std::string shortened = name;
+        while (!shortened.empty() && natural * minimumScale > width) {
+            // Drops one whole character: a UTF-8 lead byte and its continuation bytes.
+            std::size_t cut = shortened.size() - 1;
+            while (cut > 0 && (static_cast<unsigned char>(shortened[cut]) & 0xC0) == 0x80)
+                --cut;
+            shortened.erase(cut);
+            label.setText(shortened + "…");
+            natural = label.contentSize().width;
+        }
+    }
+    label.setScaleX(natural > width && natural > 0 ? std::max(width / natural, minimumScale) : 1);
 }

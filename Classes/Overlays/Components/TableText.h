@@ -12,5 +12,10 @@ class Label;
 /// turns "%%" into "%". The text is never used as a format: a marker without a value stays as written.
 std::string fillText(std::string_view text, const std::vector<std::string>& values);
 
-/// Shows the name on the label, narrowed so that it takes no more than `width` points.
-void fitName(engine::Label& label, const std::string& name, float width);
+/// The narrowest a name is drawn before it is cut short instead: below this a Chinese name blurs.
+inline constexpr float kReadableNameScale = 0.6f;
+
+/// Shows the name on the label, narrowed so that it takes no more than `width` points. With a
+/// `minimumScale` it is narrowed no further than that, and a name that still does not fit loses
+/// characters from its end, which an ellipsis replaces.
+void fitName(engine::Label& label, const std::string& name, float width, float minimumScale = 0);

@@ -51,6 +51,20 @@ TEST_F(ClockTest, ANameIsNarrowedToItsRoomAndAShortOneIsNot)
     EXPECT_EQ(label->scaleX(), 1);
 }
 
+TEST_F(ClockTest, ANameStopsNarrowingAtAReadableSizeAndIsCutShortInstead)
+{
+    auto* label = engine::Label::create("", "", 24);
+    fitName(*label, "长宗我部元亲", 120, kReadableNameScale);
+    EXPECT_EQ(label->text(), "长宗我部元亲");
+    EXPECT_NEAR(label->contentSize().width * label->scaleX(), 120, 0.01);
+
+    fitName(*label, "长宗我部元亲", 72, kReadableNameScale);
+    EXPECT_GE(label->scaleX(), kReadableNameScale);
+    EXPECT_LE(label->contentSize().width * label->scaleX(), 72.01);
+    EXPECT_EQ(label->text().substr(label->text().size() - std::string("…").size()), "…");
+    EXPECT_LT(label->text().size(), std::string("长宗我部元亲…").size());
+}
+
 TEST_F(ClockTest, APointerBobsAndComesBackToWhereItStood)
 {
     auto* pointer = engine::Node::create();
