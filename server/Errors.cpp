@@ -15,6 +15,8 @@ const char* errorText(ErrorCode code)
         return "服务器出了点问题，请稍后再试";
     case ErrorCode::SumTooLarge:
         return "数目太大，这次改动没有算数。";
+    case ErrorCode::StaleBatch:
+        return "这批请求已经过时，请检查设备的时间后再试。";
     case ErrorCode::SweepGoldShort:
         return "金币不足，扫荡不成";
     case ErrorCode::LoginRefused:
@@ -37,6 +39,22 @@ const char* errorText(ErrorCode code)
         return "商店里没有这件货物。";
     case ErrorCode::ItemMissing:
         return "行囊里没有这件道具。";
+    case ErrorCode::SamuraiMissing:
+        return "这位武将不在麾下。";
+    case ErrorCode::SamuraiBusy:
+        return "这位武将另有职守，不能这样做。";
+    case ErrorCode::NotEquipment:
+        return "这件道具不能装备在武将身上。";
+    case ErrorCode::SlotEmpty:
+        return "这一栏没有装备。";
+    case ErrorCode::MaterialRefused:
+        return "所选的武将中有不能作为材料的。";
+    case ErrorCode::PromotionCapped:
+        return "这位武将已经晋升到五星，不能再晋升了。";
+    case ErrorCode::RarityTooLow:
+        return "只有稀有度五以上的武将才能晋升。";
+    case ErrorCode::ItemWorn:
+        return "这件装备已经有人佩戴了。";
     case ErrorCode::NoUpgradeRunning:
         return "这座建筑眼下没有在升级。";
     case ErrorCode::BuildingClosed:
@@ -49,12 +67,8 @@ const char* errorText(ErrorCode code)
         return "其他建筑的等级不能高过天守阁，请先升级天守阁。";
     case ErrorCode::NotEnoughCoin:
         return "钱粮不足。";
-    case ErrorCode::SamuraiMissing:
-        return "没有这位武士。";
     case ErrorCode::GarrisonTaken:
         return "这里已有武士驻守，请先将其撤下。";
-    case ErrorCode::SamuraiBusy:
-        return "这位武士正在阵中或另有职守。";
     case ErrorCode::NotStationed:
         return "这位武士并未在此驻守。";
     case ErrorCode::NotDueYet:

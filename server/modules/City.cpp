@@ -1,4 +1,5 @@
 #include "server/Handlers.h"
+#include "server/Sums.h"
 
 #include <algorithm>
 #include <array>
@@ -99,28 +100,29 @@ struct City {
         const int level = entry["lv"].getInt();
         if (level < 1)
             return Reply::refuse(ErrorCode::BuildingClosed);
+        const int nextLevel = sum(level, 1);
         if (entry["estimated"].getInt64() > request.now)
             return Reply::refuse(ErrorCode::UpgradeRunning);
         const Value table = read("json/building_" + cityKey + ".json");
-        const Value& next = levelRow(table, level + 1);
+        const Value& next = levelRow(table, nextLevel);
         if (next.isNull())
             return Reply::refuse(ErrorCode::TopLevel);
-        if (cityKey != "hq" && level + 1 > city["hq"]["lv"].getInt())
+        if (cityKey != "hq" && nextLevel > city["hq"]["lv"].getInt())
             return Reply::refuse(ErrorCode::AboveHeadquarters);
         const std::int64_t cost = number(next["Cost"]);
         Value& user = request.state.member("user");
         if (user["coin"].getInt64() < cost)
             return Reply::refuse(ErrorCode::NotEnoughCoin);
 
-        user.member("coin") = user["coin"].getInt64() - cost;
-        entry.member("lv") = level + 1;
-        entry.member("estimated") = request.now + number(next["Time"]);
+        user.member("coin") = difference(user["coin"].getInt64(), cost);
+        entry.member("lv") = nextLevel;
+        entry.member("estimated") = sum(request.now, number(next["Time"]));
         if (cityKey == "samuri")
-            entry.member("samurai_max") = samuraiCapacity(level + 1);
+            entry.member("samurai_max") = samuraiCapacity(nextLevel);
         if (cityKey == "hq")
             for (const Opening& opening : kOpenings) {
                 Value& building = city.member(std::string(opening.cityKey));
-                if (building["lv"].getInt() < 1 && level + 1 >= opening.headquarters)
+                if (building["lv"].getInt() < 1 && nextLevel >= opening.headquarters)
                     build(building, opening.cityKey);
             }
         return Reply::ok();

@@ -20,6 +20,7 @@
 #include "Modules/SndModule.h"
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
 #include "Scenes/City/Layers/Menus/LevelList/CMLevelList.h"
 #include "Scenes/Battle/BattleRecord.h"
 #include "Scenes/Level/CampaignData.h"
@@ -119,8 +120,9 @@ void CMLevelMain::bind(Binder& file)
     file.button("onButtonScroll", &CMLevelMain::onButtonScroll);
     file.button("onButtonNextDialogue", &CMLevelMain::onButtonNextDialogue);
     file.button("onButtonNextDialogueStory", &CMLevelMain::onButtonNextDialogueStory);
+    file.button("onButtonSamuri", &CMLevelMain::onButtonSamuri);
     file.button("onButtonFormation", &CMLevelMain::onButtonFormation);
-    for (const char* elsewhere : {"onButtonBag", "onButtonSamuri", "onButtonOptions", "onButtonStore"})
+    for (const char* elsewhere : {"onButtonBag", "onButtonOptions", "onButtonStore"})
         file.button(elsewhere, &CMLevelMain::onButtonElsewhere);
     file.button("openRewardsView", &CMLevelMain::openRewardsView);
 }
@@ -361,6 +363,13 @@ void CMLevelMain::onButtonBack()
 void CMLevelMain::onButtonElsewhere()
 {
     playClick();
+}
+
+void CMLevelMain::onButtonSamuri()
+{
+    playClick();
+    // The roster stands over the map as it does over the town.
+    openMenu<MSamuriList>(parent());
 }
 
 void CMLevelMain::onButtonFormation()
