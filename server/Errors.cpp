@@ -89,7 +89,7 @@ const char* errorText(ErrorCode code)
         return "锻造冷却已满，请先清除冷却。";
     case ErrorCode::ItemAboveBlacksmith:
         return "装备等级不能高过铁匠铺。";
-    case ErrorCode::NotEquipment:
+    case ErrorCode::NotForgeable:
         return "这不是可锻造的装备。";
     case ErrorCode::PopulationFull:
         return "兵员已满，请先升级天守阁。";

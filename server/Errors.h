@@ -62,7 +62,7 @@ enum class ErrorCode {
     FormationClosed = 7117,
     ForgeLocked = 7118,
     ItemAboveBlacksmith = 7119,
-    NotEquipment = 7120,
+    NotForgeable = 7120,
     /// The headquarters has no room for more troops.
     PopulationFull = 3012,
 };

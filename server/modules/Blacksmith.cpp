@@ -54,7 +54,7 @@ struct Blacksmith {
         const Value table = read("json/item_base.json");
         const Value& row = rowOf(table, items[uid]["iid"].getString());
         if (row["type"].getString() != "1")
-            return Reply::refuse(ErrorCode::NotEquipment);
+            return Reply::refuse(ErrorCode::NotForgeable);
         Value& smith = request.state.member("city").member("blacksmith");
         if (smith["lv"].getInt() < 1)
             return Reply::refuse(ErrorCode::BuildingClosed);

@@ -1,11 +1,11 @@
 -- The lab researches a formation's technique a level further, and the formation editor opens one more
--- spot of that formation: the one that waited for the technique's seventh level.
+-- spot of that formation: the one that waited for the technique's tenth level.
 launch{profile="veteran", at="city"}
 wait_for("CityCore")
 wait(1)
--- The crane's wings have been studied to the sixth level; the news comes with the levy.
+-- The crane's wings have been studied to the ninth level; the news comes with the levy.
 server.advance(1900)
-server.arrange("barrack.collect", "research.2002", "6")
+server.arrange("barrack.collect", "research.2002", "9")
 local barrack = find("兵营 Lv.20")
 tap({barrack.x, barrack.y + 70})
 wait_for("CMBarrack")
@@ -13,7 +13,7 @@ tap("onButtonFreeArmy")
 wait(1)
 tap("onButtonCloseForm")
 wait(0.5)
-assert(state("research.2002") == 6 and state("formation.2002") == 4)
+assert(state("research.2002") == 9 and state("formation.2002") == 5)
 
 local function open_crane_wings()
     tap({568, 430})
@@ -25,7 +25,7 @@ local function open_crane_wings()
     wait(0.5)
 end
 open_crane_wings()
-assert(find("科技Lv.7"), "the fifth spot waits for the seventh level")
+assert(find("科技Lv.10"), "the sixth spot waits for the tenth level")
 tap("onButtonClose")
 wait(1.5)
 
@@ -39,29 +39,29 @@ local crane = find("鹤翼阵")
 tap({crane.x, crane.y + 50})
 wait(0.3)
 assert(find("m_pLabelName").text == "[鹤翼阵]")
-assert(find("m_pLabelLevelCurr").text == "Lv.6" and find("m_pLabelLevelNext").text == "Lv.7")
-assert(find("m_pLabelCostCoin").text == "14700")
+assert(find("m_pLabelLevelCurr").text == "Lv.9" and find("m_pLabelLevelNext").text == "Lv.10")
+assert(find("m_pLabelCostCoin").text == "30000")
 shot("lab-research")
 local coin, kizuna = state("user.coin"), state("user.kizuna")
 tap("onButtonUpgrade")
 wait(1.5)
-assert(state("research.2002") == 7 and state("formation.2002") == 5)
-assert(state("user.coin") == coin - 14700 and state("user.kizuna") == kizuna - 35)
+assert(state("research.2002") == 10 and state("formation.2002") == 6)
+assert(state("user.coin") == coin - 30000 and state("user.kizuna") == kizuna - 50)
 assert(find("m_pLabelCooldown"), "the lab rests after a research")
 shot("lab-resting")
 
--- The rest is cleared for gold: just under 70 minutes cost 5 for each whole 5 and 5 more.
+-- The rest is cleared for gold: just under 100 minutes cost 5 for each whole 5 and 5 more.
 local gold = state("user.gold")
 tap("onButtonUpgrade")
 wait_for("alert_view.ccbi")
 shot("lab-clear")
 tap("确定")
 wait(1.5)
-assert(state("user.gold") == gold - 70, "the clear cost " .. tostring(gold - state("user.gold")))
+assert(state("user.gold") == gold - 100, "the clear cost " .. tostring(gold - state("user.gold")))
 assert(not find("m_pLabelCooldown"))
 tap("onButtonCloseForm")
 wait(0.5)
 
 open_crane_wings()
-assert(not find("科技Lv.7"), "the spot is open now")
+assert(not find("科技Lv.10"), "the spot is open now")
 shot("formation-opened")
