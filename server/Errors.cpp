@@ -85,6 +85,12 @@ const char* errorText(ErrorCode code)
         return "没有这门技艺。";
     case ErrorCode::FormationClosed:
         return "这个阵型还没有开放那么多阵位。";
+    case ErrorCode::ForgeLocked:
+        return "锻造冷却已满，请先清除冷却。";
+    case ErrorCode::ItemAboveBlacksmith:
+        return "装备等级不能高过铁匠铺。";
+    case ErrorCode::NotForgeable:
+        return "这不是可锻造的装备。";
     case ErrorCode::PopulationFull:
         return "兵员已满，请先升级天守阁。";
     case ErrorCode::BranchChosen:

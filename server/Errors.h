@@ -60,6 +60,9 @@ enum class ErrorCode {
     NotEnoughGold = 7115,
     TechniqueUnknown = 7116,
     FormationClosed = 7117,
+    ForgeLocked = 7118,
+    ItemAboveBlacksmith = 7119,
+    NotForgeable = 7120,
     /// The headquarters has no room for more troops.
     PopulationFull = 3012,
 };

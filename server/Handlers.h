@@ -85,6 +85,8 @@ void setSamuraiItemTables(TableReader read);
 void addBarrackModule(Handlers& handlers, TableReader read);
 /// Techniques researched in the lab, the temple and the church, and their rests cleared for gold.
 void addResearchModule(Handlers& handlers, TableReader read);
+/// Equipment forged up a level, and the forge's cooldown cleared for gold.
+void addBlacksmithModule(Handlers& handlers, TableReader read);
 /// The house's coin and its garrison.
 void addHouseModule(Handlers& handlers, TableReader read);
 

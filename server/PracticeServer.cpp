@@ -123,6 +123,7 @@ PracticeServer::PracticeServer(Config config)
     addBarrackModule(_gateway->handlers(), readTable);
     addHouseModule(_gateway->handlers(), readTable);
     addResearchModule(_gateway->handlers(), readTable);
+    addBlacksmithModule(_gateway->handlers(), readTable);
     addGamePages();
     _listener = std::thread([this] {
         _http->listen_after_bind();

@@ -1,6 +1,7 @@
 #include "server/Handlers.h"
 #include "server/Sums.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <memory>
@@ -80,8 +81,10 @@ struct Research {
         user.member("kizuna") = difference(user["kizuna"].getInt64(), number((*next)["CostKizuna"]));
         request.state.member("research").member(id) = sum(level, 1);
         entry.member("next_research_time") = request.now + std::llabs(number((*next)["ResearchTime"]));
+        // A formation never closes a spot it has open.
         if (type == kLab)
-            request.state.member("formation").member(id) = openSpots(level + 1);
+            request.state.member("formation").member(id) =
+                std::max(request.state["formation"][id].getInt(), openSpots(level + 1));
         return Reply::ok();
     }
 

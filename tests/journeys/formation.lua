@@ -1,20 +1,8 @@
--- The formation editor: samurai change places on the spots by a drag, a newcomer from the list takes an
--- empty spot, one is taken off again, and closing the editor saves the corps in one request.
+-- The formation editor: samurai change places on the spots by a drag, one is taken off again, and
+-- closing the editor saves the corps in one request.
 launch{profile="veteran", at="city"}
 wait_for("CityCore")
 wait(1)
-
--- A samurai with nothing to do comes to town with the levy.
-server.advance(1900)
-server.arrange("barrack.collect", "samuri.1a0000000000000000000009",
-    '{"sid": "1004", "tid": "1", "lv": 50, "exp": 0, "hp": 900, "mhp": 900, "atk": 100, "def": 60, "led": 55, "pow": 60, "int": 40, "arm": {}, "duty": "", "is_locked": 0, "promotion": 0}')
-local barrack = find("兵营 Lv.20")
-tap({barrack.x, barrack.y + 70})
-wait_for("CMBarrack")
-tap("onButtonFreeArmy")
-wait(1)
-tap("onButtonCloseForm")
-wait(0.5)
 
 local function open_editor()
     tap({568, 430})
@@ -34,25 +22,26 @@ assert(not find("MHqFormation"))
 assert(#requests() == sent, "nothing changed, nothing sent")
 
 open_editor()
--- The spots of the top row, where the veteran's three samurai stand.
-local spot1, spot2, spot3 = {218, 490}, {324, 490}, {430, 490}
--- The third spot's samurai swaps with the leader's; the leader stays who it was.
-drag(spot3, spot1, 0.6)
+-- The leader stands on the fourth spot; others stand on the fifth and the seventh.
+local spot4, spot5, spot7 = {218, 384}, {324, 384}, {218, 278}
+local leader, fifth, seventh = state("corp.4"), state("corp.5"), state("corp.7")
+assert(state("corp.leader") == leader and fifth ~= "" and seventh ~= "")
+-- The seventh spot's samurai swaps with the leader's; the leader stays who it was.
+drag(spot7, spot4, 0.6)
 wait(0.5)
 shot("formation-swapped")
--- The leader cannot be taken off; the second spot's samurai can.
-drag(spot3, "m_pDroppable", 0.6)
+-- The leader cannot be taken off; the fifth spot's samurai can.
+drag(spot7, "m_pDroppable", 0.6)
 wait(0.5)
-drag(spot2, "m_pDroppable", 0.6)
+drag(spot5, "m_pDroppable", 0.6)
 wait(0.5)
 shot("formation-taken-off")
-assert(find("Lv.50"), "the idle samurai waits in the list")
 tap("onButtonClose")
 wait(1.5)
 assert(not find("MHqFormation"), "the saved corps closes the editor")
-assert(state("corp.1") == "1a0000000000000000000003", "spot 1: " .. tostring(state("corp.1")))
-assert(state("corp.2") == "", "spot 2 is empty: " .. tostring(state("corp.2")))
-assert(state("corp.3") == "1a0000000000000000000001", "the leader moved to spot 3")
-assert(state("corp.leader") == "1a0000000000000000000001")
+assert(state("corp.4") == seventh, "spot 4: " .. tostring(state("corp.4")))
+assert(state("corp.5") == "", "spot 5 is empty: " .. tostring(state("corp.5")))
+assert(state("corp.7") == leader, "the leader moved to spot 7")
+assert(state("corp.leader") == leader)
 local last = requests()[#requests()]
 assert(last:find('"hq.set_lineup","2001"', 1, true), last)

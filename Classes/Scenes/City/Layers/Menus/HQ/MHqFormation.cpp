@@ -25,6 +25,7 @@
 #include "UIExt/YKUILayer.h"
 #include "UIExt/YKVList.h"
 
+#include <algorithm>
 #include <cmath>
 
 using JsonBox::Value;
@@ -38,6 +39,8 @@ constexpr const char* kFormationRow = "menu_form_formation_item.ccbi";
 constexpr const char* kSpotSamuri = "menu_form_samuri_item.ccbi";
 constexpr const char* kFormationSheet = "ui/programmable.plist";
 constexpr int kTagHint = 129;
+/// The side of the square that a portrait fills in a slot.
+constexpr float kPortraitSide = 84;
 constexpr int kTutorialSpot = 4;
 constexpr int kTutorialRow = 2;
 constexpr int kTutorialStep = 3;
@@ -104,8 +107,14 @@ engine::Sprite* portraitOf(const std::string& uid)
         path = head.empty() ? std::string() : getUpdatedOrPackagedPath(head);
     }
     engine::Sprite* sprite = engine::Sprite::create(path.empty() ? "missing-texture.png" : path);
-    if (sprite)
-        sprite->setUserObject(engine::make<garrison::TextKey>(uid));
+    if (!sprite)
+        return nullptr;
+    sprite->setUserObject(engine::make<garrison::TextKey>(uid));
+    // Pictures come in several sizes; each stands in a slot of the same size.
+    const engine::Size size = sprite->contentSize();
+    const float largest = std::max(size.width, size.height);
+    if (largest > kPortraitSide)
+        sprite->setScale(kPortraitSide / largest);
     return sprite;
 }
 
@@ -355,8 +364,10 @@ void MHqFormation::rebuildSpots()
             button->setDraggable(nullptr);
         } else if (engine::Node* samurai = readMenuFile(kSpotSamuri, this)) {
             if (auto* portrait = samurai->childByTag<engine::Sprite>(kTagSpotPortrait))
-                if (engine::Sprite* picture = portraitOf(key))
+                if (engine::Sprite* picture = portraitOf(key)) {
                     portrait->setFrame(picture->frame());
+                    portrait->setScale(picture->scaleX());
+                }
             samurai->setUserObject(engine::make<garrison::TextKey>(key));
             if (engine::Node* leader = samurai->childByTag(kTagSpotLeader))
                 leader->setVisible(key == _corpCopy["leader"].getString());
