@@ -124,7 +124,7 @@ Reply useAlone(const StoreTables& tables, Request& request, const std::string& s
         roster.member(freshRecordKey(roster, "1a", roster.size() + 1)) = newSamuriRecord(*template_);
     } else if (!use["sore"].isNull()) {
         Value& user = state.member("user");
-        user.member("sore") = user["sore"].getInt() + intOf(use["num"]);
+        user.member("sore") = sum(user["sore"].getInt(), intOf(use["num"]));
     } else {
         return refuseWith(kCannotUse);
     }
@@ -157,7 +157,7 @@ Reply deleteItem(const StoreTables& tables, Request& request)
     const Value* row = itemRow(table, items[key]["iid"].getString());
     const long long value = row ? saleValue(*row, items[key]) : 0;
     Value& user = request.state.member("user");
-    user.member("coin") = user["coin"].getInt64() + value;
+    user.member("coin") = sum<std::int64_t>(user["coin"].getInt64(), value);
     items.erase(key);
     return Reply::ok();
 }
