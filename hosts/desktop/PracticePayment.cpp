@@ -2,7 +2,6 @@
 
 #include "App/ProtocolDynamic.h"
 #include "Engine/Scene/Director.h"
-#include "Engine/Scene/Scheduler.h"
 #include "Engine/Services/PluginRegistry.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
@@ -12,6 +11,8 @@
 #include "server/PracticeServer.h"
 
 #include <cmath>
+#include <fstream>
+#include <regex>
 #include <cstdlib>
 
 namespace desktop {
@@ -88,14 +89,19 @@ private:
 
 } // namespace
 
-void registerPracticePayment(server::PracticeServer& practice)
+void registerPracticePayment(server::PracticeServer& practice, const std::string& routerScript)
 {
-    // The router script is read from the package, which the game finds once it runs.
-    engine::Scheduler::shared().post([&practice] {
-        const std::string channel = DatModuleUtil::getChannelType();
-        if (!channel.empty())
+    // The channel's name as the router script sets it, read without running the script.
+    std::ifstream script(routerScript);
+    const std::regex setting(R"re(^\s*ChannelType\s*=\s*"([A-Za-z0-9_]+)")re");
+    std::string line;
+    std::smatch found;
+    while (std::getline(script, line))
+        if (std::regex_search(line, found, setting)) {
+            const std::string channel = found[1];
             engine::PluginRegistry::shared().add(channel, [&practice] { return std::make_unique<PracticePayment>(practice); });
-    });
+            return;
+        }
 }
 
 } // namespace desktop

@@ -63,7 +63,7 @@ Servers::Servers(const Options& options, const std::string& dataDirectory, std::
                                            options.profile,
                                            {},
                                            programDirectory() + "/package"});
-        registerPracticePayment(*_practice);
+        registerPracticePayment(*_practice, programDirectory() + "/package/res_hd/lua/router.lua");
     }
     // The router script's address gives way to this one.
     LuaLoader::setGlobalOverride(kRouterGlobal, practice ? _practice->routerUrl() : options.router);
