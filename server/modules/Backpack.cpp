@@ -62,6 +62,8 @@ Reply useItem(Request& request)
     Value& items = request.state.member("item");
     if (!items.contains(stackKey) || items[stackKey]["num"].getInt() < 1)
         return Reply::refuse(ErrorCode::ItemMissing);
+    if (std::optional<Reply> used = useSamuraiItem(request, stackKey))
+        return *used;
     const std::string& itemId = items[stackKey]["iid"].getString();
     if (alone) {
         if (itemId != kBattleSkip)
