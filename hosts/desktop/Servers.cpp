@@ -1,6 +1,7 @@
 #include "desktop/Servers.h"
 
 #include "desktop/Folders.h"
+#include "desktop/PracticePayment.h"
 
 #include "Engine/Services/Clock.h"
 #include "Engine/Services/Settings.h"
@@ -62,6 +63,7 @@ Servers::Servers(const Options& options, const std::string& dataDirectory, std::
                                            options.profile,
                                            {},
                                            programDirectory() + "/package"});
+        registerPracticePayment(*_practice, programDirectory() + "/package/res_hd/lua/router.lua");
     }
     // The router script's address gives way to this one.
     LuaLoader::setGlobalOverride(kRouterGlobal, practice ? _practice->routerUrl() : options.router);

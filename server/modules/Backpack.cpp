@@ -159,7 +159,7 @@ Reply deleteItem(const StoreTables& tables, Request& request)
     const Value* row = itemRow(table, items[key]["iid"].getString());
     const long long value = row ? saleValue(*row, items[key]) : 0;
     Value& user = request.state.member("user");
-    user.member("coin") = sum(user["coin"].getInt64(), value);
+    user.member("coin") = sum<std::int64_t>(user["coin"].getInt64(), value);
     items.erase(key);
     return Reply::ok();
 }

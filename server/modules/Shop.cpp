@@ -14,6 +14,9 @@ namespace {
 
 using JsonBox::Value;
 
+/// An order whose payment has not come yet.
+constexpr int kOrderNotPaid = 2004;
+
 /// The purchases of a player, apart from the game's own keys: the products ordered under "orders", the
 /// gold paid for them under "paid", and the orders whose receipts are credited under "credited", each by
 /// transaction.
@@ -34,12 +37,40 @@ std::string openOrder(JsonBox::Value& state, const std::string& product, std::in
 
 namespace {
 
-/// Opens an order for a shop row, which a paid receipt then settles.
+/// Opens an order for a shop row, which a paid receipt then settles. The recharge tab also names its
+/// channel; the order's id serves the channel as its own.
 Reply placeOrder(Request& request)
+{
+    const std::size_t count = request.args.size();
+    if (count < 1 || count > 2 || !request.args[0].isString() || (count == 2 && !request.args[1].isString()))
+        return Reply::refuse(ErrorCode::MalformedRequest);
+    const std::string transaction = openOrder(request.state, request.args[0].getString(), request.now);
+    return Reply::ok({{"transaction_id", transaction},
+                      {"order_data", Value(JsonBox::Object{{"order_id", transaction},
+                                                           {"submit_time", std::to_string(request.now)},
+                                                           {"cpparam", transaction}})}});
+}
+
+/// Credits an order that the payment plugin has paid, when the player closes its alert: once, like its
+/// receipt, which later finds it credited.
+Reply checkFinishedOrder(Request& request)
 {
     if (request.args.size() != 1 || !request.args[0].isString())
         return Reply::refuse(ErrorCode::MalformedRequest);
-    return Reply::ok({{"transaction_id", openOrder(request.state, request.args[0].getString(), request.now)}});
+    const std::string& transaction = request.args[0].getString();
+    Value& iap = purchases(request);
+    if (!iap["orders"].contains(transaction))
+        return Reply::refuse(ErrorCode::OrderUnknown);
+    const int gold = iap["paid"][transaction].getInt();
+    if (gold <= 0)
+        return Reply::refuse(static_cast<ErrorCode>(kOrderNotPaid));
+    if (iap["credited"].contains(transaction))
+        return Reply::ok();
+    Value& user = request.state.member("user");
+    user.member("gold") = sum(user["gold"].getInt(), gold);
+    user.member("is_buy_gold") = 1;
+    iap.member("credited").member(transaction) = transaction;
+    return Reply::ok();
 }
 
 /// Credits the gold of a paid receipt to the player, once for the order that it pays.
@@ -128,6 +159,7 @@ void addShopModule(Handlers& handlers, const Receipts& receipts)
     handlers.add("shop.place_order", placeOrder);
     handlers.add("shop.buy_exchange", [&receipts](Request& request) { return buyExchange(request, receipts); });
     handlers.add("shop.buy_normal", buyNormal);
+    handlers.add("shop.check_finished_order", checkFinishedOrder);
 }
 
 } // namespace server

@@ -20,6 +20,10 @@ local function tickets()
     return state("item.6c0000000000000000000001.num") or 0
 end
 local before = tickets()
+-- Every samurai is known already, so that no catalogue page interrupts the draws.
+local known = {}
+for sid = 1001, 1030 do known[#known + 1] = '"' .. sid .. '": {"is_show": 0}' end
+server.arrange("shop.buy_samurai_shop", "samurai_collect", "{" .. table.concat(known, ", ") .. "}")
 tap("onButtonPurchase")
 wait_for("samuri_card.ccbi")
 wait(0.2)

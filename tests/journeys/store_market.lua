@@ -4,7 +4,11 @@ launch{profile="veteran", at="city"}
 wait_for("CityCore")
 wait(1)
 local market = find("市集 Lv.20")
-tap({x=market.x, y=market.y + 50})
+if market then
+    tap({x=market.x, y=market.y + 50})
+else
+    open_menu("menu_building_market.ccbi")
+end
 wait_for("CMMarket")
 wait(0.5)
 shot("market")

@@ -397,6 +397,9 @@ void measureGame(const Effort& effort, double bareContextMegabytes, const Report
     report("objects_leaked", objectsLeaked(scope, effort.quick ? 1 : 20), 0);
 
     report("long_list_ratio", longListRatio(effort.samples(400)), kListRatioLimit);
+    // The menus' lists are measured over the town, which the rounds above left for the title.
+    restartToTitle(scope);
+    titleToTown(stage);
     reportList(report, "roster_list_ratio",
                menuListRatio(scope, "MSamuriList", "samuri", 1000, effort.samples(200)), "MSamuriList");
     reportList(report, "bag_list_ratio", menuListRatio(scope, "CMBag", "item", 2000, effort.samples(200)),

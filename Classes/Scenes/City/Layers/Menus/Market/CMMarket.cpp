@@ -18,6 +18,7 @@
 #include "UIExt/YKVList.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace engine;
 using JsonBox::Value;
@@ -286,7 +287,8 @@ void CMMarketInfo::onListNodeSamuriCreate(Node* row)
     }
     const Node* menu = card->childByTag(10);
     if (auto* button = menu ? menu->childByTag<MenuItem>(1) : nullptr) {
-        button->setUserObject(row);
+        // The row by its tag: the button lies inside the row, which must not be held from there.
+        button->setUserObject(make<ItemId>(std::to_string(row->tag())));
         button->setHandler("onSamuriSelected", [this](Node* sender) { onSamuriSelected(sender); });
     }
 }
@@ -336,8 +338,10 @@ void CMMarketInfo::onButtonItemSelected(Node* sender)
 
 void CMMarketInfo::onSamuriSelected(Node* sender)
 {
-    auto* row = sender ? dynamic_cast<Node*>(sender->userObject()) : nullptr;
-    if (!row || !m_pItemList)
+    const auto* rowTag = sender ? dynamic_cast<const ItemId*>(sender->userObject()) : nullptr;
+    Node* row = rowTag && m_pItemList ? m_pItemList->getContentPane()->childByTag(std::atoi(rowTag->text.c_str()))
+                                      : nullptr;
+    if (!row)
         return;
     playClick();
     for (const RefPtr<Node>& each : m_pItemList->getContentPane()->children()) {
