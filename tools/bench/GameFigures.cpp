@@ -115,8 +115,11 @@ CityHud& townHud()
 }
 
 /// Removes what the opening of a menu added to the town's HUD: the menu, and whatever it opened there.
+/// Nothing when the menu has led to another scene, as the updater leads to a new town.
 void closeMenusAbove(CityHud& hud, std::size_t childrenBefore)
 {
+    if (!hud.isRunning())
+        return;
     while (hud.children().size() > childrenBefore)
         hud.children().back()->removeFromParent();
 }
@@ -142,7 +145,9 @@ double menuOpenFrames(drive::Scope& scope, double townFrameSeconds, int reopenin
     for (const MenuRegistry::Entry& entry : MenuRegistry::shared().entries()) {
         if (entry.file.empty())
             continue;
-        CityHud& hud = townHud();
+        run(scope, "wait_for('CityHud', 60) wait(1)", "town");
+        const RefPtr<CityHud> held(&townHud());
+        CityHud& hud = *held;
         const std::size_t childrenBefore = hud.children().size();
         std::vector<double> seconds;
         try {
@@ -156,6 +161,8 @@ double menuOpenFrames(drive::Scope& scope, double townFrameSeconds, int reopenin
                 scope.stage.wait(0.5);
                 closeMenusAbove(hud, childrenBefore);
                 scope.stage.wait(0.5);
+                if (!hud.isRunning())
+                    throw std::runtime_error("it leads to another scene");
             }
         } catch (const std::exception& error) {
             closeMenusAbove(hud, childrenBefore);

@@ -78,9 +78,7 @@ void BattleHud::onEnter()
 void BattleHud::readSceneFiles()
 {
     LoaderLibrary& library = LoaderLibrary::shared();
-    library.registerLoader("BMMain", LoaderFor<BMMain>::loader());
-    registerListLoaders(library);
-    library.registerLoader("BMResult", LoaderFor<BMResult>::loader());
+    MenuRegistry::shared().registerLoaders(library);
     if (Node* environment = SceneFileHelper::readNodeGraphFromFile("scene_env.ccbi", this, library))
         addChild(environment, kTagEnvironment, kTagEnvironment);
     Timelines* timelines = nullptr;
@@ -219,13 +217,8 @@ void BattleHud::onStopAnimBattleStart(int tag)
 
 void BattleHud::openResultView()
 {
-    LoaderLibrary& library = LoaderLibrary::shared();
-    library.registerLoader("BMResult", LoaderFor<BMResult>::loader());
-    auto* result =
-        dynamic_cast<BMResult*>(SceneFileHelper::readNodeGraphFromFile("b_result.ccbi", this, library));
-    if (result) {
-        SceneFileHelper::alignCenter(result);
-        addChild(result, kTagResult, kTagResult);
+    if (auto* result = readMenu<BMResult>(this)) {
+        showMenu(this, result);
         if (_core)
             result->setResult(_core->record()["base"]["result"]);
     }
