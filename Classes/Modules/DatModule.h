@@ -164,6 +164,8 @@ public:
     int _serverIndex = 0;
     JsonBox::Value _selectedServer;
     JsonBox::Value _gameServerSession;
+    /// The time stamped on the last batch sent, in microseconds; the next one is stamped later.
+    std::int64_t _lastBatchStamp = 0;
     /// The version of the resource list, sent with every request.
     int _hotVersion = 0;
 

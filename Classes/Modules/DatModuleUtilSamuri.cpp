@@ -147,7 +147,7 @@ DatModuleUtil::StationEffects DatModuleUtil::getStationEffectImpl(const std::str
     }
     const auto wits = float(intOf(row["Int"]));
     effects.houseCollect = ((1 + wits * 0.001f + float(level) * 0.0005f) * houseFactor - 1) * 100;
-    effects.barrackCollect = ((1 + wits * 0.002f + float(level) * 0.001f) - 1) * 100;
+    effects.barrackCollect = float((double(wits) * 0.002 + double(level) * 0.001) * 100);
     return effects;
 }
 

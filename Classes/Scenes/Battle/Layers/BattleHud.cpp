@@ -217,7 +217,10 @@ void BattleHud::onStopAnimBattleStart(int tag)
 
 void BattleHud::openResultView()
 {
-    if (auto* result = readMenu<BMResult>(this)) {
+    auto* result = readMenu<BMResult>(this);
+    // The replay is over: what still floats over the field would stand over the result.
+    clearFloatingTexts();
+    if (result) {
         showMenu(this, result);
         if (_core)
             result->setResult(_core->record()["base"]["result"]);
