@@ -4,7 +4,6 @@
 #include "Engine/SceneFile/SceneFile.h"
 #include "Engine/Services/Audio.h"
 #include "Engine/Text/Label.h"
-#include "UIExt/ListLoaders.h"
 #include "UIExt/YKDroppableMenuItemImage.h"
 #include "UIExt/YKListNode.h"
 #include "UIExt/YKVList.h"
@@ -37,17 +36,18 @@ constexpr const char* kPlaces[] = {"先锋", "中军", "左翼", "右翼"};
 engine::LoaderLibrary& pageLoaders()
 {
     engine::LoaderLibrary& library = *engine::LoaderLibrary::create();
-    registerListLoaders(library);
-    library.registerLoader("KitRoster", engine::LoaderFor<KitRoster>::loader());
+    MenuRegistry::shared().registerLoaders(library);
     return library;
 }
 
 } // namespace
 
+DECLARE_MENU(KitRoster);
+
 KitRoster* KitRoster::read()
 {
     return dynamic_cast<KitRoster*>(
-        engine::readSceneFile("ccb_sc/kit_roster.ccbi", nullptr, pageLoaders(), kPageSize).root);
+        engine::readSceneFile(std::string("ccb_sc/") + kMenu.file, nullptr, pageLoaders(), kPageSize).root);
 }
 
 void KitRoster::bind(engine::Binder& file)

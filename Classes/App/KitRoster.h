@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Node.h"
 #include "Engine/SceneFile/Binder.h"
+#include "Overlays/Components/Menus.h"
 
 namespace engine {
 class Label;
@@ -14,6 +15,7 @@ class YKVList;
 /// The sampler's page of retainers: a list whose rows have buttons, and slots to drag crests between.
 class KitRoster : public engine::Node, public engine::Bindable {
 public:
+    static constexpr MenuSpec kMenu{"kit_roster.ccbi", kPlaceOnMenu};
     /// Reads the page; null when it cannot be read.
     static KitRoster* read();
 

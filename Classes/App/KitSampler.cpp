@@ -21,18 +21,22 @@ namespace {
 constexpr engine::Size kDesignSize{960, 640};
 constexpr int kEffectsZ = 500;
 
-/// Reads a file whose root is a `T`; null when it cannot be read.
+/// Reads `T`'s file, laid out on the design size; null when it cannot be read.
 template <class T>
-T* readPage(const std::string& file, const std::string& className)
+T* readPage()
 {
     engine::LoaderLibrary& library = *engine::LoaderLibrary::create();
-    library.registerLoader(className, engine::LoaderFor<T>::loader());
-    return dynamic_cast<T*>(engine::readSceneFile("ccb_sc/" + file, nullptr, library, kDesignSize).root);
+    MenuRegistry::shared().registerLoaders(library);
+    return dynamic_cast<T*>(
+        engine::readSceneFile(std::string("ccb_sc/") + T::kMenu.file, nullptr, library, kDesignSize).root);
 }
 
 /// The sampler's modal window, which reads an order out.
 class KitDialog : public engine::Layer, public engine::Bindable {
 public:
+    static constexpr MenuSpec kMenu{"kit_dialog.ccbi", kPlaceOnMenu};
+    static KitDialog* create() { return engine::make<KitDialog>(); }
+
     void setOrder(const std::string& text) { m_pLabelOrder->setText(text); }
 
 private:
@@ -42,21 +46,21 @@ private:
         BIND_BUTTON(file, KitDialog, onButtonCloseForm);
     }
 
-    void onButtonCloseForm()
-    {
-        playClick();
-        removeFromParent();
-    }
+    void onButtonCloseForm() { closeMenu(this); }
 
     engine::RefPtr<engine::Label> m_pLabelOrder;
 };
 
+DECLARE_MENU(KitDialog);
+
 } // namespace
+
+DECLARE_MENU(KitSampler);
 
 engine::Scene* KitSampler::createScene()
 {
     engine::Scene* scene = engine::Scene::create();
-    if (auto* page = readPage<KitSampler>("kit_sampler.ccbi", "KitSampler")) {
+    if (auto* page = readPage<KitSampler>()) {
         const engine::Size window = engine::Director::shared().windowSize();
         page->setPosition({(window.width - kDesignSize.width) / 2, (window.height - kDesignSize.height) / 2});
         scene->addChild(page);
@@ -109,7 +113,7 @@ void KitSampler::onButtonReset()
 void KitSampler::onButtonOpenDialog()
 {
     playClick();
-    auto* dialog = readPage<KitDialog>("kit_dialog.ccbi", "KitDialog");
+    auto* dialog = readPage<KitDialog>();
     if (!dialog)
         return;
     const std::string name = m_pEditName->text().empty() ? "无名武士" : m_pEditName->text();

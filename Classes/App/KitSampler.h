@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
+#include "Overlays/Components/Menus.h"
 
 namespace engine {
 class Control;
@@ -17,6 +18,7 @@ class NUIEffectsView;
 /// A page that shows each piece of the interface kit at work.
 class KitSampler : public engine::Layer, public engine::Bindable {
 public:
+    static constexpr MenuSpec kMenu{"kit_sampler.ccbi", kPlaceOnMenu};
     static engine::Scene* createScene();
 
 private:

@@ -58,6 +58,9 @@ bool isSafeFileId(std::string_view id)
 
 std::string upgradablePathForId(std::string_view prefix, std::string_view id, std::string_view suffix)
 {
+    // An id not given names no file, and is no fault of whoever sent it.
+    if (id.empty())
+        return {};
     const std::string name = fileNameForId(prefix, id, suffix);
     return name.empty() ? std::string() : getUpgradablePathFromRelativePath(name);
 }

@@ -20,5 +20,6 @@ bool isSafeFileId(std::string_view id);
 /// and one warning for an id that is not safe.
 std::string fileNameForId(std::string_view prefix, std::string_view id, std::string_view suffix = {});
 
-/// `getUpgradablePathFromRelativePath` of `fileNameForId`: "" for an id that is not safe.
+/// `getUpgradablePathFromRelativePath` of `fileNameForId`: "" for an id that is not safe, and, with no
+/// warning, for an empty one.
 std::string upgradablePathForId(std::string_view prefix, std::string_view id, std::string_view suffix = {});

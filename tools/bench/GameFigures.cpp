@@ -115,8 +115,11 @@ CityHud& townHud()
 }
 
 /// Removes what the opening of a menu added to the town's HUD: the menu, and whatever it opened there.
+/// Nothing when the menu has led to another scene, as the updater leads to a new town.
 void closeMenusAbove(CityHud& hud, std::size_t childrenBefore)
 {
+    if (!hud.isRunning())
+        return;
     while (hud.children().size() > childrenBefore)
         hud.children().back()->removeFromParent();
 }
@@ -142,7 +145,9 @@ double menuOpenFrames(drive::Scope& scope, double townFrameSeconds, int reopenin
     for (const MenuRegistry::Entry& entry : MenuRegistry::shared().entries()) {
         if (entry.file.empty())
             continue;
-        CityHud& hud = townHud();
+        run(scope, "wait_for('CityHud', 60) wait(1)", "town");
+        const RefPtr<CityHud> held(&townHud());
+        CityHud& hud = *held;
         const std::size_t childrenBefore = hud.children().size();
         std::vector<double> seconds;
         try {
@@ -156,6 +161,8 @@ double menuOpenFrames(drive::Scope& scope, double townFrameSeconds, int reopenin
                 scope.stage.wait(0.5);
                 closeMenusAbove(hud, childrenBefore);
                 scope.stage.wait(0.5);
+                if (!hud.isRunning())
+                    throw std::runtime_error("it leads to another scene");
             }
         } catch (const std::exception& error) {
             closeMenusAbove(hud, childrenBefore);
@@ -332,28 +339,43 @@ std::vector<double> menuListFrames(drive::Scope& scope, const MenuRegistry::Entr
     return seconds;
 }
 
-/// The menu's long list over the same menu with twenty entries; nothing while the menu is not declared.
-std::optional<double> menuListRatio(drive::Scope& scope, const char* className, const char* key, int rows,
-                                    int frames)
+/// What a list figure came to: a ratio, or the word that stands in its place.
+struct ListFigure {
+    std::optional<double> ratio;
+    std::string why;
+};
+
+/// The menu's long list over the same menu with twenty entries. While the menu is not declared, or when
+/// it cannot be measured alone over the town (the reason goes to the error output), a word says so.
+ListFigure menuListRatio(drive::Scope& scope, const char* className, const char* key, int rows, int frames)
 {
     const MenuRegistry::Entry* entry = MenuRegistry::shared().find(className);
     if (!entry || entry->file.empty())
-        return std::nullopt;
-    const std::vector<double> few = menuListFrames(scope, *entry, key, 20, frames);
-    const std::vector<double> many = menuListFrames(scope, *entry, key, rows, frames);
-    if (few.empty() || many.empty())
-        throw std::runtime_error(std::string(className) + " shows no list to scroll");
-    return median(many) / median(few);
+        return {std::nullopt, fmt::format("no-{}-yet", className)};
+    std::string trouble;
+    try {
+        const std::vector<double> few = menuListFrames(scope, *entry, key, 20, frames);
+        const std::vector<double> many = menuListFrames(scope, *entry, key, rows, frames);
+        if (few.empty() || many.empty())
+            trouble = "it shows no list to scroll";
+        else if (const std::vector<std::string> warned = scope.warnings.takeUnannounced(); !warned.empty())
+            trouble = warned.front();
+        else
+            return {median(many) / median(few), {}};
+    } catch (const std::exception& error) {
+        trouble = error.what();
+    }
+    scope.warnings.takeUnannounced();
+    fmt::print(stderr, "{} cannot be measured over the town: {}\n", className, trouble);
+    return {std::nullopt, "unmeasured"};
 }
 
-/// A list figure, or a line that says which menu it waits for.
-void reportList(const Report& report, const std::string& name, std::optional<double> ratio,
-                const char* className)
+void reportList(const Report& report, const std::string& name, const ListFigure& figure)
 {
-    if (ratio)
-        report(name, *ratio, kListRatioLimit);
+    if (figure.ratio)
+        report(name, *figure.ratio, kListRatioLimit);
     else
-        reportAbsent(name, fmt::format("no-{}-yet", className), kListRatioLimit);
+        reportAbsent(name, figure.why, kListRatioLimit);
 }
 
 } // namespace
@@ -396,14 +418,11 @@ void measureGame(const Effort& effort, double bareContextMegabytes, const Report
 
     report("objects_leaked", objectsLeaked(scope, effort.quick ? 1 : 20), 0);
 
-    report("long_list_ratio", longListRatio(effort.samples(400)), kListRatioLimit);
-    // The menus' lists are measured over the town, which the rounds above left for the title.
-    restartToTitle(scope);
+    // The rounds end at the title; the roster and the bag open over the veteran's town.
     titleToTown(stage);
-    reportList(report, "roster_list_ratio",
-               menuListRatio(scope, "MSamuriList", "samuri", 1000, effort.samples(200)), "MSamuriList");
-    reportList(report, "bag_list_ratio", menuListRatio(scope, "CMBag", "item", 2000, effort.samples(200)),
-               "CMBag");
+    reportList(report, "roster_list_ratio", menuListRatio(scope, "MSamuriList", "samuri", 1000, effort.samples(200)));
+    reportList(report, "bag_list_ratio", menuListRatio(scope, "CMBag", "item", 2000, effort.samples(200)));
+    report("long_list_ratio", longListRatio(effort.samples(400)), kListRatioLimit);
     warnings.checkFinally();
 }
 

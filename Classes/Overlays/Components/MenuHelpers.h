@@ -19,28 +19,6 @@ inline constexpr int kTagSubMenu = kPlaceOnMenu.tag;
 inline constexpr int kZAlert = kPlaceSheet.z;
 inline constexpr int kTagAlert = kPlaceSheet.tag;
 
-/// The click of every button.
-void playClick();
-
-/// Registers `T`'s loader under the class name that the file gives its root, and reads the file with
-/// `owner`. Null when the file cannot be read or its root is no `T`.
-template <class T>
-T* readMenu(const std::string& className, const std::string& file, engine::Ref* owner)
-{
-    engine::LoaderLibrary& library = engine::LoaderLibrary::shared();
-    library.registerLoader(className, engine::LoaderFor<T>::loader());
-    return dynamic_cast<T*>(SceneFileHelper::readNodeGraphFromFile(file, owner, library));
-}
-
-/// Reads a menu and centres it in the window; the caller adds it where it belongs.
-template <class T>
-T* openMenu(const std::string& className, const std::string& file, engine::Ref* owner)
-{
-    T* menu = readMenu<T>(className, file, owner);
-    SceneFileHelper::alignCenter(menu);
-    return menu;
-}
-
 /// Adds `child` to the opener's parent, one z order above the opener, with the sub-menu tag. The opener
 /// hides until the child leaves.
 void addSubMenu(engine::Node* opener, engine::Node* child);

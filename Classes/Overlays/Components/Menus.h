@@ -47,7 +47,7 @@ inline constexpr Place kPlaceCard{20000, 20000};
 inline constexpr Place kPlaceBuildingMenu{1000, 100001};
 /// The town's menu bar on the city HUD (`kTagCityMenuBar`).
 inline constexpr Place kPlaceMenuBar{1, 100};
-/// The splash that tells a stage's result on the campaign HUD.
+/// The splash of a stage's result on the campaign HUD; the battle's result view on its HUD.
 inline constexpr Place kPlaceLevelResult{2, 2};
 
 /// What a menu class declares of itself: its scene file and where it usually goes.

@@ -29,7 +29,7 @@ bool TitleScene::init()
     if (!Scene::init())
         return false;
     engine::LoaderLibrary* library = engine::LoaderLibrary::create();
-    library->registerLoader("TitleLayer", TitleLayerLoader::loader());
+    MenuRegistry::shared().registerLoaders(*library);
     engine::Timelines* timelines = nullptr;
     auto* layer = dynamic_cast<TitleLayer*>(
         SceneFileHelper::readNodeGraphFromFile("title.ccbi", this, *library, &timelines));

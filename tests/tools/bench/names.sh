@@ -17,9 +17,10 @@ for name in city_frame_ratio battle_frame_ratio city_draw_calls battle_draw_call
         result=1
     fi
 done
-# The lists of menus still to come say which menu they wait for in place of a value.
+# The lists of menus still to come say which menu they wait for in place of a value, and one that cannot be
+# measured alone says so.
 for name in roster_list_ratio bag_list_ratio; do
-    count=$(grep -cE "^$name (-?[0-9]+(\.[0-9]+)?|no-[A-Za-z]+-yet) [0-9]+(\.[0-9]+)?$" <<<"$output")
+    count=$(grep -cE "^$name (-?[0-9]+(\.[0-9]+)?|no-[A-Za-z]+-yet|unmeasured) [0-9]+(\.[0-9]+)?$" <<<"$output")
     if [[ $count -ne 1 ]]; then
         echo "\"$name value limit\" comes $count times in: $output"
         result=1

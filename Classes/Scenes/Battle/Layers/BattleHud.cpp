@@ -78,9 +78,7 @@ void BattleHud::onEnter()
 void BattleHud::readSceneFiles()
 {
     LoaderLibrary& library = LoaderLibrary::shared();
-    library.registerLoader("BMMain", LoaderFor<BMMain>::loader());
-    registerListLoaders(library);
-    library.registerLoader("BMResult", LoaderFor<BMResult>::loader());
+    MenuRegistry::shared().registerLoaders(library);
     if (Node* environment = SceneFileHelper::readNodeGraphFromFile("scene_env.ccbi", this, library))
         addChild(environment, kTagEnvironment, kTagEnvironment);
     Timelines* timelines = nullptr;
@@ -219,15 +217,11 @@ void BattleHud::onStopAnimBattleStart(int tag)
 
 void BattleHud::openResultView()
 {
-    LoaderLibrary& library = LoaderLibrary::shared();
-    library.registerLoader("BMResult", LoaderFor<BMResult>::loader());
-    auto* result =
-        dynamic_cast<BMResult*>(SceneFileHelper::readNodeGraphFromFile("b_result.ccbi", this, library));
+    auto* result = readMenu<BMResult>(this);
     // The replay is over: what still floats over the field would stand over the result.
     clearFloatingTexts();
     if (result) {
-        SceneFileHelper::alignCenter(result);
-        addChild(result, kTagResult, kTagResult);
+        showMenu(this, result);
         if (_core)
             result->setResult(_core->record()["base"]["result"]);
     }

@@ -121,24 +121,14 @@ void CityHud::revalidate()
 
 int CityHud::openBuildingMenu(const char* file, Value, bool)
 {
-    if (SceneFileHelper::exists(file)) {
-        engine::Node* menu = SceneFileHelper::readNodeGraphFromFile(file, this, engine::LoaderLibrary::shared());
-        SceneFileHelper::alignCenter(menu);
-        if (menu)
-            addChild(menu, kZCityMenu, kTagCityMenu);
-    }
+    if (SceneFileHelper::exists(file))
+        openMenuFile(this, file, kPlaceMenu);
     return kTagCityMenu;
 }
 
-engine::Node* CityHud::showPopup(const std::string& file, int zOrder, int tag)
+engine::Node* CityHud::showPopup(const std::string& file, Place place)
 {
-    if (!SceneFileHelper::exists(file))
-        return nullptr;
-    engine::Node* node = SceneFileHelper::readNodeGraphFromFile(file, this, engine::LoaderLibrary::shared());
-    SceneFileHelper::alignCenter(node);
-    if (node)
-        addChild(node, zOrder, tag);
-    return node;
+    return SceneFileHelper::exists(file) ? openMenuFile(this, file, place) : nullptr;
 }
 
 void CityHud::popup()
@@ -220,7 +210,7 @@ bool CityHud::popupTutorialIfAvailable()
     if (progress < 0 || progress >= kTutorialFinished)
         return false;
     if (progress == kProgressInStore)
-        return showPopup("menu_store.ccbi", kZStore, kTagStore);
+        return showPopup("menu_store.ccbi", kPlaceOnMenu);
     if (progress == kProgressInCampaign) {
         // The tutorial goes on with the first stage, once the game has the campaign.
         if (!SceneRegistry::has(kSceneLevel))
@@ -237,7 +227,7 @@ bool CityHud::popupTutorialIfAvailable()
 bool CityHud::showTutorialAt(int step)
 {
     engine::logInfo("the tutorial resumes at step {}", step);
-    return showPopup("tutorial.ccbi", kZTutorial, kTagTutorial);
+    return showPopup("tutorial.ccbi", kPlaceTutorial);
 }
 
 void CityHud::requestBoard()
@@ -260,12 +250,9 @@ void CityHud::onRequestBoard(const Reply& reply)
             if (entry["default"].getString() != "1")
                 continue;
             // The entry is set before the board enters, which is when it shows.
-            auto* board = dynamic_cast<Announcement*>(SceneFileHelper::readNodeGraphFromFile(
-                "menu_announcement.ccbi", this, engine::LoaderLibrary::shared()));
-            if (board) {
-                SceneFileHelper::alignCenter(board);
+            if (auto* board = readMenu<Announcement>(this)) {
                 board->setId(entry["id"].getString());
-                addChild(board, kZCityMenu, kTagCityMenu);
+                showMenu(this, board);
             }
             break;
         }

@@ -74,7 +74,7 @@ private:
     /// True when step `step` showed something or is waiting for a reply.
     bool runStep(int step);
     /// Reads a popup of the chain and adds it; null when its file cannot be read.
-    engine::Node* showPopup(const std::string& file, int zOrder = kZCityMenu, int tag = kTagCityMenu);
+    engine::Node* showPopup(const std::string& file, Place place = kPlaceMenu);
     bool showTutorialAt(int step);
     void addMenuBar();
 

@@ -36,6 +36,8 @@
 
 using namespace engine;
 
+DECLARE_MENU(CMLevelMain);
+
 bool CMLevelMain::s_bCloseScrollMenu = true;
 
 namespace {
@@ -334,8 +336,7 @@ void CMLevelMain::tickBroadcast()
 
 void CMLevelMain::openMenuOnMap(Node* menu)
 {
-    if (menu && parent())
-        parent()->addChild(menu, LevelLayer::kZMenu, LevelLayer::kTagMenu);
+    showMenu(parent(), menu, kPlaceMenu);
 }
 
 void CMLevelMain::onButtonLevel()

@@ -4,6 +4,7 @@
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
 #include "Json/Value.h"
+#include "Overlays/Components/Menus.h"
 
 #include <string>
 
@@ -21,6 +22,7 @@ class LevelLayer;
 /// broadcast tickers, the pre-battle dialogue, and the buttons that lead off the map.
 class CMLevelMain : public engine::Layer, public engine::Bindable {
 public:
+    static constexpr MenuSpec kMenu{"hud_level.ccbi", kPlaceOnMenu};
     static CMLevelMain* create() { return engine::make<CMLevelMain>(); }
 
     /// The story of a level starts at this line of its dialogue file.
@@ -82,4 +84,3 @@ private:
     bool _scrollOpen = true;
     bool _newLevels = false;
 };
-using CMLevelMainLoader = engine::LoaderFor<CMLevelMain>;

@@ -222,11 +222,11 @@ void LevelLayer::placeView(LayerPanZoom* map, Vec2 lastStage)
 
 void LevelLayer::addHud()
 {
-    auto* hud = readMenu<CMLevelMain>("CMLevelMain", "hud_level.ccbi", this);
+    auto* hud = readMenuAsLaidOut<CMLevelMain>(this);
     if (!hud)
         return;
     hud->setAnimationManager(Timelines::of(hud));
-    addChild(hud, 1, kTagHud);
+    showMenu(this, hud);
     const Size window = Director::shared().windowSize();
     const std::pair<int, Vec2> corners[] = {
         {1, {0, window.height}},

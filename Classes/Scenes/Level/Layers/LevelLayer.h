@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/NUIHud.h"
 #include "Json/Value.h"
 
@@ -17,8 +18,8 @@ public:
     static constexpr int kTagHud = 1;
     static constexpr int kTagPanZoom = 2;
     /// The menus that the HUD opens lie over the map at this z order and tag.
-    static constexpr int kZMenu = 1000;
-    static constexpr int kTagMenu = 1000;
+    static constexpr int kZMenu = kPlaceMenu.z;
+    static constexpr int kTagMenu = kPlaceMenu.tag;
 
     /// Null when the level's map cannot be built.
     static LevelLayer* createWithID(int level);

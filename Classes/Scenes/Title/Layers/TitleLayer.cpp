@@ -33,6 +33,8 @@
 
 #include <algorithm>
 
+DECLARE_MENU(TitleLayer);
+
 namespace {
 
 constexpr float kButtonFadeSeconds = 0.5f;
@@ -41,9 +43,6 @@ constexpr float kLogoutFadeSeconds = 1;
 constexpr int kTagEffects = 0;
 constexpr int kZEffects = 0;
 /// The title's options sit on the layer itself.
-constexpr int kZOptions = 1;
-constexpr int kTagOptions = 1;
-constexpr int kZLoading = 1;
 
 constexpr const char* kHaloEffect = "fx_halo";
 constexpr float kHaloScale = 10;
@@ -58,22 +57,6 @@ void useTitleEffects()
                                {"spr", JsonBox::Value("anim/fx_halo.sprites")},
                                {"ani", JsonBox::Value("anim/fx_halo.hanims")}};
     effects.member("base").member("base") = JsonBox::Value(JsonBox::Array{JsonBox::Value(halo)});
-}
-
-/// The classes that the scene files of the title and its menus name.
-void registerTitleMenuLoaders()
-{
-    engine::LoaderLibrary& library = engine::LoaderLibrary::shared();
-    registerListLoaders(library);
-    library.registerLoader("LoginLayer", LoginLayerLoader::loader());
-    library.registerLoader("LoginStyleLayer", LoginStyleLayerLoader::loader());
-    library.registerLoader("RegisterLayer", RegisterLayerLoader::loader());
-    library.registerLoader("ServerListLayer", ServerListLayerLoader::loader());
-    library.registerLoader("UpgradeLayer", UpgradeLayerLoader::loader());
-    library.registerLoader("OptionsLayer", OptionsLayerLoader::loader());
-    library.registerLoader("HelpLayer", HelpLayerLoader::loader());
-    library.registerLoader("AboutLayer", AboutLayerLoader::loader());
-    library.registerLoader("VolumnLayer", VolumnLayerLoader::loader());
 }
 
 } // namespace
@@ -139,7 +122,7 @@ void TitleLayer::onEnter()
     sound.playBackgroundMusic("bgm_op", true, false);
     scheduleOnce("opening sound", kOpeningSoundDelay,
                  [] { SndModule::sharedSndModule()->playEffect("sfx_op"); });
-    registerTitleMenuLoaders();
+    MenuRegistry::shared().registerLoaders();
     DatModule::sharedDatModule()->loadStringData();
     onButtonRerouter();
     if (ProtocolDynamic* channel = channelPlugin()) {
@@ -221,37 +204,42 @@ void TitleLayer::playHalo()
 
 void TitleLayer::addLoading()
 {
-    if (!childByTag(kTagLoading))
-        if (LoadingLayer* loading = LoadingLayer::read(this))
-            addChild(loading, kZLoading, kTagLoading);
+    // By identity: a menu's overlay may stand beside it under the same tag.
+    if (!_loading)
+        if (LoadingLayer* loading = LoadingLayer::read(this)) {
+            showMenu(this, loading, {kPlaceOnMenu.z, kPlaceLoading.tag});
+            _loading = loading;
+        }
 }
 
 void TitleLayer::removeLoading()
 {
-    removeChildByTag(kTagLoading);
+    if (engine::Node* loading = _loading.get())
+        loading->removeFromParent();
+    _loading = nullptr;
 }
 
 template <class Menu>
-void TitleLayer::addLoginMenu(const char* className, const char* file)
+void TitleLayer::addLoginMenu()
 {
     engine::Node* stage = scene();
-    Menu* menu = stage ? openMenu<Menu>(className, file, this) : nullptr;
+    Menu* menu = stage ? readMenu<Menu>(this) : nullptr;
     if (!menu) {
         // Without its menu the title would be stuck with its buttons hidden.
         hideMenuLogin();
         return;
     }
-    stage->addChild(menu, kZLoginMenu, kTagLoginMenu);
+    showMenu(stage, menu);
 }
 
 void TitleLayer::showMenuLogin(engine::Node*)
 {
-    addLoginMenu<LoginLayer>("LoginLayer", "menu_login.ccbi");
+    addLoginMenu<LoginLayer>();
 }
 
 void TitleLayer::showMenuLoginStyle(engine::Node*)
 {
-    addLoginMenu<LoginStyleLayer>("LoginStyleLayer", "menu_login_style.ccbi");
+    addLoginMenu<LoginStyleLayer>();
 }
 
 void TitleLayer::hideMenuLogin(engine::Node*)
@@ -294,6 +282,5 @@ void TitleLayer::onOptionClicked()
 {
     playClick();
     hideButtons();
-    if (auto* options = readMenu<OptionsLayer>("OptionsLayer", "cm_options.ccbi", this))
-        addChild(options, kZOptions, kTagOptions);
+    showMenu(this, readMenuAsLaidOut<OptionsLayer>(this));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/ChannelListeners.h"
+#include "Overlays/Components/Menus.h"
 #include "Scenes/Title/LoginWeb.h"
 
 #include "Engine/Scene/Layer.h"
@@ -23,6 +24,7 @@ class ProtocolDynamic;
 /// lead into the login or the title options.
 class TitleLayer : public engine::Layer, public engine::Bindable, public LoginResultListener {
 public:
+    static constexpr MenuSpec kMenu{"title.ccbi", kPlaceOnMenu};
     // Timelines of "title.ccbi".
     static constexpr const char* kTimelineOpening = "Default Timeline";
     static constexpr const char* kTimelineShowMenuLogin = "ShowMenuLogin";
@@ -76,7 +78,7 @@ private:
     void removeLoading();
     void listenTo(ProtocolDynamic* plugin);
     template <class Menu>
-    void addLoginMenu(const char* className, const char* file);
+    void addLoginMenu();
     /// Null once the layer has left its scene; a late reply then changes nothing on screen.
     engine::Node* scene() const;
 
@@ -100,7 +102,7 @@ private:
     engine::RefPtr<engine::Sprite> m_pSpriteBg;
     engine::RefPtr<engine::Timelines> mAnimationManager;
     engine::RefPtr<NUIEffectsView> _effects;
+    engine::WeakPtr<engine::Node> _loading;
     /// Each plugin whose login results this layer hears, so that it can let go of them when it dies.
     std::vector<ProtocolDynamic*> _listenedPlugins;
 };
-using TitleLayerLoader = engine::LoaderFor<TitleLayer>;

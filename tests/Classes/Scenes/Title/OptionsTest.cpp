@@ -39,9 +39,7 @@ protected:
         writeFile("json/stringlist.json", kStrings);
         writeFile("sound/sfx_click.wav", "");
         DatModule::sharedDatModule()->loadStringData();
-        library->registerLoader("HelpLayer", HelpLayerLoader::loader());
-        library->registerLoader("VolumnLayer", VolumnLayerLoader::loader());
-        registerListLoaders(*library);
+        MenuRegistry::shared().registerLoaders(*library);
     }
 
     ~OptionsTest() override

@@ -145,11 +145,9 @@ protected:
     }
 
     template <class T>
-    T* open(const char* className, const char* file)
+    T* open()
     {
-        T* menu = openMenu<T>(className, file, nullptr);
-        scene()->addChild(menu, 1000, 1000);
-        return menu;
+        return openMenu<T>(scene(), kPlaceMenu);
     }
 
     static void fill(engine::Node& menu, const std::vector<std::string>& texts)
@@ -176,7 +174,7 @@ TEST_F(OptionsTest, TheBindingChecksThePasswordFirstThenTheAddressThenTheConfirm
         {{"a@b.jp", "katana77", "katana77x"}, "passwords differ"},
     };
     for (const auto& check : cases) {
-        auto* menu = open<CMOptions>("CMOptions", "menu_options.ccbi");
+        auto* menu = open<CMOptions>();
         fill(*menu, check.fields);
         tap({600, 200});
         EXPECT_EQ(alertText(*scene()), check.text) << check.fields[0] << " " << check.fields[1];
@@ -188,7 +186,7 @@ TEST_F(OptionsTest, ABindingThatSucceedsAfterTheMenuClosedIsStillKept)
 {
     engine::Settings::shared().setBool("rememberPass", false);
     engine::CredentialStore::shared().write("password", "stale");
-    auto* menu = open<CMOptions>("CMOptions", "menu_options.ccbi");
+    auto* menu = open<CMOptions>();
     fill(*menu, {"Ronin@Kawa.jp", "katana77", "katana77"});
     tap({600, 200});
     menu->removeFromParent();
@@ -205,7 +203,7 @@ TEST_F(OptionsTest, ABindingThatSucceedsAfterTheMenuClosedIsStillKept)
 TEST_F(OptionsTest, ARememberedPasswordGoesOnlyToTheCredentialStore)
 {
     engine::Settings::shared().setBool("rememberPass", true);
-    auto* menu = open<CMOptions>("CMOptions", "menu_options.ccbi");
+    auto* menu = open<CMOptions>();
     fill(*menu, {"ronin@kawa.jp", "katana77", "katana77"});
     tap({600, 200});
     settle();
@@ -230,7 +228,7 @@ TEST_F(OptionsTest, EachVerificationReplyHasItsText)
     };
     for (const auto& reply : cases) {
         store._loginData.member("data").member("player_data").member("uid") = reply.uid;
-        auto* form = open<PlayerInfoComLayer>("PlayerInfoComLayer", "menu_user_info.ccbi");
+        auto* form = open<PlayerInfoComLayer>();
         fill(*form, {reply.email});
         tap({600, 200});
         settle();
@@ -242,7 +240,7 @@ TEST_F(OptionsTest, EachVerificationReplyHasItsText)
 
 TEST_F(OptionsTest, TheLinkIsFoundWhereItShowsWhereverTheFormStands)
 {
-    auto* form = open<PlayerInfoComLayer>("PlayerInfoComLayer", "menu_user_info.ccbi");
+    auto* form = open<PlayerInfoComLayer>();
     // As in a wide window, and moved up for the keyboard.
     form->setPosition({213, 128});
     const engine::Vec2 shown = engine::Vec2{213, 128} + engine::Vec2{200, 100} + engine::Vec2{200, 30};

@@ -28,6 +28,8 @@
 using JsonBox::Value;
 using namespace engine;
 
+DECLARE_MENU(BMMain);
+
 namespace {
 
 constexpr Color kSkipOff{255, 255, 255};

@@ -4,6 +4,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Json/Value.h"
+#include "Overlays/Components/Menus.h"
 
 #include <string>
 
@@ -20,6 +21,7 @@ class Timelines;
 /// the replay for one skip item (free for a replay of a stored fight).
 class BMMain : public engine::Layer, public engine::Bindable {
 public:
+    static constexpr MenuSpec kMenu{"hud_b.ccbi", kPlaceOnMenu};
     /// Tags of the bar's groups, from its root.
     enum Group {
         kGroupTopLeft = 1,

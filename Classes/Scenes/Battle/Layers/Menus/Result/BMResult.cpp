@@ -21,6 +21,8 @@ using JsonBox::Value;
 using namespace engine;
 using namespace BattleRecord;
 
+DECLARE_MENU(BMResult);
+
 namespace {
 
 constexpr const char* kSheet = "ui/programmable_battle.plist";

@@ -4,6 +4,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Json/Value.h"
+#include "Overlays/Components/Menus.h"
 
 #include <optional>
 #include <utility>
@@ -19,6 +20,7 @@ class Sprite;
 /// the way on to the scene that the battle's type belongs to.
 class BMResult : public engine::Layer, public engine::Bindable {
 public:
+    static constexpr MenuSpec kMenu{"b_result.ccbi", kPlaceLevelResult};
     static BMResult* create() { return engine::make<BMResult>(); }
 
     /// The scene id and parameter that the OK button switches to for a battle type; none for a type

@@ -205,7 +205,8 @@ void CMBuilding::onButtonInfoImpl(engine::Node*)
 {
     playClick();
     engine::Node* hud = parent();
-    const std::string file = fileNameForId("menu_", buildingId(), ".ccbi");
+    const std::string id = buildingId();
+    const std::string file = id.empty() ? std::string() : fileNameForId("menu_", id, ".ccbi");
     if (!hud || file.empty() || !SceneFileHelper::exists(file))
         return;
     // Removing itself below must not end the menu before this call does.

@@ -106,7 +106,7 @@ private:
 
     // Buttons.
     bool dragged() const;
-    void openOnHud(const std::string& file, int zOrder, int tag);
+    void openOnHud(const std::string& file, Place place);
     void openBuildingMenu(const char* file);
     /// A press on one of the drawer's seals, which opens a building's menu.
     void openFromDrawer(const char* file);

@@ -48,15 +48,10 @@ bool CMMain::dragged() const
     return m_pHPages->isMoved();
 }
 
-void CMMain::openOnHud(const std::string& file, int zOrder, int tag)
+void CMMain::openOnHud(const std::string& file, Place place)
 {
-    Node* hud = parent();
-    if (!hud || !SceneFileHelper::exists(file))
-        return;
-    Node* menu = SceneFileHelper::readNodeGraphFromFile(file, this, LoaderLibrary::shared());
-    SceneFileHelper::alignCenter(menu);
-    if (menu)
-        hud->addChild(menu, zOrder, tag);
+    if (Node* hud = parent(); hud && SceneFileHelper::exists(file))
+        openMenuFile(hud, file, place, this);
 }
 
 void CMMain::openBuildingMenu(const char* file)
@@ -108,7 +103,7 @@ void CMMain::onButtonFormation()
     if (dragged())
         return;
     playClick();
-    openOnHud("menu_form.ccbi", CityHud::kZCityMenu, CityHud::kTagCityMenu);
+    openOnHud("menu_form.ccbi", kPlaceMenu);
 }
 
 void CMMain::onButtonLab()
@@ -116,7 +111,7 @@ void CMMain::onButtonLab()
     if (dragged())
         return;
     playClick();
-    openOnHud("menu_achievement.ccbi", CityHud::kZCityMenu, CityHud::kTagCityMenu);
+    openOnHud("menu_achievement.ccbi", kPlaceMenu);
 }
 
 void CMMain::onButtonStore()
@@ -160,7 +155,7 @@ void CMMain::onButtonIllustration()
     if (!m_pButtonIllustration->isVisible())
         return;
     playClick();
-    openOnHud("menu_leaderboard.ccbi", CityHud::kZStore, CityHud::kTagStore);
+    openOnHud("menu_leaderboard.ccbi", kPlaceOnMenu);
     m_pRankNew->setVisible(false);
 }
 
@@ -181,17 +176,17 @@ void CMMain::onButtonInfo()
 
 void CMMain::onButtonAnnouncement()
 {
-    openOnHud("menu_announcement.ccbi", CityHud::kZCityMenu, CityHud::kTagCityMenu);
+    openOnHud("menu_announcement.ccbi", kPlaceMenu);
 }
 
 void CMMain::onButtonPushReward()
 {
-    openOnHud("menu_feedback_reward.ccbi", CityHud::kZCityMenu, CityHud::kTagCityMenu);
+    openOnHud("menu_feedback_reward.ccbi", kPlaceMenu);
 }
 
 void CMMain::onButtonFirstPurchase()
 {
-    openOnHud("menu_first_purchase.ccbi", CityHud::kZCityMenu, CityHud::kTagCityMenu);
+    openOnHud("menu_first_purchase.ccbi", kPlaceMenu);
 }
 
 void CMMain::onButtonScale()

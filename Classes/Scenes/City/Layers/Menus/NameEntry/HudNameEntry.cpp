@@ -91,11 +91,10 @@ void HudNameEntry::onResultSetUserName(const Reply& reply)
     if (!reply.succeeded())
         return alertName(NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_081")));
     // The field may have been changed while the name was out; the server took the one sent.
-    DatModule::sharedDatModule()->_userDataServer.member("user").member("username") = sent;
-    const engine::RefPtr<HudNameEntry> keep(this);
+    playerState().member("user").member("username") = sent;
     continueCityChain(parent());
     showNameOnCityMenuBar(parent());
-    removeFromParent();
+    closeMenu(this, false);
 }
 
 void HudNameEntry::alertName(const std::string& text)

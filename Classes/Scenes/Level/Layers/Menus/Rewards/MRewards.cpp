@@ -127,7 +127,7 @@ void MRewards::addCopies(int from, int to, int drops)
 {
     for (int copy = from; copy < to; ++copy) {
         for (int i = 0; i < drops; ++i) {
-            Node* cell = readMenu<Node>("", "menu_rewards_item.ccbi", _rewardsList.get());
+            Node* cell = readMenuFileAsLaidOut("menu_rewards_item.ccbi", _rewardsList.get());
             if (!cell)
                 continue;
             cell->setTag(i + copy * drops);

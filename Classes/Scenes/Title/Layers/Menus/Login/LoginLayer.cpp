@@ -14,6 +14,8 @@
 #include "Overlays/Components/NUIAlertView.h"
 #include "Scenes/Title/Layers/Menus/Login/RegisterLayer.h"
 
+DECLARE_MENU(LoginLayer);
+
 namespace {
 
 constexpr int kResetMailSent = 10004;
@@ -181,8 +183,7 @@ void LoginLayer::onHttpCheckVisitorCompleted(const LoginWeb::Reply& reply)
     DatModule::sharedDatModule()->_visitorData = reply.body;
     showFields(false);
     engine::Node* scene = titleSceneOf(this);
-    if (auto* registration = openMenu<RegisterLayer>("RegisterLayer", "menu_register.ccbi", this))
-        scene->addChild(registration, kZRegisterMenu, kTagRegisterMenu);
+    showMenu(scene, readMenu<RegisterLayer>(this));
     removeFromParent();
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/TextFields.h"
 #include "Scenes/Title/Layers/Menus/Login/LoginMenus.h"
 #include "Scenes/Title/LoginWeb.h"
@@ -18,6 +19,7 @@ class Sprite;
 /// the password reset.
 class LoginLayer : public engine::Layer, public engine::Bindable, public ShiftingFieldsDelegate {
 public:
+    static constexpr MenuSpec kMenu{"menu_login.ccbi", kPlaceOnMenu};
     static LoginLayer* create() { return engine::make<LoginLayer>(); }
 
     /// Settings: the account name of the last login, and whether its password is remembered.
@@ -65,4 +67,3 @@ private:
     LoadingCover _loading;
     bool _remember = true;
 };
-using LoginLayerLoader = engine::LoaderFor<LoginLayer>;

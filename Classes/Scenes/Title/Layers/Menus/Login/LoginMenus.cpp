@@ -76,10 +76,7 @@ void closeToTitle(engine::Node* menu)
 
 LoginLayer* openLoginMenu(engine::Node* scene)
 {
-    auto* login = openMenu<LoginLayer>("LoginLayer", "menu_login.ccbi", scene);
-    if (login)
-        scene->addChild(login, kZLoginMenu, kTagLoginMenu);
-    return login;
+    return openMenu<LoginLayer>(scene);
 }
 
 namespace {

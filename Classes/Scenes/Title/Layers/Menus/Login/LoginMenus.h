@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Node.h"
+#include "Overlays/Components/Menus.h"
 
 #include <string>
 
@@ -10,8 +11,8 @@
 /// The title layer is the title scene's child with this tag.
 inline constexpr int kTagTitleLayer = 0;
 /// The login and login-style menus.
-inline constexpr int kZLoginMenu = 1;
-inline constexpr int kTagLoginMenu = 1;
+inline constexpr int kZLoginMenu = kPlaceOnMenu.z;
+inline constexpr int kTagLoginMenu = kPlaceOnMenu.tag;
 /// The server list when an optional-upgrade notice shows over it.
 inline constexpr int kZServerListUnderNotice = 2;
 inline constexpr int kTagServerListUnderNotice = 2;
@@ -22,8 +23,8 @@ inline constexpr int kTagForgotQuestion = 126;
 /// Every alert that a login menu leaves on the title scene.
 inline constexpr int kZTitleAlert = 127;
 inline constexpr int kTagTitleAlert = 127;
-inline constexpr int kZLoadingOverlay = 128;
-inline constexpr int kTagLoadingOverlay = 128;
+inline constexpr int kZLoadingOverlay = kPlaceLoading.z;
+inline constexpr int kTagLoadingOverlay = kPlaceLoading.tag;
 
 /// The scene that the menu shows on; the running scene once the menu has closed.
 engine::Node* titleSceneOf(engine::Node* menu);

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+DECLARE_MENU(LoginStyleLayer);
+
 namespace {
 
 constexpr const char* kQihooPlugin = "DynamicQihooPay";

@@ -4,6 +4,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
 #include "Scenes/Title/Layers/Menus/Login/LoginMenus.h"
 #include "Scenes/Title/LoginWeb.h"
 
@@ -19,6 +20,7 @@ class MenuItemImage;
 /// The ways in: a visitor player of this device, an account, or a channel's own login.
 class LoginStyleLayer : public engine::Layer, public engine::Bindable, public LoginResultListener {
 public:
+    static constexpr MenuSpec kMenu{"menu_login_style.ccbi", kPlaceOnMenu};
     static LoginStyleLayer* create() { return engine::make<LoginStyleLayer>(); }
     ~LoginStyleLayer() override;
 
@@ -51,4 +53,3 @@ private:
     /// Each plugin that this menu listens to, so that it can stop listening when it goes.
     std::vector<ProtocolDynamic*> _listenedTo;
 };
-using LoginStyleLayerLoader = engine::LoaderFor<LoginStyleLayer>;

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+DECLARE_MENU(RegisterLayer);
+
 namespace {
 
 /// The device has a visitor player that an account may take over.

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/TextFields.h"
 #include "Scenes/Title/Layers/Menus/Login/LoginMenus.h"
 #include "Scenes/Title/LoginWeb.h"
@@ -16,6 +17,7 @@ class MenuItemImage;
 /// Makes an account from an address and a password, and offers to bind the device's visitor player to it.
 class RegisterLayer : public engine::Layer, public engine::Bindable, public ShiftingFieldsDelegate {
 public:
+    static constexpr MenuSpec kMenu{"menu_register.ccbi", {kZRegisterMenu, kTagRegisterMenu}};
     static RegisterLayer* create() { return engine::make<RegisterLayer>(); }
 
     void sendRegisterRequest(bool bind);
@@ -54,4 +56,3 @@ private:
     engine::RefPtr<YKNativeTextField> _fieldConfirm;
     LoadingCover _loading;
 };
-using RegisterLayerLoader = engine::LoaderFor<RegisterLayer>;

@@ -2,6 +2,8 @@
 
 #include "Scenes/Title/Layers/Menus/Options/StillList.h"
 
+DECLARE_MENU(AboutLayer);
+
 void AboutLayer::bind(engine::Binder& file)
 {
     file.member("m_pVList", m_pVList);

@@ -3,12 +3,14 @@
 #include "Engine/Scene/Node.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
 
 class YKVList;
 
 /// Who made the game, as its scene file tells it.
 class AboutLayer : public engine::Node, public engine::Bindable {
 public:
+    static constexpr MenuSpec kMenu{"cm_about.ccbi", kPlaceOnMenu};
     static AboutLayer* create() { return engine::make<AboutLayer>(); }
 
 private:
@@ -17,4 +19,3 @@ private:
 
     engine::RefPtr<YKVList> m_pVList;
 };
-using AboutLayerLoader = engine::LoaderFor<AboutLayer>;

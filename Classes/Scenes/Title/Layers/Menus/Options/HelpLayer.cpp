@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <string>
 
+DECLARE_MENU(HelpLayer);
+
 namespace {
 
 /// The group of a page is numbered by its thousands.

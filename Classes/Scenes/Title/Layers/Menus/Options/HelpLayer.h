@@ -3,6 +3,7 @@
 #include "Engine/Scene/Node.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
 
 #include <array>
 #include <optional>
@@ -18,6 +19,7 @@ class YKVList;
 /// last page of the last.
 class HelpLayer : public engine::Node, public engine::Bindable {
 public:
+    static constexpr MenuSpec kMenu{"cm_help.ccbi", kPlaceOnMenu};
     /// The first page of each group, in the order in which they are read.
     static constexpr std::array<int, 10> s_ids{2003001, 2005001, 2002001, 2004001, 2007001,
                                                2006001, 3001001, 3003001, 3002001, 4001001};
@@ -51,4 +53,3 @@ private:
     engine::RefPtr<engine::Sprite> m_pSpriteIllustration;
     int _id = s_ids.front();
 };
-using HelpLayerLoader = engine::LoaderFor<HelpLayer>;

@@ -9,6 +9,8 @@
 #include "Scenes/Title/Layers/Menus/Options/VolumnLayer.h"
 #include "Scenes/Title/Layers/TitleLayer.h"
 
+DECLARE_MENU(OptionsLayer);
+
 void OptionsLayer::bind(engine::Binder& file)
 {
     file.button("onButtonOption", &OptionsLayer::onButtonOption);
@@ -19,26 +21,26 @@ void OptionsLayer::bind(engine::Binder& file)
 }
 
 template <class Page>
-void OptionsLayer::openPage(const char* className, const char* file)
+void OptionsLayer::openPage()
 {
     playClick();
-    if (Page* page = readMenu<Page>(className, file, this))
+    if (Page* page = readMenuAsLaidOut<Page>(this))
         addSubMenu(this, page);
 }
 
 void OptionsLayer::onButtonOption()
 {
-    openPage<VolumnLayer>("VolumnLayer", "cm_volumn.ccbi");
+    openPage<VolumnLayer>();
 }
 
 void OptionsLayer::onButtonHelp()
 {
-    openPage<HelpLayer>("HelpLayer", "cm_help.ccbi");
+    openPage<HelpLayer>();
 }
 
 void OptionsLayer::onButtonAbout()
 {
-    openPage<AboutLayer>("AboutLayer", "cm_about.ccbi");
+    openPage<AboutLayer>();
 }
 
 void OptionsLayer::onButtonOtherGame()

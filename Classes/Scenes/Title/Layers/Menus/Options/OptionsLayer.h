@@ -3,10 +3,12 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
 
 /// The title's options: the volumes, the illustrated help, the about page and a link to more games.
 class OptionsLayer : public engine::Layer, public engine::Bindable {
 public:
+    static constexpr MenuSpec kMenu{"cm_options.ccbi", kPlaceOnMenu};
     static OptionsLayer* create() { return engine::make<OptionsLayer>(); }
 
 private:
@@ -18,6 +20,5 @@ private:
     void onButtonClose();
     /// Reads a page of the options and lays it over them, on their parent.
     template <class Page>
-    void openPage(const char* className, const char* file);
+    void openPage();
 };
-using OptionsLayerLoader = engine::LoaderFor<OptionsLayer>;

@@ -8,6 +8,8 @@
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Services/Settings.h"
 
+DECLARE_MENU(VolumnLayer);
+
 namespace {
 
 constexpr const char* kSheet = "ui/programmable.plist";

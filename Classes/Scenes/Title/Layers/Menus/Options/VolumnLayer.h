@@ -3,6 +3,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
 
 namespace engine {
 class Slider;
@@ -12,6 +13,7 @@ class Sprite;
 /// The volumes of music and effects, heard at once and kept when the page closes.
 class VolumnLayer : public engine::Layer, public engine::Bindable {
 public:
+    static constexpr MenuSpec kMenu{"cm_volumn.ccbi", kPlaceOnMenu};
     static VolumnLayer* create() { return engine::make<VolumnLayer>(); }
 
 private:
@@ -27,4 +29,3 @@ private:
     engine::RefPtr<engine::Slider> _sliderMusic;
     engine::RefPtr<engine::Slider> _sliderSound;
 };
-using VolumnLayerLoader = engine::LoaderFor<VolumnLayer>;

@@ -25,6 +25,8 @@
 
 #include <cstdlib>
 
+DECLARE_MENU(ServerListLayer);
+
 namespace {
 
 constexpr int kCellsPerRow = 3;
@@ -62,8 +64,7 @@ std::string gameServerLoginBody(const JsonBox::Value& entry)
 
 ServerListLayer* ServerListLayer::open(engine::Ref* owner)
 {
-    registerListLoaders(engine::LoaderLibrary::shared());
-    return openMenu<ServerListLayer>("ServerListLayer", "menu_server_list.ccbi", owner);
+    return readMenu<ServerListLayer>(owner);
 }
 
 std::string ServerListLayer::parseServerName(const std::string& text)
@@ -204,7 +205,6 @@ void ServerListLayer::enterUpdater(const JsonBox::Value& reply)
     engine::Settings::shared().setInt(kLastServerSetting,
                                       gameServers()[std::size_t(store._serverIndex)]["server_id"].getInt());
     engine::Node* scene = parent();
-    if (auto* updater = openMenu<UpgradeLayer>("UpgradeLayer", "menu_upgrade.ccbi", this))
-        scene->addChild(updater, kZLoginMenu, kTagLoginMenu);
+    showMenu(scene, readMenu<UpgradeLayer>(this));
     removeFromParent();
 }

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
 #include "Scenes/Title/Layers/Menus/Login/LoginMenus.h"
 #include "Json/Value.h"
 
@@ -21,6 +22,7 @@ struct Reply;
 /// top. Picking one logs into it and opens the updater.
 class ServerListLayer : public engine::Layer, public engine::Bindable {
 public:
+    static constexpr MenuSpec kMenu{"menu_server_list.ccbi", kPlaceOnMenu};
     static ServerListLayer* create() { return engine::make<ServerListLayer>(); }
 
     /// The stored "server_id" of the last server logged into; -1 for none.
@@ -51,4 +53,3 @@ private:
     engine::RefPtr<engine::Sprite> m_pSpriteBg;
     LoadingCover _loading;
 };
-using ServerListLayerLoader = engine::LoaderFor<ServerListLayer>;

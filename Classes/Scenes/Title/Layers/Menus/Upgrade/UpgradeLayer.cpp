@@ -26,6 +26,8 @@
 
 using namespace update_folder;
 
+DECLARE_MENU(UpgradeLayer);
+
 namespace {
 
 constexpr float kProgressInterval = 0.03333f;

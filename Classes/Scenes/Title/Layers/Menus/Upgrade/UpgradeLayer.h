@@ -3,6 +3,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
 #include "Scenes/Title/Layers/Menus/Upgrade/ResourceList.h"
 
 #include <cstdint>
@@ -22,6 +23,7 @@ struct HttpResponse;
 /// and enters the town. A bar, the file in transfer and a tip keep the player company.
 class UpgradeLayer : public engine::Layer, public engine::Bindable {
 public:
+    static constexpr MenuSpec kMenu{"menu_upgrade.ccbi", kPlaceOnMenu};
     static UpgradeLayer* create() { return engine::make<UpgradeLayer>(); }
 
     /// The list whose files are in place, and the one that is being brought in, in the writable folder.
@@ -83,4 +85,3 @@ private:
     bool _reportsMissing = true;
     bool _finished = false;
 };
-using UpgradeLayerLoader = engine::LoaderFor<UpgradeLayer>;
