@@ -27,7 +27,7 @@ server.arrange("instance.attack", "instance_attack_list.1.team_info.101",
 server.arrange("instance.attack", "user.gold", "300")
 tap("出征")
 wait_for("NUIAlertView", 5)
-assert(find("完") and find("需"), "the alert offers another try for gold")
+assert(find("完") and (find("需") or find("需要")), "the alert offers another try for gold")
 wait(0.3)
 shot("costs-gold-offer")
 assert(state("user.energy") == 10 and state("user.gold") == 300, "an offer takes nothing yet")
