@@ -2,6 +2,7 @@
 // and a meal of energy is eaten at once rather than carried in the bag.
 
 #include "server/Handlers.h"
+#include "server/Sums.h"
 #include "server/Tables.h"
 #include "server/modules/StoreTables.h"
 
@@ -87,7 +88,7 @@ Reply buyNormal(const StoreTables& tables, const Handler& pay, Request& request)
             break;
         }
     Value& user = request.state.member("user");
-    user.member("energy") = user["energy"].getInt() + energy;
+    user.member("energy") = sum(user["energy"].getInt(), energy);
     return reply;
 }
 

@@ -1,5 +1,7 @@
 #include "server/modules/StoreTables.h"
 
+#include "server/Sums.h"
+
 #include <fmt/core.h>
 
 #include <cstdlib>
@@ -53,7 +55,7 @@ void addItem(JsonBox::Value& items, const std::string& iid, int num)
 {
     for (const auto& [key, stack] : items.getObject())
         if (stack["iid"].getString() == iid) {
-            items.member(key).member("num") = stack["num"].getInt() + num;
+            items.member(key).member("num") = sum(stack["num"].getInt(), num);
             return;
         }
     items.member(freshRecordKey(items, "3c", items.size() + 1)) =
