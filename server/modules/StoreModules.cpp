@@ -1,6 +1,8 @@
 #include "server/modules/StoreTables.h"
 #include "server/Sums.h"
 
+#include "server/Sums.h"
+
 #include <fmt/core.h>
 
 #include <cstdlib>

@@ -111,6 +111,47 @@ TEST_F(HostileClientTest, ADownloadGivesOneRangeAndRefusesMany)
     EXPECT_EQ(many->body.find('0'), std::string::npos);
 }
 
+TEST_F(HostileClientTest, TheFilesAreServedWhileABatchRuns)
+{
+    const std::filesystem::path package = _folder / "package";
+    std::filesystem::create_directories(package / "download");
+    std::ofstream(package / "hot_update_file.json") << R"({"version":1,"data":[{"path":"a.txt","md5":"x"}]})";
+    std::ofstream(package / "download" / "a.txt") << "0123456789";
+    server::PracticeServer::Config withFiles = config();
+    withFiles.databasePath = (_folder / "files.sqlite").string();
+    withFiles.packageDirectory = package.string();
+    server::PracticeServer files(withFiles);
+    // A request that holds its batch until the files have been fetched, or for some seconds at most.
+    std::atomic<bool> running = false;
+    std::atomic<bool> fetched = false;
+    files.addHandler("test.stall", [&](server::Request&) {
+        running = true;
+        for (int wait = 0; wait < 300 && !fetched; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return server::Reply::ok();
+    });
+    files.addPlayer(kUid);
+    _sid = files.openSession(kUid);
+    useServerAt(files.url());
+    std::thread batch([&] { ask(json(R"([["test.stall"]])")); });
+    while (!running)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+    std::string base = files.url();
+    base.pop_back();
+    httplib::Client client(base);
+    const auto started = std::chrono::steady_clock::now();
+    const auto list = client.Get("/hot_update_file.json");
+    const auto file = client.Get("/download/a.txt");
+    const auto took = std::chrono::steady_clock::now() - started;
+    fetched = true;
+    batch.join();
+    ASSERT_TRUE(list && file);
+    EXPECT_EQ(list->status, 200);
+    EXPECT_EQ(file->body, "0123456789");
+    EXPECT_LT(took, std::chrono::seconds(1)) << "the files waited for the batch";
+}
+
 namespace {
 
 constexpr int kStaleBatch = 1005;

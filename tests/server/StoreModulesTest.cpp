@@ -1,5 +1,6 @@
 #include "server/Chance.h"
 #include "server/Handlers.h"
+#include "server/Sums.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,34 @@ TEST_F(StoreModulesTest, TheMarketTakesTheSoulsFromEveryPageAndBringsTheGoods)
     ASSERT_EQ(code(send("shop.market_exchange", {"201"})), 0);
     EXPECT_EQ(_state["samuri"].size(), 2u);
     EXPECT_EQ(code(send("shop.market_exchange", {"9"})), 1115);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StoreModulesTest, GoodsOrEnergyBeyondWhatTheirCountersHoldAreRefused)
+{
+    // A stack as large as its counter holds, and two ways of bringing one more onto it.
+    _state.member("item").member("3c0000000000000000000001").member("num") = 2147483647;
+    _state.member("tmp_backpack") = Value::parse(R"({"7t0000000000000000000001": {"iid": "601001", "num": 1, "lv": 1}})");
+    _state.member("city").member("market").member("base") = Value::parse(R"({
+        "general": {"goods": [{"id": 1, "exchange": {"601001": 1}, "cost": {"800001": 5}}], "user": {"800001": 7}}})");
+    EXPECT_THROW(send("tmpbackpack.get", {Value(JsonBox::Object{{"0", "7t0000000000000000000001"}})}),
+                 server::SumOverflow);
+    EXPECT_THROW(send("shop.market_exchange", {"1"}), server::SumOverflow);
+
+    // A ration, eaten as it is bought, for a lord whose energy is as high as it can be.
+    server::Handlers shop;
+    shop.add("shop.buy_normal", [](server::Request&) { return server::Reply::ok(); });
+    server::addStoreModules(shop, [](const std::string& path) {
+        return path == "json/item_base.json"
+                   ? Value::parse(R"({"base": {"base": [{"id": "606001", "type": "6", "use": {"energy": "10"}}]}})")
+                   : Value();
+    });
+    _state.member("user").member("energy") = 2147483647;
+    server::Request request{"10001", {"1012"}, _state, 1744000000, _chance};
+    EXPECT_THROW((*shop.find("shop.buy_normal"))(request), server::SumOverflow);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "Overlays/Components/CooldownClear.h"
 #include "Scenes/City/Layers/Menus/Building/BuildingRules.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace buildings;
 
@@ -45,4 +48,32 @@ TEST(BuildingRules, CollectionsWithABonusRoundUpAndClearingPaysFiveForEveryFiveM
     const std::pair<std::int64_t, std::int64_t> prices[] = {{1, 5}, {299, 5}, {300, 10}, {599, 10}, {1800, 35}, {3600, 65}};
     for (const auto& [seconds, gold] : prices)
         EXPECT_EQ(cooldownClearPrice(seconds), gold) << seconds;
+}
+
+TEST(BuildingRules, ATimeFarOffIsFarAheadOrLongPastAndNeverOverflows)
+{
+    constexpr std::int64_t kFar = 2147483647;
+    constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t now = 1744000000;
+    const std::pair<std::int64_t, std::int64_t> untils[] = {
+        {now + 90, 90}, {now - 90, -90}, {kLeast, -kFar}, {kMost, kFar}, {now + kFar + 1, kFar}};
+    for (const auto& [at, until] : untils)
+        EXPECT_EQ(secondsUntil(at, now), until) << at;
+}
+
+/// The forge reads the game's store, which lives and dies with the engine.
+class ForgeTimes : public EngineTest {};
+
+TEST_F(ForgeTimes, ACooldownEndingBeyondWhatATimeHoldsIsFarAheadOrLongPast)
+{
+    constexpr std::int64_t kFar = 2147483647;
+    constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    const JsonBox::Value forges[] = {JsonBox::Object{{"last_forge_time", kMost}, {"cumulative_time", kMost}},
+                                     JsonBox::Object{{"last_forge_time", kLeast}, {"cumulative_time", kLeast}}};
+    EXPECT_EQ(forgeRemaining(forges[0]), kFar);
+    EXPECT_EQ(forgeRemaining(forges[1]), -kFar);
+    EXPECT_TRUE(forgeLocked(forges[0]));
+    EXPECT_FALSE(forgeLocked(forges[1]));
 }

@@ -10,6 +10,8 @@
 #include "Scenes/City/Layers/Menus/Main/CMMain.h"
 #include "UIExt/YKHPages.h"
 
+#include <limits>
+
 using JsonBox::Value;
 
 namespace {
@@ -177,6 +179,16 @@ TEST_F(CMMainTest, ALongBroadcastScrollsInItsClipAndComesBack)
     runFor(60);
     EXPECT_FALSE(ticker->isVisible());
     EXPECT_TRUE(ticker->childByTag<engine::Label>(CMMain::kTagTickerText));
+}
+
+TEST_F(CMMainTest, AServerBroadcastThatEndedBeforeAllTimeIsOver)
+{
+    data._backendBroadcast = Value(JsonBox::Object{{"message", "春日祭开始了"}, {"rate", 1},
+                                                   {"end_time", std::numeric_limits<std::int64_t>::min()}});
+    enterCity();
+    runFor(3.1f);
+    EXPECT_FALSE(member<engine::Node>("m_pNodeBoardcast")->isVisible());
+    data._backendBroadcast = Value();
 }
 
 TEST_F(CMMainTest, ThePurchaseButtonsCashLeavesTheOtherButtonsInPlace)

@@ -52,7 +52,8 @@ void CMBlacksmith::revalidate()
         m_pMenuItemFamilyMark->setEnabled(player()["city"]["hq"]["lv"].getInt() >= kFamilyMarkLevel);
     refreshUpgradeBlock();
     // By the device's clock alone, as the menu always has shown it.
-    const std::int64_t left = cityEntry()["estimated"].getInt64() - engine::Clock::shared().now();
+    const std::int64_t left =
+        buildings::secondsUntil(cityEntry()["estimated"].getInt64(), std::int64_t(engine::Clock::shared().now()));
     m_pLabelCooldown->setText(DatModuleUtil::getTimeString(double(std::max<std::int64_t>(left, 0))));
     showForgeCooldown();
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace buildings {
@@ -36,9 +37,22 @@ int withBonus(int base, float bonus)
     return int(std::ceil(float(base) * (bonus + 100) / 100));
 }
 
+std::int64_t secondsUntil(std::int64_t at, std::int64_t now)
+{
+    constexpr std::int64_t kFarOff = std::numeric_limits<int>::max();
+    std::int64_t until = 0;
+    if (__builtin_sub_overflow(at, now, &until))
+        return at < 0 ? -kFarOff : kFarOff;
+    return std::clamp(until, -kFarOff, kFarOff);
+}
+
 std::int64_t forgeRemaining(const JsonBox::Value& blacksmith)
 {
-    const std::int64_t ends = blacksmith["last_forge_time"].getInt64() + blacksmith["cumulative_time"].getInt64();
+    // Times of the state can be anything: an end beyond what a time can hold lies far off either way.
+    const std::int64_t cumulative = blacksmith["cumulative_time"].getInt64();
+    std::int64_t ends = 0;
+    if (__builtin_add_overflow(blacksmith["last_forge_time"].getInt64(), cumulative, &ends))
+        ends = cumulative < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
     return -std::int64_t(DatModuleUtil::getTimeDiffBetweenNowAndServerTime(long(ends)));
 }
 

@@ -26,6 +26,9 @@ int withBonus(int base, float bonus);
 /// The coin forge locks once this much cooldown has gathered while it still runs.
 inline constexpr std::int64_t kForgeLockSeconds = 1800;
 
+/// The seconds from `now` until `at`, negative once it has passed; a time too far off either way gives
+/// ±(2³¹ − 1), as the server's times do.
+std::int64_t secondsUntil(std::int64_t at, std::int64_t now);
 /// The seconds left of the blacksmith's forge cooldown by the server's clock; 0 or less once it is over.
 std::int64_t forgeRemaining(const JsonBox::Value& blacksmith);
 /// The coin forge waits for the cooldown; the gold forge does not.

@@ -110,7 +110,7 @@ void CMMain::showBackendBoardcast(float)
         return;
     const Clock& clock = Clock::shared();
     const auto now = static_cast<std::int64_t>(clock.now());
-    if (broadcast["end_time"].getInt64() - now <= 0)
+    if (broadcast["end_time"].getInt64() <= now)
         return;
     const float rate = std::max(broadcast["rate"].getFloat() > 0 ? broadcast["rate"].getFloat()
                                                                   : float(broadcast["rate"].getInt()),
