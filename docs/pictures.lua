@@ -21,6 +21,15 @@ wait_for("UpgradeLayer", 10)
 
 -- A new player names the lord first; the die draws a name.
 wait_for("CityScene", 30)
+-- The choice between the temple and the shrine can wait.
+for _ = 1, 100 do
+    if find("MHqChooseTech") or find("主公尊号") then break end
+    wait(0.1)
+end
+if find("MHqChooseTech") then
+    tap("onButtonClose")
+    wait(0.5)
+end
 wait_for("主公尊号", 10)
 tap("onButtonDice")
 wait(1)

@@ -1,5 +1,7 @@
 #include "server/Bag.h"
 
+#include "server/Sums.h"
+
 #include <fmt/core.h>
 
 namespace server::bag {
@@ -17,7 +19,7 @@ bool addToStack(JsonBox::Value& items, const std::string& iid, int num)
 {
     for (const auto& [key, stack] : items.getObject()) {
         if (stack["iid"].getString() == iid) {
-            items.member(key).member("num") = stack["num"].getInt() + num;
+            items.member(key).member("num") = sum(stack["num"].getInt(), num);
             return true;
         }
     }

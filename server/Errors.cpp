@@ -13,6 +13,8 @@ const char* errorText(ErrorCode code)
         return "请求的内容不完整";
     case ErrorCode::ServerFault:
         return "服务器出了点问题，请稍后再试";
+    case ErrorCode::SumTooLarge:
+        return "数目太大，这次改动没有算数。";
     case ErrorCode::SweepGoldShort:
         return "金币不足，扫荡不成";
     case ErrorCode::LoginRefused:
@@ -21,8 +23,6 @@ const char* errorText(ErrorCode code)
         return "找不到这笔订单，请重新购买";
     case ErrorCode::ReceiptUnreadable:
         return "支付凭证无法识别，请联系客服";
-    case ErrorCode::ReceiptCredited:
-        return "这笔购买的金币已经到账";
     case ErrorCode::NoEnergy:
         return "体力不足，请稍作休整或补充体力。";
     case ErrorCode::StageClosed:
@@ -55,6 +55,18 @@ const char* errorText(ErrorCode code)
         return "这件装备已经有人佩戴了。";
     case ErrorCode::NoUpgradeRunning:
         return "这座建筑眼下没有在升级。";
+    case ErrorCode::BuildingClosed:
+        return "这座建筑尚未建成。";
+    case ErrorCode::UpgradeRunning:
+        return "工匠们还在施工，请等这次升级完成。";
+    case ErrorCode::TopLevel:
+        return "这座建筑已是最高等级。";
+    case ErrorCode::AboveHeadquarters:
+        return "其他建筑的等级不能高过天守阁，请先升级天守阁。";
+    case ErrorCode::NotEnoughCoin:
+        return "钱粮不足。";
+    case ErrorCode::BranchChosen:
+        return "寺院与神社只能择其一，主公已经选定了。";
     }
     return "未知错误";
 }

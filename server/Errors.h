@@ -8,11 +8,12 @@ enum class ErrorCode {
     UnknownRequest = 1001,
     MalformedRequest = 1002,
     ServerFault = 1003,
+    /// A change that would take a counter, a currency or a stack beyond what it can hold.
+    SumTooLarge = 1004,
     /// A game-server login whose token was not made for that player and server.
     LoginRefused = 15002,
     OrderUnknown = 2001,
     ReceiptUnreadable = 2002,
-    ReceiptCredited = 2003,
     /// A name that is empty, blank or too long.
     NameRefused = 3001,
     NameAlreadyChosen = 3002,
@@ -26,6 +27,13 @@ enum class ErrorCode {
     StageClosed = 1106,
     /// Too little gold for a sweep.
     SweepGoldShort = 1107,
+    // The town's buildings.
+    BuildingClosed = 7101,
+    UpgradeRunning = 7102,
+    TopLevel = 7103,
+    AboveHeadquarters = 7104,
+    NotEnoughCoin = 7105,
+    BranchChosen = 7106,
     /// A samurai id that the player does not own.
     SamuraiMissing = 5001,
     /// In the corps, on duty, a vassal or locked: not free for what was asked.

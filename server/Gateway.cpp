@@ -3,6 +3,7 @@
 #include "server/Mistyped.h"
 #include "server/Patch.h"
 #include "server/Store.h"
+#include "server/Sums.h"
 #include "server/Wire.h"
 
 #include <fmt/core.h>
@@ -18,6 +19,13 @@ namespace {
 
 constexpr int kBadRequest = 400;
 constexpr int kForbidden = 403;
+constexpr int kTooLarge = 413;
+/// The game sends a few dozen requests at most, a few kilobytes in all.
+constexpr std::size_t kMaxRequests = 100;
+constexpr std::size_t kMaxBatchText = 256 << 10;
+/// What journeys read back of the requests: the latest, within these bounds.
+constexpr std::size_t kRequestsLogged = 2000;
+constexpr std::size_t kRequestLogBytes = 1 << 20;
 constexpr std::size_t kGarbageSize = 48;
 /// The head's first element names the player.
 constexpr std::size_t kHeadUid = 0;
@@ -46,18 +54,17 @@ Exchange Gateway::handle(std::string_view body)
     const std::optional<Batch> batch = openBatch(body, refusal);
     if (!batch)
         return refusal;
-    for (const Value& request : batch->requests)
-        _requestLog.push_back(request.toJson());
-    const std::optional<Failure> failure = std::exchange(_failure, std::nullopt);
-    if (failure)
-        if (auto early = rigged(*failure))
-            return *early;
-
     const auto owner = _store.sessionPlayer(batch->sid);
     if (!owner || *owner != batch->uid) {
         _log(fmt::format("refused a batch for \"{}\" under an unknown session", batch->uid));
         return sealed(Object{{"err_id", int(ErrorCode::SessionExpired)}});
     }
+    for (const Value& request : batch->requests)
+        logRequest(request.toJson());
+    const std::optional<Failure> failure = std::exchange(_failure, std::nullopt);
+    if (failure)
+        if (auto early = rigged(*failure))
+            return *early;
     Value answer = answerBatch(*batch);
     if (failure == Failure::Mistyped)
         for (Value& result : answer.member("result").makeArray())
@@ -68,9 +75,19 @@ Exchange Gateway::handle(std::string_view body)
     return exchange;
 }
 
+void Gateway::logRequest(std::string text)
+{
+    _requestLogBytes += text.size();
+    _requestLog.push_back(std::move(text));
+    while (_requestLog.size() > kRequestsLogged || _requestLogBytes > kRequestLogBytes) {
+        _requestLogBytes -= _requestLog.front().size();
+        _requestLog.pop_front();
+    }
+}
+
 std::optional<Gateway::Batch> Gateway::openBatch(std::string_view body, Exchange& refusal)
 {
-    const std::optional<std::string> envelopeText = wire::open(_keys.cipherKey, body);
+    const std::optional<std::string> envelopeText = wire::open(_keys.cipherKey, body, kMaxBatchText);
     const Value envelope = envelopeText ? Value::parse(*envelopeText) : Value();
     const std::string& text = envelope["data"].getString();
     if (!envelope["sig"].isString() || !envelope["sid"].isString() || !envelope["data"].isString()) {
@@ -86,6 +103,10 @@ std::optional<Gateway::Batch> Gateway::openBatch(std::string_view body, Exchange
     const Value batch = Value::parse(text);
     if (!batch[0].isArray() || !batch[0][kHeadUid].isString() || !batch[1].isArray()) {
         refusal = refused(kBadRequest, "a batch without its head or its requests");
+        return std::nullopt;
+    }
+    if (batch[1].size() > kMaxRequests) {
+        refusal = refused(kTooLarge, fmt::format("a batch of {} requests", batch[1].size()));
         return std::nullopt;
     }
     return Batch{envelope["sid"].getString(), batch[0][kHeadUid].getString(), batch[1].getArray()};
@@ -174,6 +195,9 @@ Value Gateway::run(const Handler& handler, const Value& request, const std::stri
         Value patch = derivePatch(state, changed);
         state = std::move(changed);
         return response(reply, std::move(patch));
+    } catch (const SumOverflow& error) {
+        _log(fmt::format("refused \"{}\", which changed nothing: {}", request[0].getString(), error.what()));
+        return response(Reply::refuse(ErrorCode::SumTooLarge), {});
     } catch (const std::exception& error) {
         _log(fmt::format("\"{}\" failed and changed nothing: {}", request[0].getString(), error.what()));
         return response(Reply::refuse(ErrorCode::ServerFault), {});

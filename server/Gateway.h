@@ -66,8 +66,9 @@ public:
     void failNext(std::optional<Failure> failure) { _failure = failure; }
     /// A broadcast to every player: the next answer to each carries it once, under "new_broadcast".
     void broadcast(std::string text);
-    /// Each signed request so far, as its compact JSON text.
-    const std::vector<std::string>& requestLog() const { return _requestLog; }
+    /// The latest requests of open sessions, as their compact JSON texts: up to some thousands, and up to
+    /// a megabyte in all.
+    const std::deque<std::string>& requestLog() const { return _requestLog; }
     /// The envelope of the last batch that was sealed and signed right: its fields beside "data".
     const JsonBox::Value& lastEnvelope() const { return _lastEnvelope; }
 
@@ -79,6 +80,7 @@ private:
     };
 
     std::optional<Batch> openBatch(std::string_view body, Exchange& refusal);
+    void logRequest(std::string text);
     std::optional<Exchange> rigged(Failure failure);
     JsonBox::Value answerBatch(const Batch& batch);
     JsonBox::Value answer(const JsonBox::Value& request, const std::string& uid, JsonBox::Value& state);
@@ -104,7 +106,8 @@ private:
     JsonBox::Array _broadcasts;
     /// How many of the broadcasts each player has had.
     std::map<std::string, std::size_t, std::less<>> _broadcastsHad;
-    std::vector<std::string> _requestLog;
+    std::deque<std::string> _requestLog;
+    std::size_t _requestLogBytes = 0;
     JsonBox::Value _lastEnvelope;
 };
 

@@ -7,7 +7,6 @@ Handlers Handlers::standard()
     Handlers handlers;
     addPlayerModule(handlers);
     addTutorialModule(handlers);
-    addShopModule(handlers);
     addNotificationModule(handlers);
     addFriendsModule(handlers);
     addBackpackModule(handlers);

@@ -38,7 +38,7 @@ using Handler = std::function<Reply(Request&)>;
 /// The handlers of the game's requests, by name ("player.getinfo").
 class Handlers {
 public:
-    /// Every request module that reads no table of the package.
+    /// Every request module that needs neither a table of the package nor a secret of the server.
     static Handlers standard();
 
     void add(std::string name, Handler handler) { _handlers[std::move(name)] = std::move(handler); }
@@ -52,15 +52,28 @@ private:
 // One for each request module.
 void addPlayerModule(Handlers& handlers);
 void addTutorialModule(Handlers& handlers);
-void addShopModule(Handlers& handlers);
 void addNotificationModule(Handlers& handlers);
 void addFriendsModule(Handlers& handlers);
 void addBackpackModule(Handlers& handlers);
+
+class Receipts;
+/// The store: orders, the credit of paid receipts, and the goods of its first page.
+void addShopModule(Handlers& handlers, const Receipts& receipts);
+/// A new order of the player for the product; its transaction id.
+std::string openOrder(JsonBox::Value& state, const std::string& product, std::int64_t now);
+/// The practice payment plugin pays for the player's order: the gold is noted with the order, and the
+/// receipt for it is signed. Nothing when the order is unknown, paid already, or the gold not positive.
+std::optional<std::string> payOrder(JsonBox::Value& state, const std::string& uid, const std::string& transaction,
+                                    int gold, const Receipts& receipts);
 
 /// Reads a table or level file of the package by its path under "download/"; null when there is none.
 using TableReader = std::function<JsonBox::Value(const std::string& path)>;
 /// Attacks and sweeps of the campaign's stages.
 void addInstanceModule(Handlers& handlers, TableReader read);
+/// The store, the bag, the market and the family marks.
+void addStoreModules(Handlers& handlers, TableReader read);
+/// Upgrades of the town's buildings and the choice between temple and church.
+void addCityModule(Handlers& handlers, TableReader read);
 /// Locking, equipping and advancing samurai; also gives the samurai items of the bag their tables.
 void addSamuraiModule(Handlers& handlers, TableReader read);
 /// The samurai hall: the corps' leader and merges.

@@ -19,6 +19,9 @@ namespace {
 constexpr int kMaxEnemies = 9;
 /// The troop table's rows from this id up are the vermilion twins of the player's indigo troops.
 constexpr int kFirstEnemyTroop = 11;
+/// The slots that a stage's enemies take, one after another: the front file from its middle out, then
+/// the files behind it, so that a few enemies stand in the middle of their side facing the player.
+constexpr int kFormationOrder[kMaxEnemies] = {4, 1, 7, 5, 2, 8, 6, 3, 9};
 
 /// The level that the stage's card shows ("Lv.5"); 0 when it names none.
 int stageLevel(const Value& stage)
@@ -88,17 +91,17 @@ Value enemiesOf(const Value& levelData, std::size_t index, const BattleTables& t
     Object corp{{"ID", stage["id"].getString()}};
     Object samuri;
     const int count = std::min(int(index) / 2 + 1, kMaxEnemies);
-    for (int slot = 1; slot <= count; ++slot) {
-        const std::string key = fmt::format("{}e{:022}", slot, index);
-        const std::size_t turn = index / 2 + std::size_t(slot) - 1;
+    for (int n = 1; n <= count; ++n) {
+        const std::string key = fmt::format("{}e{:022}", n, index);
+        const std::size_t turn = index / 2 + std::size_t(n) - 1;
         const Value& leader = leaders.empty() ? Value::null() : *leaders[turn % leaders.size()];
-        const Value& troop = troops.empty() ? Value::null() : *troops[std::size_t(slot) % troops.size()];
-        Object entry{{"ID", slot}, {"Leader", idOf(leader)}, {"Member", idOf(troop)}};
+        const Value& troop = troops.empty() ? Value::null() : *troops[std::size_t(n) % troops.size()];
+        Object entry{{"ID", n}, {"Leader", idOf(leader)}, {"Member", idOf(troop)}};
         if (const int level = stageLevel(stage); level > 0)
             entry["lv"] = level;
         samuri[key] = std::move(entry);
-        corp[std::to_string(slot)] = key;
-        if (slot == 1)
+        corp[std::to_string(kFormationOrder[std::size_t(n) - 1])] = key;
+        if (n == 1)
             corp["leader"] = key;
     }
     return Object{{"corp", std::move(corp)}, {"samuri", std::move(samuri)}};

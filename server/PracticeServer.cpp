@@ -1,5 +1,6 @@
 #include "server/PracticeServer.h"
 
+#include "server/Receipts.h"
 #include "server/Seed.h"
 #include "server/Store.h"
 #include "server/Wire.h"
@@ -8,6 +9,7 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <malloc.h>
 #include <stdexcept>
 
 namespace server {
@@ -22,9 +24,11 @@ constexpr const char* kResourcePath = R"(/download/(.+))";
 constexpr const char* kBinary = "application/octet-stream";
 constexpr const char* kJson = "application/json";
 constexpr std::size_t kSessionIdBytes = 16;
+constexpr std::size_t kReceiptSecretBytes = 32;
 /// A batch of requests is a few kilobytes; a larger body is no batch.
 constexpr std::size_t kMaxBody = 1 << 20;
 constexpr int kServerError = 500;
+constexpr int kRangeNotSatisfiable = 416;
 constexpr std::chrono::milliseconds kStartPoll{1};
 constexpr std::chrono::milliseconds kLatePoll{1};
 
@@ -78,9 +82,16 @@ PracticeServer::PracticeServer(Config config)
     setProfile(_config.profile);
     _config.log = standardLog(std::move(_config.log));
     _store = std::make_unique<Store>(_config.databasePath);
+    if (_config.receiptSecret.empty()) {
+        Store::Transaction transaction(*_store);
+        _config.receiptSecret = _store->secret("receipts", [] { return wire::randomHex(kReceiptSecretBytes); });
+        transaction.commit();
+    }
+    _receipts = std::make_unique<Receipts>(_config.receiptSecret);
     _gateway = std::make_unique<Gateway>(*_store, _config.keys, _config.clock, _chance,
                                          Seed::builtIn().backendBroadcast(), _config.log);
 
+    addShopModule(_gateway->handlers(), *_receipts);
     _accounts = std::make_unique<Accounts>(_store->connection());
     addLoginPages();
 
@@ -89,12 +100,18 @@ PracticeServer::PracticeServer(Config config)
     if (_port <= 0)
         throw std::runtime_error("the practice server found no free port");
     _resources = std::make_unique<Resources>(_config.packageDirectory);
-    // Campaign rules read the package's own tables; the gateway runs under the same lock as the files.
+    // The request modules read the package's own tables, under the files' own lock.
     const TableReader readTable = [this](const std::string& path) {
-        const std::optional<std::string> text = _resources->file(path);
+        std::optional<std::string> text;
+        {
+            std::lock_guard lock(_filesMutex);
+            text = _resources->file(path);
+        }
         return text ? JsonBox::Value::parse(*text) : JsonBox::Value();
     };
     addInstanceModule(_gateway->handlers(), readTable);
+    addStoreModules(_gateway->handlers(), readTable);
+    addCityModule(_gateway->handlers(), readTable);
     addSamuraiModule(_gateway->handlers(), readTable);
     addSamuraiBaseModule(_gateway->handlers(), readTable);
     addGamePages();
@@ -136,6 +153,10 @@ void PracticeServer::addGamePages()
             response.status = kServerError;
             return;
         }
+        // A batch copies the player's state a few times on whichever worker thread takes it, and each
+        // thread keeps its own heap: without handing the freed pages back, every worker would go on
+        // holding a late game's worth of them.
+        malloc_trim(0);
         // Outside the lock, so that journeys can go on arranging while the answer waits.
         holdLate(exchange);
         send(exchange, response);
@@ -146,12 +167,18 @@ void PracticeServer::addGamePages()
             gameLogin(request.get_param_value("select_token"), request.get_param_value("player_data")),
             kJson);
     });
+    // The files have a lock of their own, so that no batch or password holds them up.
     _http->Get(kResourceListPath, [this](const httplib::Request&, httplib::Response& response) {
-        std::lock_guard lock(_mutex);
+        std::lock_guard lock(_filesMutex);
         response.set_content(_resources->listText(), kJson);
     });
     _http->Get(kResourcePath, [this](const httplib::Request& request, httplib::Response& response) {
-        std::lock_guard lock(_mutex);
+        // One range is what a resumed download asks for; many in one request only cost the server.
+        if (request.ranges.size() > 1) {
+            response.status = kRangeNotSatisfiable;
+            return;
+        }
+        std::lock_guard lock(_filesMutex);
         std::optional<std::string> bytes = _resources->file(request.matches[1]);
         if (!bytes) {
             response.status = 404;
@@ -191,7 +218,7 @@ std::string PracticeServer::routerUrl() const
 std::optional<std::string> PracticeServer::redeemSelectToken(const std::string& token)
 {
     std::lock_guard lock(_mutex);
-    return _accounts->redeemSelectToken(token);
+    return _accounts->redeemSelectToken(token, _config.clock());
 }
 
 void PracticeServer::addLoginPages()
@@ -200,7 +227,6 @@ void PracticeServer::addLoginPages()
     for (const auto& [path, page] : pages.pages()) {
         _http->Post(path, [this, page](const httplib::Request& request, httplib::Response& response) {
             std::multimap<std::string, std::string> fields(request.params.begin(), request.params.end());
-            std::lock_guard lock(_mutex);
             try {
                 response.set_content(answerPage(page, Fields(std::move(fields))).toJson(), kJson);
             } catch (const std::exception& error) {
@@ -211,8 +237,24 @@ void PracticeServer::addLoginPages()
     }
 }
 
-/// A page's changes are stored before its answer leaves.
-JsonBox::Value PracticeServer::answerPage(const Page& page, Fields fields)
+/// A page's changes are stored before its answer leaves. Its passwords are hashed outside the lock, after
+/// which the page runs again.
+JsonBox::Value PracticeServer::answerPage(const Page& page, const Fields& fields)
+{
+    PasswordWork passwords;
+    for (;;) {
+        {
+            std::lock_guard lock(_mutex);
+            try {
+                return answerPageOnce(page, fields, passwords);
+            } catch (const PasswordWork::Needed&) {
+            }
+        }
+        passwords.doPending();
+    }
+}
+
+JsonBox::Value PracticeServer::answerPageOnce(const Page& page, const Fields& fields, PasswordWork& passwords)
 {
     Store::Transaction transaction(*_store);
     LoginDesk desk{*_accounts,
@@ -223,7 +265,9 @@ JsonBox::Value PracticeServer::answerPage(const Page& page, Fields fields)
                    _clientOffer,
                    [this](const std::string& uid) {
                        _store->addPlayer(uid, Seed::builtIn().playerState(_config.profile, uid));
-                   }};
+                   },
+                   passwords,
+                   [this](const std::string& sid) { return _store->sessionPlayer(sid); }};
     JsonBox::Value answer = page(desk, fields);
     transaction.commit();
     _clientVersion = desk.clientVersion;
@@ -232,25 +276,25 @@ JsonBox::Value PracticeServer::answerPage(const Page& page, Fields fields)
 
 void PracticeServer::changeResource(const std::string& path, std::string bytes)
 {
-    std::lock_guard lock(_mutex);
+    std::lock_guard lock(_filesMutex);
     _resources->change(path, std::move(bytes));
 }
 
 void PracticeServer::dropResource(const std::string& path)
 {
-    std::lock_guard lock(_mutex);
+    std::lock_guard lock(_filesMutex);
     _resources->drop(path);
 }
 
 void PracticeServer::cutNextTransfer(std::size_t bytes)
 {
-    std::lock_guard lock(_mutex);
+    std::lock_guard lock(_filesMutex);
     _resources->cutNext(bytes);
 }
 
 void PracticeServer::answerResourceListOnce(std::string text)
 {
-    std::lock_guard lock(_mutex);
+    std::lock_guard lock(_filesMutex);
     _resources->answerListOnce(std::move(text));
 }
 
@@ -289,6 +333,33 @@ void PracticeServer::addHandler(std::string name, Handler handler)
     _gateway->handlers().add(std::move(name), std::move(handler));
 }
 
+std::optional<std::string> PracticeServer::payOrder(const std::string& uid, const std::string& transaction, int gold)
+{
+    return pay(uid, gold, [&](JsonBox::Value&) { return transaction; });
+}
+
+std::optional<std::string> PracticeServer::paidPurchase(const std::string& uid, const std::string& product, int gold)
+{
+    return pay(uid, gold, [&](JsonBox::Value& state) { return openOrder(state, product, _config.clock()); });
+}
+
+std::optional<std::string>
+PracticeServer::pay(const std::string& uid, int gold,
+                    const std::function<std::string(JsonBox::Value& state)>& order)
+{
+    std::lock_guard lock(_mutex);
+    Store::Transaction change(*_store);
+    JsonBox::Value state = _store->playerState(uid);
+    if (!state.isObject())
+        return std::nullopt;
+    std::optional<std::string> receipt = server::payOrder(state, uid, order(state), gold, *_receipts);
+    if (receipt) {
+        _store->setPlayerState(uid, state);
+        change.commit();
+    }
+    return receipt;
+}
+
 void PracticeServer::arrangeState(const std::string& name, const std::string& path, JsonBox::Value value)
 {
     std::lock_guard lock(_mutex);
@@ -316,7 +387,8 @@ void PracticeServer::fail(std::optional<Failure> failure)
 std::vector<std::string> PracticeServer::requests() const
 {
     std::lock_guard lock(_mutex);
-    return _gateway->requestLog();
+    const auto& log = _gateway->requestLog();
+    return {log.begin(), log.end()};
 }
 
 JsonBox::Value PracticeServer::envelopeField(const std::string& key) const

@@ -22,6 +22,7 @@ class Server;
 namespace server {
 
 class Accounts;
+class Receipts;
 class Store;
 
 /// The stand-in for the game server: real HTTP on a free loopback port, and the player's state in SQLite.
@@ -41,6 +42,9 @@ public:
         Gateway::Log log;
         /// The built package, whose updatable files the server offers; empty offers none.
         std::string packageDirectory = {};
+        /// What the receipts of the practice payment plugin are signed with; empty keeps one of the
+        /// store's own, drawn when the store was made.
+        std::string receiptSecret = {};
     };
 
     /// Listens once it is made. Throws for wrong keys, an unknown profile or a store that cannot be opened.
@@ -53,7 +57,8 @@ public:
     std::string url() const;
     /// Where the game's router request goes; the login pages lie beside it.
     std::string routerUrl() const;
-    /// The player that a login's "select_token" was given to; the token is used up.
+    /// The player that a login's "select_token" was given to, if it was given minutes ago at most; the
+    /// token is used up.
     std::optional<std::string> redeemSelectToken(const std::string& token);
 
     /// Throws for an unknown profile.
@@ -64,6 +69,12 @@ public:
     std::string openSession(const std::string& uid);
 
     void addHandler(std::string name, Handler handler);
+
+    /// The practice payment plugin's side: the player has paid this much gold for the order that
+    /// "shop.place_order" gave this transaction id. The answer is the signed receipt that
+    /// "shop.buy_exchange" credits, once; nothing for an unknown player or order, an order paid already,
+    /// or gold that is not positive.
+    std::optional<std::string> payOrder(const std::string& uid, const std::string& transaction, int gold);
 
     // What journeys arrange.
     void reply(const std::string& name, JsonBox::Value response);
@@ -76,6 +87,9 @@ public:
     std::vector<std::string> requests() const;
     /// A field of the last batch's envelope ("hotver", "sid", "ver"); null before the first batch.
     JsonBox::Value envelopeField(const std::string& key) const;
+    /// The receipt of a purchase of the product that the store ordered for the player and the payment
+    /// plugin paid; nothing for an unknown player or gold that is not positive.
+    std::optional<std::string> paidPurchase(const std::string& uid, const std::string& product, int gold);
     /// The next game-server login is refused with this code.
     void refuseNextGameLogin(int code) { _gameLoginRefusal = code; }
     void changeResource(const std::string& path, std::string bytes);
@@ -92,8 +106,11 @@ public:
     std::optional<std::int64_t> lateAnswerDue() const;
 
 private:
+    std::optional<std::string> pay(const std::string& uid, int gold,
+                                   const std::function<std::string(JsonBox::Value& state)>& order);
     void addLoginPages();
-    JsonBox::Value answerPage(const Page& page, Fields fields);
+    JsonBox::Value answerPage(const Page& page, const Fields& fields);
+    JsonBox::Value answerPageOnce(const Page& page, const Fields& fields, PasswordWork& passwords);
     std::string gameLogin(const std::string& selectToken, const std::string& playerData);
     void addGamePages();
     /// Holds the answer until its time has come on the server's clock, or the server stops.
@@ -102,13 +119,17 @@ private:
     Config _config;
     Chance _chance;
     std::unique_ptr<Store> _store;
+    std::unique_ptr<Receipts> _receipts;
     std::unique_ptr<Gateway> _gateway;
     std::unique_ptr<Accounts> _accounts;
     /// The version that the client last gave the router.
     std::string _clientVersion;
     ClientOffer _clientOffer = ClientOffer::Current;
     std::unique_ptr<Resources> _resources;
+    /// The store, the gateway and the accounts.
     mutable std::mutex _mutex;
+    /// The resources alone; taken after `_mutex` when both are.
+    mutable std::mutex _filesMutex;
     std::atomic<bool> _down = false;
     std::atomic<int> _gameLoginRefusal = 0;
     /// When the late answer that is held leaves; 0 while none is.

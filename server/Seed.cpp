@@ -1,8 +1,16 @@
 #include "server/Seed.h"
 
+#include "server/world/Veteran.h"
+
 #include <stdexcept>
 
 namespace server {
+namespace {
+
+/// The profile that the practice world makes a late game of.
+constexpr std::string_view kVeteran = "veteran";
+
+} // namespace
 
 const Seed& Seed::builtIn()
 {
@@ -29,6 +37,8 @@ JsonBox::Value Seed::playerState(std::string_view profile, const std::string& ui
         throw std::invalid_argument("there is no profile \"" + std::string(profile) + "\"");
     JsonBox::Value state = _seed["profiles"][profile];
     state.member("user").member("uid") = uid;
+    if (profile == kVeteran)
+        world::growVeteran(state);
     return state;
 }
 

@@ -17,6 +17,7 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS players (uid TEXT PRIMARY KEY, state TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS sessions (sid TEXT PRIMARY KEY, uid TEXT NOT NULL REFERENCES players (uid),
                                          opened INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL);
     COMMIT;
 )";
 
@@ -141,6 +142,16 @@ std::optional<std::string> Store::sessionPlayer(const std::string& sid)
     if (!select.bind(sid).step())
         return std::nullopt;
     return select.text(0);
+}
+
+std::string Store::secret(const std::string& name, const std::function<std::string()>& draw)
+{
+    Statement select(_database, "SELECT value FROM secrets WHERE name = ?");
+    if (select.bind(name).step())
+        return select.text(0);
+    std::string value = draw();
+    Statement(_database, "INSERT INTO secrets (name, value) VALUES (?, ?)").bind(name).bind(value).step();
+    return value;
 }
 
 Store::Transaction::Transaction(Store& store) : _store(store)

@@ -2,6 +2,7 @@
 
 #include "Json/Value.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,10 @@ public:
     /// Ends the player's other sessions. The player must exist.
     void openSession(const std::string& sid, const std::string& uid, std::int64_t now);
     std::optional<std::string> sessionPlayer(const std::string& sid);
+
+    /// The server's own secret of that name, drawn once and kept with the players, so that what it
+    /// signed stays good after a restart.
+    std::string secret(const std::string& name, const std::function<std::string()>& draw);
 
     /// For the login server's tables, which live in the same file and join its transactions.
     sqlite3* connection() const { return _database; }

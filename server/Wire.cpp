@@ -131,12 +131,12 @@ std::string seal(std::string_view key, std::string_view payload, bool compress)
     return iv + *sealed;
 }
 
-std::optional<std::string> open(std::string_view key, std::string_view message)
+std::optional<std::string> open(std::string_view key, std::string_view message, std::size_t maxPayload)
 {
     if (message.size() <= kIvSize)
         return std::nullopt;
     const auto frame = runCipher(false, key, message.substr(0, kIvSize), message.substr(kIvSize));
-    if (!frame || frame->size() < kHeaderSize)
+    if (!frame || frame->size() < kHeaderSize || frame->size() - kHeaderSize > maxPayload)
         return std::nullopt;
     const auto header = readHeader(std::string_view(*frame).substr(0, kHeaderSize));
     if (!header)
@@ -145,13 +145,13 @@ std::optional<std::string> open(std::string_view key, std::string_view message)
     std::optional<std::string> payload = frame->substr(kHeaderSize);
     if (header->flag != 0)
         payload =
-            payload->size() < header->length ? std::nullopt : inflate(payload->substr(0, header->length));
+            payload->size() < header->length ? std::nullopt : inflate(payload->substr(0, header->length), maxPayload);
     if (!payload || crc32(*payload) != header->crc)
         return std::nullopt;
     return payload;
 }
 
-std::optional<std::string> inflate(std::string_view stream)
+std::optional<std::string> inflate(std::string_view stream, std::size_t maxPayload)
 {
     z_stream zip{};
     if (stream.empty() || inflateInit2(&zip, MAX_WBITS + 32) != Z_OK)
@@ -160,7 +160,7 @@ std::optional<std::string> inflate(std::string_view stream)
     zip.avail_in = uInt(stream.size());
     std::string out;
     int status = Z_OK;
-    while (status == Z_OK && out.size() <= kMaxPayload) {
+    while (status == Z_OK && out.size() <= maxPayload) {
         const std::size_t used = out.size();
         out.resize(used + kInflateStep);
         zip.next_out = reinterpret_cast<Bytef*>(out.data() + used);
@@ -169,7 +169,7 @@ std::optional<std::string> inflate(std::string_view stream)
         out.resize(out.size() - zip.avail_out);
     }
     inflateEnd(&zip);
-    if (status != Z_STREAM_END || out.size() > kMaxPayload)
+    if (status != Z_STREAM_END || out.size() > maxPayload)
         return std::nullopt;
     return out;
 }

@@ -20,11 +20,13 @@ constexpr std::size_t kMaxPayload = 8 << 20;
 
 /// `key` has `kKeySize` bytes. Compressed messages carry the flag 1.
 std::string seal(std::string_view key, std::string_view payload, bool compress);
-/// Nothing when the message is not one of ours: short, wrongly enciphered, unmarked or its CRC wrong.
-std::optional<std::string> open(std::string_view key, std::string_view message);
+/// Nothing when the message is not one of ours: short, wrongly enciphered, unmarked, its CRC wrong, or its
+/// payload, inflated or not, larger than `maxPayload`.
+std::optional<std::string> open(std::string_view key, std::string_view message,
+                                std::size_t maxPayload = kMaxPayload);
 
-/// Nothing when the stream is broken or inflates to more than `kMaxPayload`.
-std::optional<std::string> inflate(std::string_view stream);
+/// Nothing when the stream is broken or inflates to more than `maxPayload`.
+std::optional<std::string> inflate(std::string_view stream, std::size_t maxPayload = kMaxPayload);
 std::uint32_t crc32(std::string_view bytes);
 /// 32 lower-case hexadecimal digits.
 std::string md5Hex(std::string_view text);

@@ -13,6 +13,7 @@
 #include "Engine/Services/HttpClient.h"
 #include "Engine/Services/PluginRegistry.h"
 #include "Engine/Services/Settings.h"
+#include "Engine/Text/Words.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
 #include "Modules/DeviceModule.h"
@@ -37,6 +38,7 @@ constexpr float kFrameInterval = 1.0f / 60;
 constexpr std::chrono::seconds kConnectTimeout{10};
 constexpr std::chrono::seconds kReadTimeout{120};
 constexpr std::size_t kAnalyticsKeyLength = 24;
+constexpr const char* kWordList = "text/words.txt";
 
 GameApplication* sharedApp = nullptr;
 bool startsOnKitSampler = false;
@@ -96,6 +98,9 @@ bool GameApplication::onLaunch()
 {
     startAnalyticsSession();
     Files::shared().setResourceDirectory("res_hd");
+    // Lines of Chinese break between these words, from the story's first page on.
+    if (const std::optional<std::string> words = Files::shared().read(kWordList))
+        Words::shared().load(*words);
 
     Director& director = Director::shared();
     const Size window = director.frameSize();

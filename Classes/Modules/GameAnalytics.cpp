@@ -45,6 +45,18 @@ void TDCCVirtualCurrency::onReward(double amount, const std::string& reason)
     record("reward {} gold for {}", amount, reason);
 }
 
+void TDCCVirtualCurrency::onChargeRequest(const std::string& orderId, const std::string& item, double price,
+                                          const std::string& currency, double gold,
+                                          const std::string& paymentType)
+{
+    record("charge {} asked: {} for {} {}, {} gold, by {}", orderId, item, price, currency, gold, paymentType);
+}
+
+void TDCCVirtualCurrency::onChargeSuccess(const std::string& orderId)
+{
+    record("charge {} paid", orderId);
+}
+
 void TDCCItem::onPurchase(const std::string& item, int count, double value)
 {
     record("purchase {} x{} for {}", item, count, value);

@@ -26,6 +26,10 @@ private:
 class TDCCVirtualCurrency {
 public:
     static void onReward(double amount, const std::string& reason);
+    /// A recharge ordered: the order, what it buys, its price in real money and the gold it brings.
+    static void onChargeRequest(const std::string& orderId, const std::string& item, double price,
+                                const std::string& currency, double gold, const std::string& paymentType);
+    static void onChargeSuccess(const std::string& orderId);
 };
 
 /// What the player spends gold on.

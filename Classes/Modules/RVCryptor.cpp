@@ -100,10 +100,13 @@ std::optional<std::string> payloadOf(std::string_view frame)
         return std::nullopt;
     const auto header = parseHeader(frame.substr(0, kHeaderSize));
     const std::string_view body = frame.substr(kHeaderSize);
-    if (!header || header->length < 0 || header->length > std::ssize(body))
+    if (!header)
         return std::nullopt;
+    // A plain body runs to the end of the frame; servers are known to send any length with it.
     if (!header->compressed)
         return std::string(body);
+    if (header->length < 0 || header->length > std::ssize(body))
+        return std::nullopt;
 
     auto payload = inflated(body.substr(0, header->length));
     if (!payload || crcOf(*payload) != static_cast<std::uint32_t>(header->crc))

@@ -37,10 +37,11 @@ Fighter fighterOf(const Value& entry, const BattleTables& tables)
     const int defence = stage ? decimal(samurai["Def"]) : entry["def"].getInt();
     fighter.attack = attack + decimal(troop["BAtk"]);
     fighter.defence = defence + decimal(troop["BDef"]);
-    // A stage enemy of a level fights with the table's attack and defence in proportion to it.
+    // A stage enemy fights with the table's attack and defence at the table's level, a third of them fixed
+    // and the rest in proportion to the stage's level: the first stages' bandits still draw blood.
     if (const int level = entry["lv"].getInt(); stage && level > 0) {
-        fighter.attack = fighter.attack * level / kTableLevel;
-        fighter.defence = fighter.defence * level / kTableLevel;
+        fighter.attack = fighter.attack * (kTableLevel + 2 * level) / (3 * kTableLevel);
+        fighter.defence = fighter.defence * (kTableLevel + 2 * level) / (3 * kTableLevel);
     }
     fighter.speed = decimal(troop["BSpd"]);
     const std::string& kind = troop["MainType"].getString();
@@ -65,7 +66,7 @@ void addSide(std::vector<Fighter>& fighters, int side, const BattleSide& from, c
         }
         fighter.index = static_cast<int>(fighters.size());
         fighter.side = side;
-        fighter.row = (slot - 1) / 3;
+        fighter.file = (slot - 1) % 3;
         fighters.push_back(fighter);
     }
 }

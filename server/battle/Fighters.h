@@ -15,7 +15,8 @@ inline constexpr const char* kRangedKinds[] = {"2", "4"};
 struct Fighter {
     int index = 0;
     int side = 0;
-    int row = 0;
+    /// The file from the front: 0 for slots 1, 4 and 7, which face the enemy, 2 for the rearmost.
+    int file = 0;
     int hp = 0;
     int maxHp = 0;
     int attack = 0;

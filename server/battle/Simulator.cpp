@@ -29,6 +29,8 @@ public:
 private:
     bool over() const;
     int aliveOn(int side) const;
+    /// The side's hit points added up, as its strength bar shows them.
+    int strengthOf(int side) const;
     void turn(Fighter& actor);
     void generalSkill(int side);
     std::vector<Fighter*> pickTargets(const Fighter& actor);
@@ -114,9 +116,9 @@ std::vector<Fighter*> Fight::pickTargets(const Fighter& actor)
     for (Fighter& fighter : _fighters)
         if (fighter.side != actor.side && fighter.alive())
             foes.push_back(&fighter);
-    // The front row is struck first; a ranged troop takes a second foe from anywhere.
+    // The front file is struck first; a ranged troop takes a second foe from anywhere.
     std::stable_sort(foes.begin(), foes.end(),
-                     [](const Fighter* a, const Fighter* b) { return a->row < b->row; });
+                     [](const Fighter* a, const Fighter* b) { return a->file < b->file; });
     std::vector<Fighter*> targets{foes.front()};
     if (actor.ranged && foes.size() > 1)
         targets.push_back(foes[1 + _chance.below(int(foes.size()) - 1)]);
@@ -143,12 +145,8 @@ void Fight::hit(Fighter& target, int damage)
 
 void Fight::turn(Fighter& actor)
 {
-    if (!_usedGeneralSkill[actor.side] && aliveOn(actor.side) > 0 && 2 * [&] {
-            int hp = 0;
-            for (const Fighter& f : _fighters)
-                hp += f.side == actor.side ? f.hp : 0;
-            return hp;
-        }() < _startHp[actor.side]) {
+    if (!_usedGeneralSkill[actor.side] && aliveOn(actor.side) > 0 &&
+        2 * strengthOf(actor.side) < _startHp[actor.side]) {
         generalSkill(actor.side);
         if (over())
             return;
@@ -218,15 +216,23 @@ void Fight::generalSkill(int side)
         Object{{"u", Value(Array{indices(actors), Value(Array{})})}, {"c", std::move(lists)}});
 }
 
+int Fight::strengthOf(int side) const
+{
+    int hp = 0;
+    for (const Fighter& fighter : _fighters)
+        hp += fighter.side == side ? fighter.hp : 0;
+    return hp;
+}
+
 Value Fight::result() const
 {
-    const int playerLost = int(std::count_if(_fighters.begin(), _fighters.end(),
-                                             [](const Fighter& f) { return f.side == 0 && !f.alive(); }));
-    const int killed = int(std::count_if(_fighters.begin(), _fighters.end(),
-                                         [](const Fighter& f) { return f.side == 1 && !f.alive(); }));
+    const auto fallenOn = [this](int side) {
+        return int(std::count_if(_fighters.begin(), _fighters.end(),
+                                 [side](const Fighter& f) { return f.side == side && !f.alive(); }));
+    };
+    const int playerFallen = fallenOn(0);
     const int playerCount =
-        int(_fighters.size()) -
-        int(std::count_if(_fighters.begin(), _fighters.end(), [](const Fighter& f) { return f.side; }));
+        int(std::count_if(_fighters.begin(), _fighters.end(), [](const Fighter& f) { return f.side == 0; }));
     int outcome = 0;
     if (_bossFell[1] || aliveOn(1) == 0)
         outcome = 1;
@@ -234,10 +240,14 @@ Value Fight::result() const
         outcome = -1;
     int stars = 0;
     if (outcome == 1)
-        stars = playerLost == 0 ? 3 : 2 * playerLost <= playerCount ? 2 : 1;
+        stars = playerFallen == 0 ? 3 : 2 * playerFallen <= playerCount ? 2 : 1;
+    // Losses and kills are the men that each side's strength bar lost in the battle, so that the result
+    // reads as the bars did; a side healed past its start lost nobody.
+    const int lost = std::max(0, _startHp[0] - strengthOf(0));
+    const int killed = std::max(0, _startHp[1] - strengthOf(1));
     static constexpr const char* kRanks[] = {"", "B", "A", "S"};
-    return Object{{"result", outcome},  {"rank", kRanks[stars]}, {"star", stars},
-                  {"lost", playerLost}, {"kill", killed},        {"reputation", 0}};
+    return Object{{"result", outcome}, {"rank", kRanks[stars]}, {"star", stars},
+                  {"lost", lost},      {"kill", killed},        {"reputation", 0}};
 }
 
 } // namespace

@@ -3,12 +3,19 @@
 #include "server/Sql.h"
 #include "server/Wire.h"
 
+#include <algorithm>
+
 namespace server {
 namespace {
 
 using sql::Statement;
 
 constexpr std::size_t kTokenBytes = 16;
+/// A server list is chosen from within minutes of the login that offered it.
+constexpr std::int64_t kSelectTokenSeconds = 600;
+/// After this many wrong passwords in a row, each try waits twice as long as the one before it.
+constexpr std::int64_t kFreeLoginTries = 5;
+constexpr std::int64_t kLongestLoginWait = 600;
 /// Uids count on from here, so that every one has five digits or more.
 constexpr std::int64_t kFirstUid = 10001;
 
@@ -28,6 +35,8 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS verifications (uid TEXT PRIMARY KEY, email TEXT NOT NULL,
                                               code TEXT NOT NULL, requested INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS installs (mac TEXT PRIMARY KEY, first INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS login_failures (email TEXT PRIMARY KEY, count INTEGER NOT NULL,
+                                               last INTEGER NOT NULL);
     COMMIT;
 )";
 
@@ -117,14 +126,45 @@ std::string Accounts::issueSelectToken(const std::string& uid, std::int64_t now)
     return token;
 }
 
-std::optional<std::string> Accounts::redeemSelectToken(const std::string& token)
+std::optional<std::string> Accounts::redeemSelectToken(const std::string& token, std::int64_t now)
 {
+    // Tokens that were never used go with the first one redeemed after their time.
+    Statement(_database, "DELETE FROM select_tokens WHERE issued < ? OR issued > ?")
+        .bind(now - kSelectTokenSeconds)
+        .bind(now + kSelectTokenSeconds)
+        .step();
     Statement select(_database, "SELECT uid FROM select_tokens WHERE token = ?");
     if (!select.bind(token).step())
         return std::nullopt;
     std::string uid = select.text(0);
     Statement(_database, "DELETE FROM select_tokens WHERE token = ?").bind(token).step();
     return uid;
+}
+
+std::int64_t Accounts::loginAllowedAt(const std::string& email)
+{
+    Statement select(_database, "SELECT count, last FROM login_failures WHERE email = ?");
+    if (!select.bind(email).step())
+        return 0;
+    const std::int64_t count = select.number(0);
+    if (count < kFreeLoginTries)
+        return 0;
+    const std::int64_t doublings = std::min<std::int64_t>(count - kFreeLoginTries, 16);
+    const std::int64_t wait = std::min<std::int64_t>(kLongestLoginWait, std::int64_t(1) << doublings);
+    return select.number(1) + wait;
+}
+
+void Accounts::noteLogin(const std::string& email, bool succeeded, std::int64_t now)
+{
+    if (succeeded) {
+        Statement(_database, "DELETE FROM login_failures WHERE email = ?").bind(email).step();
+        return;
+    }
+    Statement(_database, "INSERT INTO login_failures (email, count, last) VALUES (?, 1, ?) "
+                         "ON CONFLICT (email) DO UPDATE SET count = count + 1, last = excluded.last")
+        .bind(email)
+        .bind(now)
+        .step();
 }
 
 std::optional<std::int64_t> Accounts::lastReset(const std::string& email)

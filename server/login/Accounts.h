@@ -48,8 +48,14 @@ public:
 
     /// A one-time pass to the game server for this player.
     std::string issueSelectToken(const std::string& uid, std::int64_t now);
-    /// The player that the token was issued to; the token is used up.
-    std::optional<std::string> redeemSelectToken(const std::string& token);
+    /// The player that the token was issued to, within minutes of `now`; the token is used up.
+    std::optional<std::string> redeemSelectToken(const std::string& token, std::int64_t now);
+
+    /// When the account may try its password again: 0 until a few tries in a row have failed, then
+    /// later and later after the last failure.
+    std::int64_t loginAllowedAt(const std::string& email);
+    /// A success forgets the failures before it.
+    void noteLogin(const std::string& email, bool succeeded, std::int64_t now);
 
     /// When the last reset of this account was asked for; null when never.
     std::optional<std::int64_t> lastReset(const std::string& email);

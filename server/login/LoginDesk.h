@@ -1,10 +1,12 @@
 #pragma once
 
 #include "server/login/Accounts.h"
+#include "server/login/PasswordWork.h"
 #include "Json/Value.h"
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace server {
@@ -59,6 +61,10 @@ struct LoginDesk {
     ClientOffer clientOffer = ClientOffer::Current;
     /// Seeds a player's state for a new uid.
     std::function<void(const std::string& uid)> addPlayer;
+    /// Hashes and checks passwords apart from the page.
+    PasswordWork& passwords;
+    /// The player whose game session this is; null for a session that is not open.
+    std::function<std::optional<std::string>(const std::string& sid)> sessionPlayer;
 
     /// A fresh uid whose player state is seeded; the page then files what the player logs in with.
     std::string newPlayer();

@@ -1,4 +1,5 @@
 #include "server/Handlers.h"
+#include "server/Sums.h"
 
 #include <algorithm>
 #include <array>
@@ -38,7 +39,7 @@ std::string cityKeyOf(const std::string& key, const Value& city)
 void takeOne(Value& items, const std::string& stackKey)
 {
     Value& stack = items.member(stackKey);
-    const int left = stack["num"].getInt() - 1;
+    const int left = difference(stack["num"].getInt(), 1);
     if (left > 0)
         stack.member("num") = left;
     else

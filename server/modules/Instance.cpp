@@ -3,9 +3,11 @@
 #include "server/Chance.h"
 #include "server/Handlers.h"
 #include "server/Levels.h"
-#include "server/battle/Simulator.h"
+#include "server/Sums.h"
+#include "server/battle/Record.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 using JsonBox::Array;
@@ -44,12 +46,6 @@ enum RoundStat {
     kStatBagFull = 3,
 };
 
-/// What a round may bring home: item ids of "json/item_base.json".
-struct Drop {
-    const char* iid;
-    int num;
-};
-constexpr Drop kDrops[] = {{"3001", 2}, {"3002", 1}, {"4001", 1}, {"4002", 3}};
 
 /// Counts today's try of the stage; the tries left, below 0 once the day's are used up.
 int triesLeft(Value& entry, std::int64_t now)
@@ -59,7 +55,7 @@ int triesLeft(Value& entry, std::int64_t now)
         entry.member("attack_day") = day;
         entry.member("attack_num") = 0;
     }
-    return kDailyTries - entry["attack_num"].getInt() - 1;
+    return difference(difference(kDailyTries, entry["attack_num"].getInt()), 1);
 }
 
 /// A battle's award goes into the bag whether it has room or not.
@@ -77,6 +73,8 @@ struct Campaign {
 
     Reply attack(Request& request) const;
     Reply fight(Request& request, const std::string& level, const Value& levelData, std::size_t index) const;
+    Reply sweepLevel(Request& request) const;
+    Reply sweepStage(Request& request) const;
 };
 
 Reply Campaign::attack(Request& request) const
@@ -106,10 +104,10 @@ Reply Campaign::attack(Request& request) const
     if (left < 0) {
         if (user["gold"].getInt() < kGoldStartPrice)
             return Reply::refuse(ErrorCode::NotEnoughCurrency);
-        user.member("gold") = user["gold"].getInt() - kGoldStartPrice;
+        user.member("gold") = difference(user["gold"].getInt(), kGoldStartPrice);
     }
-    user.member("energy") = user["energy"].getInt() - kEnergyCost;
-    entry.member("attack_num") = entry["attack_num"].getInt() + 1;
+    user.member("energy") = difference(user["energy"].getInt(), kEnergyCost);
+    entry.member("attack_num") = sum(entry["attack_num"].getInt(), 1);
     return fight(request, level, levelData, std::size_t(at - stages.begin()));
 }
 
@@ -122,8 +120,9 @@ Reply Campaign::fight(Request& request, const std::string& level, const Value& l
     const BattleTables tables{samuri, soldiers, skills};
     Value& state = request.state;
     const Value enemies = levels::enemiesOf(levelData, index, tables);
-    Value base = simulateBattle({state["corp"], state["samuri"]}, {enemies["corp"], enemies["samuri"]},
-                                tables, std::uint64_t(request.chance.below(1 << 30)));
+    Value record = fightRecord({state["corp"], state["samuri"]}, {enemies["corp"], enemies["samuri"]}, tables,
+                               std::uint64_t(request.chance.below(1 << 30)));
+    Value& base = record.member("base");
     const Value& result = base["result"];
     if (result["result"].getInt() == kWin) {
         const std::string next = std::to_string(std::atoi(level.c_str()) + 1);
@@ -143,13 +142,13 @@ Reply Campaign::fight(Request& request, const std::string& level, const Value& l
         }
     }
     // A negative count would offer the paid start again in place of this battle.
-    const int rest = triesLeft(state.member("instance_attack_list")
-                                   .member(level)
-                                   .member("team_info")
-                                   .member(stagesOf(levelData)[index]["id"].getString()),
-                               request.now) +
-                     1;
-    const Object data{{"battle_data", Object{{"base", std::move(base)}}}, {"restNum", std::max(rest, 0)}};
+    const int rest = sum(triesLeft(state.member("instance_attack_list")
+                                       .member(level)
+                                       .member("team_info")
+                                       .member(stagesOf(levelData)[index]["id"].getString()),
+                                   request.now),
+                         1);
+    const Object data{{"battle_data", std::move(record)}, {"restNum", std::max(rest, 0)}};
     return Reply::ok({{"data", data}});
 }
 
@@ -164,38 +163,48 @@ bool isCleared(const Value& stage)
 }
 
 /// Adds the drop to a stack of the same item, or to a new one while the bag has room.
-bool carryHome(Value& state, const Drop& drop)
+bool carryHome(Value& state, const std::string& iid, int num)
 {
     Value& items = state.member("item");
-    if (bag::addToStack(items, drop.iid, drop.num))
+    if (bag::addToStack(items, iid, num))
         return true;
     if (int(items.getObject().size()) >= state["user"]["bag"].getInt())
         return false;
     Value& record = items.member(bag::freshKey(items, "7i", 1));
-    record.member("iid") = drop.iid;
-    record.member("num") = drop.num;
+    record.member("iid") = iid;
+    record.member("num") = num;
     record.member("lv") = 1;
     return true;
 }
 
+/// What a sweep of the stage may bring home: the rewards that its card shows.
+Array sweepDrops(const Value& levelData, const std::string& stage)
+{
+    for (const Value& entry : stagesOf(levelData))
+        if (entry["id"].getString() == stage)
+            return levels::dropsOf(levelData, entry);
+    return {};
+}
+
 /// One round against a cleared stage, its energy paid.
-Value fightRound(Request& request)
+Value fightRound(Request& request, const Array& drops)
 {
     Value& user = request.state.member("user");
-    user.member("energy") = user["energy"].getInt() - 1;
+    user.member("energy") = difference(user["energy"].getInt(), 1);
     Value row;
     row.member("stat") = int(kStatWon);
     row.member("iid") = "0";
     row.member("num") = 0;
-    if (request.chance.below(kEmptyHandedChance) == 0)
+    if (drops.empty() || request.chance.below(kEmptyHandedChance) == 0)
         return row;
-    const Drop& drop = kDrops[request.chance.below(int(std::size(kDrops)))];
-    if (!carryHome(request.state, drop)) {
+    const Value& drop = drops[std::size_t(request.chance.below(int(drops.size())))];
+    const std::string iid = std::to_string(drop["iid"].getInt());
+    if (!carryHome(request.state, iid, drop["num"].getInt())) {
         row.member("stat") = int(kStatBagFull);
         return row;
     }
-    row.member("iid") = drop.iid;
-    row.member("num") = drop.num;
+    row.member("iid") = iid;
+    row.member("num") = drop["num"].getInt();
     return row;
 }
 
@@ -209,7 +218,7 @@ bool payGold(Request& request, int gold)
     Value& user = request.state.member("user");
     if (user["gold"].getInt() < gold)
         return false;
-    user.member("gold") = user["gold"].getInt() - gold;
+    user.member("gold") = difference(user["gold"].getInt(), gold);
     return true;
 }
 
@@ -224,7 +233,7 @@ Value rewardsOf(const std::string& level, Value rows)
 
 /// "instance.sweep"(level): one round against every stage opened in the level, in the order of their ids.
 /// The day's free sweeps come first; each one after them costs gold.
-Reply sweepLevel(Request& request)
+Reply Campaign::sweepLevel(Request& request) const
 {
     const std::string level = request.args.empty() ? "" : request.args[0].getString();
     campaign::regrowEnergy(request.state, request.now);
@@ -237,8 +246,9 @@ Reply sweepLevel(Request& request)
     const int used = sweep["current"].getInt();
     if (used >= sweep["free"].getInt() && !payGold(request, kLevelSweepGold))
         return Reply::refuse(ErrorCode::SweepGoldShort);
-    sweep.member("current") = used + 1;
+    sweep.member("current") = sum(used, 1);
 
+    const Value levelData = read("level/" + level + "/data.json");
     Value rows;
     const JsonBox::Object stageList = stages.getObject();
     for (const auto& [stage, progress] : stageList) {
@@ -248,7 +258,7 @@ Reply sweepLevel(Request& request)
         } else if (energyOf(request) <= 0) {
             row.member("stat") = int(kStatNoEnergy);
         } else {
-            row = fightRound(request);
+            row = fightRound(request, sweepDrops(levelData, stage));
         }
         rows.member(stage) = std::move(row);
     }
@@ -256,7 +266,7 @@ Reply sweepLevel(Request& request)
 }
 
 /// "instance.team_sweep"(level, stage, size): five rounds ("1") or ten ("2") against one cleared stage.
-Reply sweepStage(Request& request)
+Reply Campaign::sweepStage(Request& request) const
 {
     if (request.args.size() < 3)
         return Reply::refuse(ErrorCode::MalformedRequest);
@@ -274,9 +284,10 @@ Reply sweepStage(Request& request)
     if (!payGold(request, rounds * kStageSweepGoldPerRound))
         return Reply::refuse(ErrorCode::SweepGoldShort);
 
+    const Array drops = sweepDrops(read("level/" + level + "/data.json"), stage);
     Value rows{JsonBox::Array{}};
     for (int round = 0; round < rounds; ++round)
-        rows.append(fightRound(request));
+        rows.append(fightRound(request, drops));
     Value byStage;
     byStage.member(stage) = std::move(rows);
     return Reply::ok({{"data", rewardsOf(level, std::move(byStage))}});
@@ -286,11 +297,10 @@ Reply sweepStage(Request& request)
 
 void addInstanceModule(Handlers& handlers, TableReader read)
 {
-    handlers.add("instance.attack", [campaign = Campaign{std::move(read)}](Request& request) {
-        return campaign.attack(request);
-    });
-    handlers.add("instance.sweep", sweepLevel);
-    handlers.add("instance.team_sweep", sweepStage);
+    const auto campaign = std::make_shared<const Campaign>(Campaign{std::move(read)});
+    handlers.add("instance.attack", [campaign](Request& request) { return campaign->attack(request); });
+    handlers.add("instance.sweep", [campaign](Request& request) { return campaign->sweepLevel(request); });
+    handlers.add("instance.team_sweep", [campaign](Request& request) { return campaign->sweepStage(request); });
 }
 
 } // namespace server

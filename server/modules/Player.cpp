@@ -15,15 +15,24 @@ Reply getInfo(Request& request)
     return Reply::ok(request.state.getObject());
 }
 
-/// The notices of the town crier. The first opens by itself when a player enters the town.
-Reply getBoard(Request&)
+/// "new_board" once the player has had the board; the town's 告 then loses its mark.
+constexpr int kBoardRead = 2;
+
+/// The notices of the town crier. The first opens by itself when a player enters the town. Its mark of a
+/// new notice shows until the player has had the board once.
+Reply getBoard(Request& request)
 {
-    return Reply::ok({{"board", JsonBox::Value::parse(R"({"base":{"base":[
-        {"id":"1","default":"1","isNew":"1","date":"4月7日",
+    const bool unread = request.state["new_board"].getInt() != kBoardRead;
+    request.state.member("new_board") = kBoardRead;
+    Value board = Value::parse(R"({"base":{"base":[
+        {"id":"1","default":"1","isNew":"0","date":"4月7日",
          "title_sc":"城下町开市","board_sc":"诸位大名：城下町今日开市，集市、道场与铁匠铺皆已开张。"},
         {"id":"2","default":"0","isNew":"0","date":"4月1日",
          "title_sc":"春季出阵","board_sc":"樱花时节，各地关隘守备松懈，正宜出阵。"}
-    ]}})")}});
+    ]}})");
+    if (unread)
+        board.member("base").member("base").element(0).member("isNew") = "1";
+    return Reply::ok({{"board", std::move(board)}});
 }
 
 /// Names are drawn from a family name and a given name.

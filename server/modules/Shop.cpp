@@ -1,8 +1,11 @@
 #include "server/Bag.h"
 #include "server/Handlers.h"
+#include "server/Receipts.h"
+#include "server/Sums.h"
 #include "server/Tables.h"
 
 #include <array>
+#include <optional>
 #include <cstdlib>
 #include <fmt/core.h>
 
@@ -11,54 +14,58 @@ namespace {
 
 using JsonBox::Value;
 
-/// The purchases of a player, apart from the game's own keys: orders by transaction, and the receipts
-/// already credited.
+/// The purchases of a player, apart from the game's own keys: the products ordered under "orders", the
+/// gold paid for them under "paid", and the orders whose receipts are credited under "credited", each by
+/// transaction.
 Value& purchases(Request& request)
 {
     return request.state.member("iap");
 }
+
+} // namespace
+
+std::string openOrder(JsonBox::Value& state, const std::string& product, std::int64_t now)
+{
+    Value& orders = state.member("iap").member("orders");
+    const std::string transaction = fmt::format("{}-{}", now, orders.size() + 1);
+    orders.member(transaction) = product;
+    return transaction;
+}
+
+namespace {
 
 /// Opens an order for a shop row, which a paid receipt then settles.
 Reply placeOrder(Request& request)
 {
     if (request.args.size() != 1 || !request.args[0].isString())
         return Reply::refuse(ErrorCode::MalformedRequest);
-    Value& orders = purchases(request).member("orders");
-    const std::string transaction = fmt::format("{}-{}", request.now, orders.size() + 1);
-    orders.member(transaction) = request.args[0];
-    return Reply::ok({{"transaction_id", transaction}});
+    return Reply::ok({{"transaction_id", openOrder(request.state, request.args[0].getString(), request.now)}});
 }
 
-/// A practice receipt is the store's JSON text, such as {"gold": 60}; real ones are checked by the store.
-int goldOf(const std::string& receipt)
-{
-    const Value parsed = Value::parse(receipt);
-    return parsed["gold"].getInt();
-}
-
-/// Credits the gold of a paid receipt, once: a receipt already credited is refused with "repeat".
-Reply buyExchange(Request& request)
+/// Credits the gold of a paid receipt to the player, once for the order that it pays.
+///
+/// A receipt that has been credited already is settled with nothing added, so that the game lets it go:
+/// its answer may have been lost with the credit stored.
+Reply buyExchange(Request& request, const Receipts& receipts)
 {
     if (request.args.size() != 1 || !request.args[0].isObject())
         return Reply::refuse(ErrorCode::MalformedRequest);
-    const std::string& receipt = request.args[0]["receipt"].getString();
     const std::string& transaction = request.args[0]["transaction_id"].getString();
     Value& iap = purchases(request);
-    if (iap["credited"].contains(receipt)) {
-        Reply refusal = Reply::refuse(ErrorCode::ReceiptCredited);
-        refusal.members = {{"repeat", 1}};
-        return refusal;
-    }
     if (!iap["orders"].contains(transaction))
         return Reply::refuse(ErrorCode::OrderUnknown);
-    const int gold = goldOf(receipt);
-    if (gold <= 0)
+    const std::optional<Receipt> receipt = receipts.read(request.args[0]["receipt"].getString());
+    // Only the payment plugin signs, and only for what it was paid for this player's order.
+    if (!receipt || receipt->uid != request.uid || receipt->gold <= 0 ||
+        iap["paid"][receipt->transaction].getInt() != receipt->gold)
         return Reply::refuse(ErrorCode::ReceiptUnreadable);
+    if (iap["credited"].contains(receipt->transaction))
+        return Reply::ok({{"repeat", 0}});
 
-    iap.member("credited").member(receipt) = transaction;
     Value& user = request.state.member("user");
-    user.member("gold") = user["gold"].getInt() + gold;
+    user.member("gold") = sum(user["gold"].getInt(), receipt->gold);
     user.member("is_buy_gold") = 1;
+    iap.member("credited").member(receipt->transaction) = transaction;
     return Reply::ok();
 }
 
@@ -97,7 +104,7 @@ Reply buyNormal(Request& request)
         Value& user = request.state.member("user");
         if (user[currency].getInt() < price)
             return Reply::refuse(ErrorCode::NotEnoughCurrency);
-        user.member(currency) = user[currency].getInt() - price;
+        user.member(currency) = difference(user[currency].getInt(), price);
         break;
     }
     addItem(request.state.member("item"), (*row)["uuid"].getString());
@@ -106,10 +113,20 @@ Reply buyNormal(Request& request)
 
 } // namespace
 
-void addShopModule(Handlers& handlers)
+std::optional<std::string> payOrder(JsonBox::Value& state, const std::string& uid, const std::string& transaction,
+                                    int gold, const Receipts& receipts)
+{
+    Value& iap = state.member("iap");
+    if (gold <= 0 || !iap["orders"].contains(transaction) || iap["paid"].contains(transaction))
+        return std::nullopt;
+    iap.member("paid").member(transaction) = gold;
+    return receipts.issue({uid, transaction, gold});
+}
+
+void addShopModule(Handlers& handlers, const Receipts& receipts)
 {
     handlers.add("shop.place_order", placeOrder);
-    handlers.add("shop.buy_exchange", buyExchange);
+    handlers.add("shop.buy_exchange", [&receipts](Request& request) { return buyExchange(request, receipts); });
     handlers.add("shop.buy_normal", buyNormal);
 }
 

@@ -12,7 +12,7 @@ battle{type="3", record=[==[{"data": {"type": 3}, "background": "bg_gate.jpg",
                        "22a": {"ID": "e", "Leader": "2003", "Member": "11"}}},
     "run": [{"u": [[2], [0, 1]], "c": [[], [], [], [[], []], [], [], [-400, -120], [], []]},
             {"u": [[3], [1]], "c": [[], [], [], [[]], [], [], [-200], [], []]}],
-    "result": {"result": -1, "rank": "", "star": 0, "lost": 2, "kill": 0}}}]==]}
+    "result": {"result": -1, "rank": "", "star": 0, "lost": 700, "kill": 0}}}]==]}
 wait_for("BMMain", 10)
 wait(6)
 shot("battle-lost-fight")

@@ -9,6 +9,16 @@ assert(find("第一章 尾张起兵"), "the HUD names the level")
 assert(find("100%"), "every stage of the first level is won")
 shot("campaign-level1")
 
+-- The row of ways out starts folded away, and its toggle says so; the row names the town's bag and store.
+assert(find("展开") and not find("收起"), "the folded row offers to unfold")
+tap("onButtonScroll")
+wait(0.5)
+assert(find("收起") and not find("展开"), "the unfolded row offers to fold")
+assert(find("行囊") and find("商店"), "the bag and the store have the town's names")
+shot("campaign-level1-unfolded")
+tap("onButtonScroll")
+wait(0.5)
+
 tap("onButtonLevel")
 wait_for("CMLevelList")
 wait(0.5)

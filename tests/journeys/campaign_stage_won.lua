@@ -20,7 +20,7 @@ wait_for("BMResult", 120)
 wait(1.5)
 tap("确定")
 
--- A stage with a single drop rolls it past the middle many times; the strip stops there unasked.
+-- A stage with two drops rolls each past the middle many times; the strip stops on the award unasked.
 wait_for("MRewards", 10)
 wait(0.5)
 shot("stage-won-draw")

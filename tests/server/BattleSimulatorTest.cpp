@@ -97,6 +97,15 @@ TEST(BattleSimulator, RecordsAddUpToTheirResultAndUseEveryList)
                 << "a loss leaves no samurai of the player standing, seed " << seed;
         }
         EXPECT_EQ(base["result"]["star"].getInt() > 0, result == 1);
+        // The losses and kills are what the two strength bars lost between the start and the end.
+        const auto lostOn = [&](std::size_t from, std::size_t to) {
+            int lost = 0;
+            for (std::size_t i = from; i < to; ++i)
+                lost += start.hp[i] - end[i];
+            return std::max(0, lost);
+        };
+        EXPECT_EQ(base["result"]["lost"].getInt(), lostOn(0, players)) << "seed " << seed;
+        EXPECT_EQ(base["result"]["kill"].getInt(), lostOn(players, end.size())) << "seed " << seed;
 
         for (const Value& step : base["run"].getArray()) {
             for (int list = 0; list < 9; ++list)

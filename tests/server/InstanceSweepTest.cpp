@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using JsonBox::Value;
 using server::ErrorCode;
 
@@ -13,8 +15,13 @@ class SweepTest : public testing::Test {
 protected:
     SweepTest()
     {
-        // Sweeps read no table of the package.
-        server::addInstanceModule(_handlers, [](const std::string&) { return Value(); });
+        // A sweep brings home what the stage's card offers, and reads nothing else of the package.
+        server::addInstanceModule(_handlers, [](const std::string& path) {
+            return path == "level/1/data.json" ? Value::parse(R"({"EnemyPosList": {"EnemyPos": [
+                {"id": "101", "reward": "3001,110001"}, {"id": "102", "reward": "4001"},
+                {"id": "103", "reward": "120001"}]}})")
+                                               : Value();
+        });
         _state = Value::parse(R"({
             "user": {"energy": 12, "last_energy_regrow_time": 1744000000, "gold": 60, "bag": 10},
             "sweep": {"current": 0, "free": 1},
@@ -82,8 +89,10 @@ TEST_F(SweepTest, StageSweepPaysEnergyAndGoldAndCarriesTheDropsHome)
     EXPECT_EQ(gold(), 35);
     const auto drops = won(rows);
     EXPECT_FALSE(drops.empty()) << "seven's dice bring something home in five rounds";
-    for (const auto& [iid, num] : drops)
+    for (const auto& [iid, num] : drops) {
+        EXPECT_EQ(iid, "4001") << "only what the stage's card offers";
         EXPECT_EQ(held(iid), num + (iid == "3001" ? before3001 : 0)) << iid;
+    }
 }
 
 TEST_F(SweepTest, StageSweepRefusalsChangeNothing)
@@ -119,6 +128,9 @@ TEST_F(SweepTest, LevelSweepRowsFollowTheStagesAndStopWhenEnergyRunsOut)
     ASSERT_FALSE(reply.refusal);
     const Value& rows = reply.members.at("data")["rewards"]["1"];
     EXPECT_EQ(rows["101"]["stat"].getInt(), 0);
+    const std::set<std::string> firstStage = {"0", "3001", "110001"};
+    EXPECT_TRUE(firstStage.contains(rows["101"]["iid"].getString()))
+        << "the first stage's own rewards, or nothing";
     EXPECT_EQ(rows["102"]["stat"].getInt(), 2) << "no energy is left for the second stage";
     EXPECT_EQ(rows["103"]["stat"].getInt(), 1) << "the third is not cleared";
     EXPECT_EQ(energy(), 0);

@@ -1,8 +1,14 @@
 #include "ServerFixture.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
+#include <vector>
 
 using JsonBox::Value;
 
@@ -161,18 +167,85 @@ TEST_F(LoginPagesTest, FilesAResetMailOnceAMinuteAndKeepsThePassword)
     EXPECT_EQ(login("hideyoshi@osaka.jp", "sarutobi-9")["result"].getInt(), 1);
 }
 
-TEST_F(LoginPagesTest, AsksToVerifyAnAddressOncePerPlayer)
+TEST_F(LoginPagesTest, AsksToVerifyAnAddressOncePerPlayerAndOnlyForThePlayerLoggedIn)
 {
     const std::string uid = uidOf(visitorLogin());
-    const auto verify = [&](const std::string& who, const char* email) {
-        return page("/verify_email.php", {{"uid", who}, {"server_id", "1"}, {"email", email}});
+    const std::string sid = _server->openSession(uid);
+    const auto verify = [&](const std::string& who, const char* email, const std::string& session) {
+        return page("/verify_email.php", {{"uid", who}, {"server_id", "1"}, {"email", email}, {"sid", session}});
     };
-    EXPECT_EQ(verify(uid, "")["err_id"].getInt(), 1);
-    EXPECT_EQ(verify("99999", "yukimura@ueda.jp")["err_id"].getInt(), 3);
-    EXPECT_EQ(verify(uid, "yukimura@ueda.jp")["result"].getInt(), 1);
-    EXPECT_EQ(verify(uid, "yukimura@ueda.jp")["err_id"].getInt(), 5);
+    EXPECT_EQ(verify(uid, "", sid)["err_id"].getInt(), 1);
+    EXPECT_EQ(verify("99999", "yukimura@ueda.jp", sid)["err_id"].getInt(), 3);
+    // Another player's uid with one's own session, or with none, acts for nobody.
+    EXPECT_EQ(verify(kUid, "yukimura@ueda.jp", sid)["err_id"].getInt(), 3);
+    EXPECT_EQ(verify(uid, "yukimura@ueda.jp", "")["err_id"].getInt(), 3);
+    EXPECT_EQ(verify(uid, "yukimura@ueda.jp", sid)["result"].getInt(), 1);
+    EXPECT_EQ(verify(uid, "yukimura@ueda.jp", sid)["err_id"].getInt(), 5);
     const std::string other = uidOf(visitorLogin("another device"));
-    EXPECT_EQ(verify(other, "Yukimura@ueda.jp")["err_id"].getInt(), 4);
+    EXPECT_EQ(verify(other, "Yukimura@ueda.jp", _server->openSession(other))["err_id"].getInt(), 4);
+}
+
+TEST_F(LoginPagesTest, WrongPasswordsInARowSlowTheNextTriesDown)
+{
+    ASSERT_EQ(registration("masamune@sendai.jp", "dokuganryu")["result"].getInt(), 1);
+    for (int guess = 0; guess < 5; ++guess)
+        EXPECT_EQ(login("masamune@sendai.jp", "guess")["result"].getInt(), 0);
+    // Even the right password waits its turn, then forgets the failures.
+    EXPECT_EQ(login("masamune@sendai.jp", "dokuganryu")["result"].getInt(), 0);
+    _now += 1;
+    EXPECT_EQ(login("masamune@sendai.jp", "dokuganryu")["result"].getInt(), 1);
+    for (int guess = 0; guess < 5; ++guess)
+        login("masamune@sendai.jp", "guess");
+    // A try while the account waits is not even counted.
+    login("masamune@sendai.jp", "guess");
+    _now += 1;
+    login("masamune@sendai.jp", "guess");
+    _now += 1;
+    EXPECT_EQ(login("masamune@sendai.jp", "dokuganryu")["result"].getInt(), 0) << "a wait twice as long";
+    _now += 1;
+    EXPECT_EQ(login("masamune@sendai.jp", "dokuganryu")["result"].getInt(), 1);
+}
+
+TEST_F(LoginPagesTest, ASelectTokenLeftUnusedForMinutesLeadsNowhere)
+{
+    const Value reply = visitorLogin();
+    const Value again = visitorLogin();
+    _now += 599;
+    EXPECT_EQ(_server->redeemSelectToken(reply["data"]["game_server"][0]["select_token"].getString()),
+              uidOf(reply));
+    _now += 2;
+    EXPECT_EQ(_server->redeemSelectToken(again["data"]["game_server"][0]["select_token"].getString()),
+              std::nullopt);
+}
+
+TEST_F(LoginPagesTest, HashingPasswordsHoldsUpNoBatch)
+{
+    ASSERT_EQ(registration("kanbei@himeji.jp", "kuroda-1546")["result"].getInt(), 1);
+    auto started = std::chrono::steady_clock::now();
+    login("kanbei@himeji.jp", "kuroda-1546");
+    const auto oneHash = std::chrono::steady_clock::now() - started;
+
+    std::atomic<bool> stop = false;
+    std::vector<std::thread> guessers;
+    for (int guesser = 0; guesser < 4; ++guesser)
+        guessers.emplace_back([&, guesser] {
+            const std::string email = fmt::format("guesser{}@himeji.jp", guesser);
+            registration(email, "right-password");
+            for (int tries = 0; tries < 40 && !stop; ++tries)
+                login(email, "right-password");
+        });
+    std::this_thread::sleep_for(oneHash);
+    std::vector<std::chrono::steady_clock::duration> waits;
+    for (int batch = 0; batch < 9; ++batch) {
+        started = std::chrono::steady_clock::now();
+        ask(json(R"([["player.getinfo"]])"));
+        waits.push_back(std::chrono::steady_clock::now() - started);
+    }
+    stop = true;
+    for (std::thread& guesser : guessers)
+        guesser.join();
+    std::ranges::sort(waits);
+    EXPECT_LT(waits[waits.size() / 2], oneHash / 2);
 }
 
 TEST_F(LoginPagesTest, ThePracticeChannelKeepsOnePlayerForEachOfItsUsers)

@@ -1,12 +1,15 @@
 #include "ServerFixture.h"
 
+#include "server/Receipts.h"
+
 using JsonBox::Value;
 
 namespace {
 
+constexpr int kSumTooLarge = 1004;
 constexpr int kOrderUnknown = 2001;
 constexpr int kReceiptUnreadable = 2002;
-constexpr int kReceiptCredited = 2003;
+constexpr int kGoldAtStart = 50;
 
 const Value& data(const Value& answer, int index = 0)
 {
@@ -15,12 +18,20 @@ const Value& data(const Value& answer, int index = 0)
 
 } // namespace
 
-/// Gold bought in a store is credited once for each paid receipt, whatever the client retries.
+/// Gold bought in a store is credited once for each receipt that the payment plugin signed for an order,
+/// whatever the client retries or makes up.
 class ShopTest : public ServerTest {
 protected:
     std::string placeOrder()
     {
         return data(ask(json(R"([["shop.place_order","7"]])")))["transaction_id"].getString();
+    }
+    /// A paid order's receipt.
+    std::string paidReceipt(int gold)
+    {
+        const std::optional<std::string> receipt = _server->payOrder(kUid, placeOrder(), gold);
+        EXPECT_TRUE(receipt);
+        return receipt.value_or("");
     }
     Value exchange(const std::string& receipt, const std::string& transaction)
     {
@@ -28,42 +39,88 @@ protected:
                                      Value(JsonBox::Object{{"receipt", receipt}, {"transaction_id", transaction}})});
         return data(ask(Value(JsonBox::Array{request})));
     }
+    int gold() { return data(ask(json(R"([["player.getinfo"]])")))["user"]["gold"].getInt(); }
 };
 
-TEST_F(ShopTest, AReceiptIsCreditedOnceAndItsRepeatIsMarked)
+TEST_F(ShopTest, AReceiptIsCreditedOnceAndItsRepeatIsSettledWithNothingAdded)
 {
-    const std::string transaction = placeOrder();
-    ASSERT_FALSE(transaction.empty());
-    const Value credited = exchange(R"({"gold":60})", transaction);
+    const std::string receipt = paidReceipt(60);
+    const Value credited = exchange(receipt, placeOrder());
     EXPECT_EQ(credited["result"].getInt(), 1);
-    EXPECT_EQ(credited["base_data"]["user"]["gold"].getInt(), 50 + 60);
+    EXPECT_EQ(credited["base_data"]["user"]["gold"].getInt(), kGoldAtStart + 60);
     EXPECT_EQ(credited["base_data"]["user"]["is_buy_gold"].getInt(), 1);
 
-    const Value again = exchange(R"({"gold":60})", placeOrder());
-    EXPECT_EQ(again["result"].getInt(), 0);
-    EXPECT_EQ(again["data"].getInt(), kReceiptCredited);
-    EXPECT_EQ(again["repeat"].getInt(), 1);
-    EXPECT_EQ(data(ask(json(R"([["player.getinfo"]])")))["user"]["gold"].getInt(), 110);
+    // As after a kill between the credit and its answer: the game offers the receipt again with a new
+    // order, and must be told to let it go.
+    const Value again = exchange(receipt, placeOrder());
+    EXPECT_EQ(again["result"].getInt(), 1);
+    EXPECT_EQ(again["repeat"].getInt(), 0);
+    EXPECT_FALSE(again["base_data"]["user"].contains("gold"));
+    EXPECT_EQ(gold(), kGoldAtStart + 60);
 }
 
-TEST_F(ShopTest, RefusesAnExchangeWithoutItsOrderOrWithAnUnreadableReceipt)
+TEST_F(ShopTest, AReceiptStaysGoodAfterARestart)
 {
+    const std::string receipt = paidReceipt(30);
+    restart();
+    EXPECT_EQ(exchange(receipt, placeOrder())["result"].getInt(), 1);
+    EXPECT_EQ(gold(), kGoldAtStart + 30);
+}
+
+TEST_F(ShopTest, RefusesReceiptsThatThePluginDidNotSignForThisOrder)
+{
+    const std::string signedReceipt = paidReceipt(60);
+    Value inflated = Value::parse(signedReceipt);
+    inflated.member("gold") = 1000000;
+    const std::string forged =
+        server::Receipts("a secret the server never had").issue({kUid, placeOrder(), 1000000});
     const struct {
-        const char* receipt;
+        std::string receipt;
         bool ordered;
         int code;
     } cases[] = {
-        {R"({"gold":60})", false, kOrderUnknown},
+        {signedReceipt, false, kOrderUnknown},
+        {R"({"gold":1000000})", true, kReceiptUnreadable},
+        {R"({"gold":1000000,"n":2})", true, kReceiptUnreadable},
+        {inflated.toJson(), true, kReceiptUnreadable},
+        {forged, true, kReceiptUnreadable},
         {"not a receipt", true, kReceiptUnreadable},
-        {R"({"gold":0})", true, kReceiptUnreadable},
     };
     for (const auto& c : cases) {
         const Value refused = exchange(c.receipt, c.ordered ? placeOrder() : "no-such-order");
         EXPECT_EQ(refused["result"].getInt(), 0) << c.receipt;
         EXPECT_EQ(refused["data"].getInt(), c.code) << c.receipt;
-        EXPECT_FALSE(refused.contains("repeat")) << c.receipt;
+        // Only a refusal that a later try could turn would ask the game to keep the receipt.
+        EXPECT_NE(refused["repeat"].getInt(), 1) << c.receipt;
     }
-    EXPECT_EQ(data(ask(json(R"([["player.getinfo"]])")))["user"]["gold"].getInt(), 50);
+    EXPECT_EQ(gold(), kGoldAtStart);
+}
+
+TEST_F(ShopTest, ThePluginPaysAnOrderOfThisPlayerOnceAndForSomeGold)
+{
+    const std::string transaction = placeOrder();
+    EXPECT_FALSE(_server->payOrder(kUid, "no-such-order", 60));
+    EXPECT_FALSE(_server->payOrder("10999", transaction, 60));
+    EXPECT_FALSE(_server->payOrder(kUid, transaction, 0));
+    EXPECT_TRUE(_server->payOrder(kUid, transaction, 60));
+    EXPECT_FALSE(_server->payOrder(kUid, transaction, 60));
+}
+
+TEST_F(ShopTest, NoSumGoesBeyondWhatItsCounterHolds)
+{
+    // The most gold that a receipt can name, credited to a player who has some.
+    const Value credited = exchange(paidReceipt(2147483647), placeOrder());
+    EXPECT_EQ(credited["result"].getInt(), 0);
+    EXPECT_EQ(credited["data"].getInt(), kSumTooLarge);
+    EXPECT_EQ(gold(), kGoldAtStart);
+
+    // A stack of the goods bought that is as large as it can be.
+    _server->arrangeState("shop.buy_normal", "item.3c0000000000000000000001",
+                          Value(JsonBox::Object{{"iid", "301001"}, {"num", 2147483647}}));
+    const Value bought = data(ask(json(R"([["shop.buy_normal","1001"]])")));
+    EXPECT_EQ(bought["result"].getInt(), 0);
+    EXPECT_EQ(bought["data"].getInt(), kSumTooLarge);
+    EXPECT_EQ(gold(), kGoldAtStart);
 }
 
 TEST_F(ServerTest, TheBoardOpensOneNoticeByItself)
@@ -76,6 +133,13 @@ TEST_F(ServerTest, TheBoardOpensOneNoticeByItself)
         opened += entry["default"].getString() == "1";
     }
     EXPECT_EQ(opened, 1);
+    EXPECT_EQ(board["board"]["base"]["base"][0]["isNew"].getString(), "1");
+    EXPECT_EQ(board["base_data"]["new_board"].getInt(), 2) << "the board is read once it has been had";
+
+    // Read before, as after a restart: the town's mark and the notice's stay off.
+    const Value again = data(ask(json(R"([["player.get_board"]])")));
+    EXPECT_EQ(again["board"]["base"]["base"][0]["isNew"].getString(), "0");
+    EXPECT_EQ(data(ask(json(R"([["player.getinfo"]])")))["new_board"].getInt(), 2);
 }
 
 TEST_F(ServerTest, ThePushRewardWindowIsTheOpenOneOrTheNext)

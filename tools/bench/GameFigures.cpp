@@ -9,6 +9,8 @@
 #include "Engine/Services/HttpClient.h"
 #include "Engine/Text/Label.h"
 #include "Measure.h"
+#include "Modules/DatModule.h"
+#include "Overlays/Components/Menus.h"
 #include "Scenes/City/Layers/CityHud.h"
 #include "UIExt/YKListNode.h"
 #include "UIExt/YKVList.h"
@@ -30,11 +32,8 @@ using namespace engine;
 namespace bench {
 namespace {
 
-/// The menus that the town opens, by their files.
-constexpr const char* kTownMenus[] = {"menu_level_list.ccbi", "menu_options.ccbi",  "menu_user_info.ccbi",
-                                      "menu_announcement.ccbi", "menu_credit.ccbi", "menu_other_game.ccbi"};
-/// Where open_menu puts a menu on the town's HUD.
-constexpr int kTagMenu = 1000;
+/// The limit of every list's ratio.
+constexpr double kListRatioLimit = 1.5;
 
 /// One round: from the town into the first level's map, into a battle, and back to the town by a restart.
 constexpr const char* kToBattle = R"(
@@ -107,35 +106,64 @@ void run(drive::Scope& scope, const std::string& journey, const std::string& nam
     drive::runJourneyText(journey, name, scope);
 }
 
-void closeMenu()
+CityHud& townHud()
 {
     const std::optional<drive::Match> hud = drive::find(drive::Target(std::string("CityHud")));
-    Node* menu = hud ? hud->node->childByTag(kTagMenu) : nullptr;
-    if (!menu)
-        throw std::runtime_error("the town shows no menu to close");
-    menu->removeFromParent();
+    if (!hud)
+        throw std::runtime_error("the town shows no HUD");
+    return dynamic_cast<CityHud&>(*hud->node);
 }
 
-/// The slowest second opening of a town menu, in town frames: its file read, its node made and its first
-/// frame drawn. Of the openings after the first, the median counts.
+/// Removes what the opening of a menu added to the town's HUD: the menu, and whatever it opened there.
+void closeMenusAbove(CityHud& hud, std::size_t childrenBefore)
+{
+    while (hud.children().size() > childrenBefore)
+        hud.children().back()->removeFromParent();
+}
+
+/// Opens a menu over the town as the town would, inside a holder of its own: removing the holder takes the
+/// menu away as a leaving scene would, so that no menu reopens its opener or moves to another scene.
+void openInHolder(drive::Scope& scope, CityHud& hud, const std::string& file)
+{
+    Node* holder = Node::create();
+    showMenu(&hud, holder, kPlaceMenu);
+    if (!openMenuFile(holder, file, kPlaceMenu, &hud))
+        throw std::runtime_error(file + " cannot be opened");
+    scope.stage.step();
+}
+
+/// The slowest second opening of a declared menu over the town, in town frames: its file read, its node
+/// made and its first frame drawn. Of the openings after the first, the median counts. Every menu with a
+/// file of its own counts, so a new menu is measured as soon as it is declared.
 double menuOpenFrames(drive::Scope& scope, double townFrameSeconds, int reopenings)
 {
     double slowest = 0;
-    for (const char* file : kTownMenus) {
+    std::string slowestMenu;
+    for (const MenuRegistry::Entry& entry : MenuRegistry::shared().entries()) {
+        if (entry.file.empty())
+            continue;
+        CityHud& hud = townHud();
+        const std::size_t childrenBefore = hud.children().size();
         std::vector<double> seconds;
         for (int opening = 0; opening <= reopenings; ++opening) {
             settleDrawing();
             const auto start = std::chrono::steady_clock::now();
-            run(scope, fmt::format("open_menu(\"{}\")", file), file);
+            openInHolder(scope, hud, entry.file);
             timedFrame();
             if (opening > 0)
                 seconds.push_back(since(start).count());
             scope.stage.wait(0.5);
-            closeMenu();
+            closeMenusAbove(hud, childrenBefore);
             scope.stage.wait(0.5);
         }
-        slowest = std::max(slowest, median(seconds) / townFrameSeconds);
+        const double frames = median(seconds) / townFrameSeconds;
+        fmt::print(stderr, "{} opens in {:.2f} town frames\n", entry.className, frames);
+        if (frames > slowest) {
+            slowest = frames;
+            slowestMenu = entry.className;
+        }
     }
+    fmt::print(stderr, "slowest menu to open: {}\n", slowestMenu);
     return slowest;
 }
 
@@ -238,6 +266,83 @@ double longListRatio(int frames)
     return median(manySeconds) / median(fewSeconds);
 }
 
+/// A copy of the first entry of a state's collection under `count` ids of the same shape, in place of the
+/// collection: the veteran's corps grown to a thousand samurai, its bag to two thousand items.
+JsonBox::Value grownCollection(const JsonBox::Value& collection, int count)
+{
+    JsonBox::Value grown(JsonBox::Object{});
+    if (!collection.isObject() || collection.getObject().empty())
+        return grown;
+    const auto& [firstId, first] = *collection.getObject().begin();
+    constexpr std::size_t kNumberDigits = 6;
+    const std::string stem =
+        firstId.substr(0, firstId.size() > kNumberDigits ? firstId.size() - kNumberDigits : 0);
+    for (int number = 0; number < count; ++number)
+        grown.member(fmt::format("{}{:0{}d}", stem, number, kNumberDigits)) = first;
+    return grown;
+}
+
+YKVList* firstListIn(Node& node)
+{
+    if (auto* list = dynamic_cast<YKVList*>(&node))
+        return list;
+    for (const auto& child : node.children())
+        if (YKVList* found = firstListIn(*child))
+            return found;
+    return nullptr;
+}
+
+/// A frame of a menu's first list scrolling over its top rows, with the state's collection at `rows`
+/// entries. The menu is read anew for each size, since a menu fills its list as it opens.
+std::vector<double> menuListFrames(drive::Scope& scope, const MenuRegistry::Entry& entry, const char* key,
+                                   int rows, int frames)
+{
+    JsonBox::Value& state = DatModule::sharedDatModule()->_userDataServer;
+    const JsonBox::Value kept = state[key];
+    state.member(key) = grownCollection(kept, rows);
+    CityHud& hud = townHud();
+    const std::size_t childrenBefore = hud.children().size();
+    openInHolder(scope, hud, entry.file);
+    scope.stage.wait(1);
+    std::vector<double> seconds;
+    if (YKVList* list = firstListIn(*hud.children().back())) {
+        const float top = list->getContentPanePosYMin();
+        for (int frame = 0; frame < frames; ++frame) {
+            const float phase = std::fmod(float(frame) * 7, 2 * 600.f);
+            list->getContentPane()->setPosition({0, top + (phase < 600 ? phase : 2 * 600 - phase)});
+            seconds.push_back(timedFrame());
+        }
+    }
+    closeMenusAbove(hud, childrenBefore);
+    state.member(key) = kept;
+    scope.stage.wait(0.5);
+    return seconds;
+}
+
+/// The menu's long list over the same menu with twenty entries; nothing while the menu is not declared.
+std::optional<double> menuListRatio(drive::Scope& scope, const char* className, const char* key, int rows,
+                                    int frames)
+{
+    const MenuRegistry::Entry* entry = MenuRegistry::shared().find(className);
+    if (!entry || entry->file.empty())
+        return std::nullopt;
+    const std::vector<double> few = menuListFrames(scope, *entry, key, 20, frames);
+    const std::vector<double> many = menuListFrames(scope, *entry, key, rows, frames);
+    if (few.empty() || many.empty())
+        throw std::runtime_error(std::string(className) + " shows no list to scroll");
+    return median(many) / median(few);
+}
+
+/// A list figure, or a line that says which menu it waits for.
+void reportList(const Report& report, const std::string& name, std::optional<double> ratio,
+                const char* className)
+{
+    if (ratio)
+        report(name, *ratio, kListRatioLimit);
+    else
+        reportAbsent(name, fmt::format("no-{}-yet", className), kListRatioLimit);
+}
+
 } // namespace
 
 void measureGame(const Effort& effort, double bareContextMegabytes, const Report& report)
@@ -278,7 +383,11 @@ void measureGame(const Effort& effort, double bareContextMegabytes, const Report
 
     report("objects_leaked", objectsLeaked(scope, effort.quick ? 1 : 20), 0);
 
-    report("long_list_ratio", longListRatio(effort.samples(400)), 1.5);
+    report("long_list_ratio", longListRatio(effort.samples(400)), kListRatioLimit);
+    reportList(report, "roster_list_ratio",
+               menuListRatio(scope, "MSamuriList", "samuri", 1000, effort.samples(200)), "MSamuriList");
+    reportList(report, "bag_list_ratio", menuListRatio(scope, "CMBag", "item", 2000, effort.samples(200)),
+               "CMBag");
     warnings.checkFinally();
 }
 

@@ -106,7 +106,14 @@ double timedBareDrawing(const std::vector<Quad>& quads)
 void report(const std::string& name, double value, double limit)
 {
     const bool whole = value == std::floor(value);
-    fmt::print("{} {} {:g}\n", name, whole ? fmt::format("{:.0f}", value) : fmt::format("{:.3f}", value), limit);
+    fmt::print("{} {} {:g}\n", name, whole ? fmt::format("{:.0f}", value) : fmt::format("{:.3f}", value),
+               limit);
+    std::fflush(stdout);
+}
+
+void reportAbsent(const std::string& name, const std::string& why, double limit)
+{
+    fmt::print("{} {} {:g}\n", name, why, limit);
     std::fflush(stdout);
 }
 

@@ -33,5 +33,7 @@ double timedBareDrawing(const std::vector<engine::Quad>& quads);
 
 /// One line of the report.
 void report(const std::string& name, double value, double limit);
+/// The line of a figure that cannot be measured yet: a word in place of its value says why.
+void reportAbsent(const std::string& name, const std::string& why, double limit);
 
 } // namespace bench

@@ -63,6 +63,7 @@ CityHud* cityHud()
 constexpr std::pair<const char*, const char*> kClosers[] = {
     {"Announcement", "onButtonCloseForm"},
     {"HudAssist", "onButtonOK"},
+    {"MHqChooseTech", "onButtonClose"},
 };
 
 /// Closes the town's entry popups one after the other, until the chain has ended or waits for a name.

@@ -1,17 +1,11 @@
 #include "MenuVerbs.h"
 
 #include "Engine/Scene/Director.h"
-#include "Engine/SceneFile/NodeLoader.h"
 #include "LuaCall.h"
 #include "Modules/DatModule.h"
-#include "Overlays/Components/SceneFileHelper.h"
+#include "Overlays/Components/Menus.h"
 #include "Scenes/City/Layers/CityHud.h"
 #include "Scenes/City/Layers/Menus/Accelerate/MAccelerate.h"
-#include "Scenes/City/Layers/Menus/Announcement/Announcement.h"
-#include "Scenes/City/Layers/Menus/Assist/HudAssist.h"
-#include "Scenes/City/Layers/Menus/LevelList/CMLevelList.h"
-#include "Scenes/City/Layers/Menus/NameEntry/HudNameEntry.h"
-#include "Scenes/City/Layers/Menus/Options/OptionsLoaders.h"
 #include "Scenes/Level/Layers/LevelLayer.h"
 #include "Scenes/Level/Layers/Menus/Sweep/CMLevelSweep.h"
 #include "Scenes/Level/Layers/Menus/Sweep/CMSweepAttack.h"
@@ -24,9 +18,6 @@
 namespace drive {
 namespace {
 
-/// Where the town puts the menus that it opens.
-constexpr int kZMenu = 1000;
-constexpr int kTagMenu = 1000;
 constexpr float kLoginWaitLimit = 10;
 
 /// The layer that the town or the campaign map puts its menus on, or null when neither shows.
@@ -60,38 +51,25 @@ void giveOptions(engine::Node& menu, const std::map<std::string, std::string>& o
 void openMenu(Scope& scope, LuaCall& call)
 {
     const std::string file = call.text(1);
-    engine::LoaderLibrary& library = engine::LoaderLibrary::shared();
-    registerOptionsLoaders(library);
-    CMLevelList::registerLoaders(library);
-    library.registerLoader("HudNameEntry", HudNameEntryLoader::loader());
-    library.registerLoader("HudAssist", HudAssistLoader::loader());
-    library.registerLoader("Announcement", AnnouncementLoader::loader());
-    library.registerLoader("CMLevelSweep", CMLevelSweepLoader::loader());
-    library.registerLoader("CMSweepAttack", CMSweepAttackLoader::loader());
-    engine::Node* menu = SceneFileHelper::readNodeGraphFromFile(file, nullptr, library);
     engine::Scene* scene = engine::Director::shared().runningScene();
-    if (!menu || !scene)
+    engine::Node* menu = scene ? readMenuFile(file) : nullptr;
+    if (!menu)
         throw std::runtime_error(file + " cannot be opened");
-    SceneFileHelper::alignCenter(menu);
     giveOptions(*menu, call.options(2));
     engine::Node* parent = findMenuParent(*scene);
-    (parent ? parent : scene)->addChild(menu, kZMenu, kTagMenu);
+    showMenu(parent ? parent : scene, menu, kPlaceMenu);
     scope.stage.step();
 }
 
 /// open_speedup(building): the speed-up popup as a building menu opens it while its upgrade runs.
 void openSpeedUp(Scope& scope, LuaCall& call)
 {
-    engine::LoaderLibrary& library = engine::LoaderLibrary::shared();
-    library.registerLoader("MAccelerate", MAccelerateLoader::loader());
-    auto* popup = dynamic_cast<MAccelerate*>(
-        SceneFileHelper::readNodeGraphFromFile("menu_accelerate.ccbi", nullptr, library));
     engine::Scene* scene = engine::Director::shared().runningScene();
-    if (!popup || !scene)
+    auto* popup = scene ? readMenu<MAccelerate>() : nullptr;
+    if (!popup)
         throw std::runtime_error("the speed-up popup cannot be opened");
-    SceneFileHelper::alignCenter(popup);
     popup->setBuilding(call.text(1));
-    scene->addChild(popup, MAccelerate::kZOnHud, MAccelerate::kTagOnHud);
+    showMenu(scene, popup);
     scope.stage.step();
 }
 

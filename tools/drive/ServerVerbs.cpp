@@ -63,16 +63,27 @@ void giveValue(LuaCall& call, const Value& value)
 }
 
 /// A number, text or boolean as it stands, a list or object as its compact JSON text, or nil.
-void state(Scope&, LuaCall& call)
+/// The value at a dotted path of the root, each step into a list counting from 0.
+const Value& valueAt(const Value& root, const std::string& path)
 {
-    const std::string path = call.text(1);
-    const Value* value = &DatModule::sharedDatModule()->_userDataServer;
+    const Value* value = &root;
     for (std::size_t start = 0; start <= path.size();) {
         const std::size_t stop = std::min(path.find('.', start), path.size());
         value = &step(*value, std::string_view(path).substr(start, stop - start));
         start = stop + 1;
     }
-    giveValue(call, *value);
+    return *value;
+}
+
+void state(Scope&, LuaCall& call)
+{
+    giveValue(call, valueAt(DatModule::sharedDatModule()->_userDataServer, call.text(1)));
+}
+
+/// A value of the battle record that the battle plays, as state() gives one of the player state.
+void battleRecord(Scope&, LuaCall& call)
+{
+    giveValue(call, valueAt(DatModule::sharedDatModule()->_battleData, call.text(1)));
 }
 
 void requests(Scope& scope, LuaCall& call)
@@ -182,6 +193,7 @@ using enum Verb::When;
 
 constexpr Verb kVerbs[] = {
     {"state", Always, state},
+    {"battle_record", Always, battleRecord},
     {"requests", Always, requests},
     {"envelope", Always, envelope},
     {"server.reply", Always, reply},

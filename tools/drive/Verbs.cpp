@@ -7,10 +7,12 @@
 #include "LuaCall.h"
 #include "MenuVerbs.h"
 #include "Monkey.h"
+#include "Modules/DatModule.h"
 #include "Modules/IapModule.h"
 #include "ServerVerbs.h"
 #include "Stage.h"
 #include "desktop/java/JavaHost.h"
+#include "server/PracticeServer.h"
 
 #include <charconv>
 #include <filesystem>
@@ -194,14 +196,28 @@ void notifications(Scope&, LuaCall& call)
 }
 
 /// A purchase that the platform's store has paid, and whose receipt waits in the settings for the server.
-void storeReceipt(Scope&, LuaCall& call)
+/// With gold= the practice server's payment plugin signs it, for an order of the player logged in;
+/// receipt= keeps the text given, as a receipt that no plugin signed.
+void storeReceipt(Scope& scope, LuaCall& call)
 {
     std::map<std::string, std::string> options = call.options(1);
     const auto receipt = options.extract("receipt");
+    const auto gold = options.extract("gold");
     const auto product = options.extract("product");
-    if (!receipt || !product || !options.empty())
-        throw std::runtime_error("a receipt takes receipt= and product=, and nothing else");
-    IapModuleUtil::pushReceipt(receipt.mapped(), product.mapped());
+    if (!receipt == !gold || !product || !options.empty())
+        throw std::runtime_error("a receipt takes receipt= or gold=, product=, and nothing else");
+    if (receipt)
+        return void(IapModuleUtil::pushReceipt(receipt.mapped(), product.mapped()));
+    if (!scope.stage.hasPracticeServer())
+        throw std::runtime_error("a paid receipt needs the practice server, after launch");
+    const JsonBox::Value& uid = DatModule::sharedDatModule()->_loginData["data"]["player_data"]["uid"];
+    const std::optional<std::string> paid = scope.stage.practiceServer().paidPurchase(
+        uid.isInteger() ? std::to_string(uid.getInt64()) : uid.getString(), product.mapped(),
+        std::atoi(gold.mapped().c_str()));
+    if (!paid)
+        throw std::runtime_error("the practice server paid no purchase: no player is logged in, or the gold is "
+                                 "not positive");
+    IapModuleUtil::pushReceipt(*paid, product.mapped());
 }
 
 /// monkey{seed="7", actions="3000"}: a random player, which launches the game unless a journey has.

@@ -1,9 +1,9 @@
 #include "Overlays/Components/LoadingLayer.h"
 
-#include "Overlays/Components/MenuHelpers.h"
+DECLARE_MENU(LoadingLayer);
 
 LoadingLayer* LoadingLayer::read(engine::Ref* owner)
 {
     // Not centred: it goes inside a menu that is.
-    return readMenu<LoadingLayer>("LoadingLayer", "loading.ccbi", owner);
+    return readMenuAsLaidOut<LoadingLayer>(owner);
 }

@@ -10,10 +10,34 @@ void playClick()
     SndModule::sharedSndModule()->playEffect("sfx_click");
 }
 
+namespace {
+
+/// Shows the menu beneath a sub-menu again when the sub-menu leaves.
+class Uncover : public engine::Node {
+public:
+    explicit Uncover(engine::Node* below) : _below(below) {}
+
+    void onExit() override
+    {
+        engine::Node::onExit();
+        if (engine::Node* below = _below.get())
+            below->setVisible(true);
+    }
+
+private:
+    engine::WeakPtr<engine::Node> _below;
+};
+
+} // namespace
+
 void addSubMenu(engine::Node* opener, engine::Node* child)
 {
-    if (opener && opener->parent())
-        opener->parent()->addChild(child, opener->zOrder() + 1, kTagSubMenu);
+    if (!opener || !opener->parent())
+        return;
+    opener->parent()->addChild(child, opener->zOrder() + 1, kTagSubMenu);
+    // Two windows stacked show each other's edges, titles and close buttons; the one beneath waits hidden.
+    opener->setVisible(false);
+    child->addChild(engine::make<Uncover>(opener));
 }
 
 namespace {

@@ -40,7 +40,8 @@ T* openMenu(const std::string& className, const std::string& file, engine::Ref* 
     return menu;
 }
 
-/// Adds `child` to the opener's parent, one z order above the opener, with the sub-menu tag.
+/// Adds `child` to the opener's parent, one z order above the opener, with the sub-menu tag. The opener
+/// hides until the child leaves.
 void addSubMenu(engine::Node* opener, engine::Node* child);
 
 /// An alert with the "globe_accpect" button, added to `parent`. Null when it could not be read.

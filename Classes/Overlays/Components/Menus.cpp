@@ -33,13 +33,19 @@ void MenuRegistry::registerLoaders(engine::LoaderLibrary& library) const
     registerListLoaders(library);
 }
 
-engine::Node* readMenuFile(const std::string& file, engine::Ref* owner)
+engine::Node* readMenuFileAsLaidOut(const std::string& file, engine::Ref* owner)
 {
     engine::LoaderLibrary& library = engine::LoaderLibrary::shared();
     MenuRegistry::shared().registerLoaders(library);
     engine::Node* menu = SceneFileHelper::readNodeGraphFromFile(file, owner, library);
     if (!menu)
         engine::logWarning("{} cannot be opened", file);
+    return menu;
+}
+
+engine::Node* readMenuFile(const std::string& file, engine::Ref* owner)
+{
+    engine::Node* menu = readMenuFileAsLaidOut(file, owner);
     SceneFileHelper::alignCenter(menu);
     return menu;
 }

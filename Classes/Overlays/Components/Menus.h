@@ -45,6 +45,10 @@ inline constexpr Place kPlaceTutorial{101, 101};
 inline constexpr Place kPlaceCard{20000, 20000};
 /// The menu a tap on a building opens; the town keeps one at a time.
 inline constexpr Place kPlaceBuildingMenu{1000, 100001};
+/// The town's menu bar on the city HUD (`kTagCityMenuBar`).
+inline constexpr Place kPlaceMenuBar{1, 100};
+/// The splash that tells a stage's result on the campaign HUD.
+inline constexpr Place kPlaceLevelResult{2, 2};
 
 /// What a menu class declares of itself: its scene file and where it usually goes.
 struct MenuSpec {
@@ -95,11 +99,22 @@ void playClick();
 /// selectors marked "owner.". Null, with one warning, when the file cannot be read.
 engine::Node* readMenuFile(const std::string& file, engine::Ref* owner = nullptr);
 
+/// `readMenuFile` without the centring.
+engine::Node* readMenuFileAsLaidOut(const std::string& file, engine::Ref* owner = nullptr);
+
 /// Reads `T`'s own file and centres it; null when the file cannot be read or its root is no `T`.
 template <class T>
 T* readMenu(engine::Ref* owner = nullptr)
 {
     return dynamic_cast<T*>(readMenuFile(T::kMenu.file, owner));
+}
+
+/// Reads `T`'s own file where its file lays it out, for a part that goes inside a menu or is placed by
+/// its caller, such as an alert or the loading overlay.
+template <class T>
+T* readMenuAsLaidOut(engine::Ref* owner = nullptr)
+{
+    return dynamic_cast<T*>(readMenuFileAsLaidOut(T::kMenu.file, owner));
 }
 
 /// Adds a menu read before to `parent` at `place`. Does nothing for a null menu or parent.

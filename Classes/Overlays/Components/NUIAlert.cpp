@@ -5,9 +5,11 @@
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/SceneFileHelper.h"
 
+DECLARE_MENU(NUIAlert);
+
 NUIAlert* NUIAlert::createWithText(engine::Ref* owner, const std::string& text, const std::string& buttonText)
 {
-    auto* alert = readMenu<NUIAlert>("NUIAlert", "alert.ccbi", owner);
+    auto* alert = readMenuAsLaidOut<NUIAlert>(owner);
     if (!alert)
         return nullptr;
     SceneFileHelper::alignCenter(alert);

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
+#include "Overlays/Components/Menus.h"
 
 #include <functional>
 
@@ -13,6 +14,7 @@ class MenuItemSprite;
 /// A message with one button, for errors and notices. The caller adds it where it should show.
 class NUIAlert : public engine::Layer, public engine::Bindable {
 public:
+    static constexpr MenuSpec kMenu{"alert.ccbi", kPlaceSheet};
     using Handler = std::function<void(NUIAlert* sender)>;
 
     /// Reads "alert.ccbi" with `owner` as its owner and centres it; null when the file cannot be read.

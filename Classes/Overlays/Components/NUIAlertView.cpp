@@ -5,6 +5,8 @@
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUITextBox.h"
 
+DECLARE_MENU(NUIAlertView);
+
 namespace {
 
 constexpr float kMessageFontSize = 24;
@@ -15,7 +17,7 @@ NUIAlertView* NUIAlertView::create(engine::Ref* owner, const std::string& text,
                                    const std::optional<std::string>& confirmText,
                                    const std::optional<std::string>& cancelText)
 {
-    auto* view = readMenu<NUIAlertView>("NUIAlertView", "alert_view.ccbi", owner);
+    auto* view = readMenuAsLaidOut<NUIAlertView>(owner);
     if (!view)
         return nullptr;
     view->showMessage(text);

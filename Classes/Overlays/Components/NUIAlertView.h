@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
+#include "Overlays/Components/Menus.h"
 
 #include <functional>
 #include <optional>
@@ -13,6 +14,7 @@ class Label;
 /// A question with a confirm and a cancel button, asked before the player spends something.
 class NUIAlertView : public engine::Layer, public engine::Bindable {
 public:
+    static constexpr MenuSpec kMenu{"alert_view.ccbi", kPlaceSheet};
     using Handler = std::function<void(NUIAlertView* sender)>;
 
     /// Reads "alert_view.ccbi" with `owner` as its owner. A caption left out keeps the file's own.

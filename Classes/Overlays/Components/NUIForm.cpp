@@ -4,6 +4,7 @@
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Scene/Director.h"
 #include "Modules/DatModule.h"
+#include "Overlays/Components/Menus.h"
 
 namespace {
 
@@ -67,5 +68,5 @@ void NUIForm::addStylePart(const JsonBox::Value& part)
 
 void NUIForm::onBtnClose()
 {
-    removeFromParent();
+    closeMenu(this, false);
 }

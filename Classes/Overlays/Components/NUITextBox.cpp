@@ -4,6 +4,8 @@
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Text/Label.h"
+#include "Engine/Text/Utf8.h"
+#include "Engine/Text/Words.h"
 
 #include <algorithm>
 #include <array>
@@ -67,6 +69,41 @@ std::string_view argumentsOf(std::string_view marker)
     marker.remove_prefix(std::min<std::size_t>(4, marker.size()));
     const std::size_t close = marker.find(')');
     return close == std::string_view::npos ? marker : marker.substr(0, close);
+}
+
+/// A token of one character written in more than one byte, such as a Chinese one.
+bool isWideCharacter(const std::string& token)
+{
+    return !token.empty() && (token[0] & 0x80) && sequenceLength(static_cast<unsigned char>(token[0])) == token.size();
+}
+
+/// Characters that together spell a known word become one token, so that the word moves to the next line
+/// whole.
+std::vector<std::string> joinWords(std::vector<std::string> tokens)
+{
+    const engine::Words& words = engine::Words::shared();
+    std::vector<std::string> joined;
+    for (std::size_t i = 0; i < tokens.size();) {
+        std::size_t end = i;
+        std::u32string run;
+        while (end < tokens.size() && isWideCharacter(tokens[end]))
+            run += engine::decodeUtf8(tokens[end++]);
+        if (end == i) {
+            joined.push_back(std::move(tokens[i++]));
+            continue;
+        }
+        std::string word = std::move(tokens[i]);
+        for (std::size_t k = i + 1; k < end; ++k) {
+            if (words.joins(run, k - i)) {
+                word += tokens[k];
+            } else {
+                joined.push_back(std::exchange(word, std::move(tokens[k])));
+            }
+        }
+        joined.push_back(std::move(word));
+        i = end;
+    }
+    return joined;
 }
 
 } // namespace
@@ -136,7 +173,7 @@ void NUITextBox::layOut(const std::string& text)
     _lineHeight = 0;
     _color = engine::Color{255, 255, 255};
     const float lineFeed = _fontSize / engine::Director::shared().contentScale();
-    for (const std::string& token : tokenize(text)) {
+    for (const std::string& token : joinWords(tokenize(text))) {
         if (token == "\n") {
             _y = whole(_y - lineFeed);
             _x = 0;

@@ -24,6 +24,13 @@ std::string errorText(const JsonBox::Value& response, const AskOptions& options)
 
 } // namespace
 
+void dropUsedStack(const Reply& reply)
+{
+    JsonBox::Value& state = DatModule::sharedDatModule()->_userDataServer;
+    if (state["item"].isObject())
+        state.member("item").erase(reply.request[1].getString());
+}
+
 std::string errorTextOr(const std::string& stringId, const JsonBox::Value& response)
 {
     std::string text = DatModuleUtil::getString(stringId);

@@ -56,6 +56,10 @@ struct AskOptions {
 
 using ReplyHandler = std::function<void(const Reply&)>;
 
+/// A `beforeMerge` for "backpack.use_item": the used stack (the request's first argument) leaves the bag,
+/// since the server sends what is left of it whole.
+void dropUsedStack(const Reply& reply);
+
 /// The text of a string id that a handler looks up itself for a refusal, such as "sys_error" + code;
 /// where it is empty (as for a transport failure), the standard error text of the response.
 std::string errorTextOr(const std::string& stringId, const JsonBox::Value& response);

@@ -152,11 +152,14 @@ Post accountBinding(const Device& device, const std::string& email, const std::s
                              .verbatim("from_third_platform", thirdPlatform()));
 }
 
-Post emailVerification(const std::string& uid, int serverId, const std::string& email)
+Post emailVerification(const std::string& uid, int serverId, const std::string& email, const std::string& sid)
 {
-    return toLoginServer(
-        "/verify_email.php", kTagVerify,
-        Form().verbatim("uid", uid).verbatim("server_id", std::to_string(serverId)).typed("email", email));
+    return toLoginServer("/verify_email.php", kTagVerify,
+                         Form()
+                             .verbatim("uid", uid)
+                             .verbatim("server_id", std::to_string(serverId))
+                             .typed("email", email)
+                             .typed("sid", sid));
 }
 
 Post qihooLogin(const Device& device, const std::string& token)

@@ -106,7 +106,8 @@ Post passwordReset(const Device& device, const std::string& email);
 Post registration(const Device& device, const std::string& email, const std::string& password, bool bind);
 /// From the options menu: always binds the visitor account.
 Post accountBinding(const Device& device, const std::string& email, const std::string& password);
-Post emailVerification(const std::string& uid, int serverId, const std::string& email);
+/// `sid` is the game session, which proves to the login server that the player is the one logged in.
+Post emailVerification(const std::string& uid, int serverId, const std::string& email, const std::string& sid);
 Post qihooLogin(const Device& device, const std::string& token);
 Post facebookLogin(const Device& device, const std::string& token);
 Post wandoujiaLogin(const std::string& userId);

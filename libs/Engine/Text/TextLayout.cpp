@@ -1,6 +1,7 @@
 #include "Engine/Text/TextLayout.h"
 
 #include "Engine/Text/Fonts.h"
+#include "Engine/Text/Words.h"
 
 #include <algorithm>
 
@@ -27,7 +28,8 @@ bool isAmong(std::u32string_view set, char32_t c)
     return set.find(c) != set.npos;
 }
 
-/// Chinese breaks between any two characters, and Latin between words; neither strands its punctuation.
+/// Chinese breaks between any two characters, and Latin between words; neither strands its punctuation. Known
+/// words of Chinese are kept whole as well (`Words`), unless one alone is wider than the line.
 bool mayBreakBetween(char32_t before, char32_t after)
 {
     if (isSpace(after) || isAmong(kNeverFirst, after) || isAmong(kNeverLast, before))
@@ -67,9 +69,10 @@ void TextLayout::addParagraph(std::size_t begin, std::size_t end, float maxWidth
 
 std::size_t TextLayout::findLineEnd(std::size_t begin, std::size_t end, float maxWidth) const
 {
+    const Words& words = Words::shared();
     std::size_t lastBreak = begin;
     for (std::size_t i = begin + 1; i < end; ++i) {
-        if (mayBreakBetween(_characters[i - 1], _characters[i]))
+        if (mayBreakBetween(_characters[i - 1], _characters[i]) && !words.joins(_characters, i))
             lastBreak = i;
         if (!isSpace(_characters[i]) && widthOf(begin, i + 1) > maxWidth + kWidthTolerance)
             return lastBreak > begin ? lastBreak : i;

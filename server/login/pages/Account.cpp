@@ -1,5 +1,4 @@
 #include "server/login/LoginDesk.h"
-#include "server/login/PasswordHash.h"
 
 namespace server {
 namespace {
@@ -11,8 +10,14 @@ constexpr std::int64_t kResetInterval = 60;
 
 JsonBox::Value login(LoginDesk& desk, const Fields& fields)
 {
-    const auto account = desk.accounts.account(normalAddress(fields["email"]));
-    if (!account || !passwordMatches(fields["password"], account->passwordHash))
+    const std::string email = normalAddress(fields["email"]);
+    const auto account = desk.accounts.account(email);
+    // A guesser is slowed down, and the password is not even hashed while the account waits.
+    if (!account || desk.now < desk.accounts.loginAllowedAt(email))
+        return refused(LoginRefusal::WrongPassword);
+    const bool matches = desk.passwords.matches(fields["password"], account->passwordHash);
+    desk.accounts.noteLogin(email, matches, desk.now);
+    if (!matches)
         return refused(LoginRefusal::WrongPassword);
     return loginReply(desk, account->uid);
 }
@@ -28,6 +33,7 @@ JsonBox::Value registerAccount(LoginDesk& desk, const Fields& fields)
         return refused(LoginRefusal::PasswordUnfit);
     if (desk.accounts.account(email))
         return refused(LoginRefusal::AddressTaken);
+    const std::string digest = desk.passwords.hash(password);
 
     std::string uid;
     if (fields["bind"] == "1") {
@@ -41,7 +47,7 @@ JsonBox::Value registerAccount(LoginDesk& desk, const Fields& fields)
     } else {
         uid = desk.newPlayer();
     }
-    desk.accounts.addAccount(email, hashPassword(password), uid);
+    desk.accounts.addAccount(email, digest, uid);
     return accepted(JsonBox::Object{});
 }
 

@@ -23,14 +23,15 @@ bool playerExists(Accounts& accounts, const std::string& uid)
            accounts.isKnownUid(uid);
 }
 
-/// Files the mail with the link that confirms the address.
+/// Files the mail with the link that confirms the address, for the player whose game session comes with it.
 JsonBox::Value verifyEmail(LoginDesk& desk, const Fields& fields)
 {
     const std::string uid = fields["uid"];
     const std::string email = normalAddress(fields["email"]);
     if (uid.empty() || fields["server_id"].empty() || email.empty())
         return refusedVerification(VerifyRefusal::MissingField);
-    if (!playerExists(desk.accounts, uid))
+    // Only the player, logged in with the game session it names, may act for the uid.
+    if (!playerExists(desk.accounts, uid) || desk.sessionPlayer(fields["sid"]) != uid)
         return refusedVerification(VerifyRefusal::UnknownPlayer);
     if (desk.accounts.pendingVerification(uid))
         return refusedVerification(VerifyRefusal::UnderWay);

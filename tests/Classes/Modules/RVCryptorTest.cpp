@@ -95,6 +95,8 @@ TEST_F(RVCryptorTest, ReadsPlainAndCompressedAnswers)
     const std::string zipped = deflated("hello");
     const std::pair<std::string, std::string> cases[] = {
         {"ok,0,2,0", "hello"},
+        {"ok,0,-1,0", "hello"},
+        {"ok,0,999,0", "hello"},
         {"ok,1,25,907060870", kGzippedHello + "padding"},
         {"ok,1,25,-3387906426", kGzippedHello},
         {"ok,2," + std::to_string(zipped.size()) + ",907060870", zipped},
@@ -106,7 +108,7 @@ TEST_F(RVCryptorTest, ReadsPlainAndCompressedAnswers)
 TEST_F(RVCryptorTest, GivesBackWhatItCannotRead)
 {
     for (const char* header :
-         {"no,0,25,0", "okay,0,25,0", "ok", "ok,0,25", "ok,0,-1,0", "ok,0,26,0", "ok,1,25,907060871",
+         {"no,0,25,0", "okay,0,25,0", "ok", "ok,0,25", "ok,0,x,0", "ok,1,25,907060871",
           "ok,1,-1,907060870", "ok,1,26,907060870", "ok,1,24,907060870", "ok,1,1,0", "ok,1,0,0"}) {
         const std::string answer = message(header, kGzippedHello);
         EXPECT_EQ(RVCryptor::decryptDataToString(answer), answer) << header;

@@ -17,7 +17,7 @@ TEST_F(SceneFileHelperTest, ReadsFromTheFolderOfTheLanguageAndHandsOutTheTimelin
   <Timeline name="spin" autoplay="true"><Track property="rotation"><Key time="1" value="90"/></Track></Timeline>
 </Layer>)");
     engine::Timelines* timelines = nullptr;
-    engine::LoaderLibrary::shared().registerLoader("LoadingLayer", LoadingLayerLoader::loader());
+    MenuRegistry::shared().registerLoaders();
     engine::Node* root = SceneFileHelper::readNodeGraphFromFile("loading.ccbi", nullptr,
                                                                 engine::LoaderLibrary::shared(), &timelines);
     ASSERT_TRUE(dynamic_cast<LoadingLayer*>(root));

@@ -1,11 +1,13 @@
 #include "Overlays/Components/NUITextBox.h"
 
 #include "Engine/Text/Label.h"
+#include "Engine/Text/Words.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
 
 using engine::Label;
+using engine::Words;
 using testing::ElementsAreArray;
 
 namespace {
@@ -74,6 +76,16 @@ TEST_F(TextBoxTest, WrapsChineseBetweenCharactersAndKeepsClosingMarksOnTheLine)
     EXPECT_EQ(placed[3].at, (engine::Vec2{0, down}));
     EXPECT_EQ(placed[4].at.y, down);
     EXPECT_EQ(box->contentSize(), (engine::Size{widthOf("你好"), lineHeight() - down}));
+}
+
+TEST_F(TextBoxTest, AKnownWordMovesToTheNextLineWhole)
+{
+    Words::shared().load("主公");
+    const auto placed = lay("为主公带来", widthOf("为主"));
+    Words::shared().clear();
+    ASSERT_EQ(placed.size(), 4u);
+    EXPECT_EQ(placed[1].text, "主公");
+    EXPECT_EQ(placed[1].at, (engine::Vec2{0, -std::trunc(lineHeight())}));
 }
 
 TEST_F(TextBoxTest, BreaksLatinBetweenWordsCountingTheTrailingSpace)

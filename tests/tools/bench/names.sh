@@ -17,9 +17,17 @@ for name in city_frame_ratio battle_frame_ratio city_draw_calls battle_draw_call
         result=1
     fi
 done
+# The lists of menus still to come say which menu they wait for in place of a value.
+for name in roster_list_ratio bag_list_ratio; do
+    count=$(grep -cE "^$name (-?[0-9]+(\.[0-9]+)?|no-[A-Za-z]+-yet) [0-9]+(\.[0-9]+)?$" <<<"$output")
+    if [[ $count -ne 1 ]]; then
+        echo "\"$name value limit\" comes $count times in: $output"
+        result=1
+    fi
+done
 lines=$(wc -l <<<"$output")
-if [[ $lines -ne 12 ]]; then
-    echo "twelve lines were wanted, not $lines: $output"
+if [[ $lines -ne 14 ]]; then
+    echo "fourteen lines were wanted, not $lines: $output"
     result=1
 fi
 exit $result

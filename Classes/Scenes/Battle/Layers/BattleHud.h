@@ -6,9 +6,12 @@
 #include "Engine/SceneFile/Binder.h"
 #include "Scenes/Battle/BattleUnit.h"
 #include "Scenes/Battle/EffectSlots.h"
+#include "Scenes/Battle/Layers/FloatingTexts.h"
 #include "Json/Value.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 class BattleCore;
 class BMMain;
@@ -73,6 +76,17 @@ private:
     /// A named effect of the table at the window's middle; null when it cannot be shown.
     HierarchiesSprite* playCentredEffect(const std::string& name, int tag);
 
+    /// What the skill name and its lines cover now; empty when none shows.
+    engine::Rect skillTextBox() const;
+    /// Moves the numbers still rising out of the skill texts' way.
+    void moveNumbersAside();
+
+    static constexpr std::string_view kTextClockTimer = "battle.hud.texts";
+    FloatingTexts::NumberQueue _numbers;
+    /// The holders of the numbers that may still show.
+    std::vector<engine::WeakPtr<engine::Node>> _risingNumbers;
+    /// The HUD's own time, on the replay's clock, for the numbers' turns.
+    float _textClock = 0;
     BattleCore* _core = nullptr;
     /// The opening's and the start's effects.
     EffectSlots _effects{*this};

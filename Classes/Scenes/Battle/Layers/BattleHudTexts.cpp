@@ -14,8 +14,9 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Scenes/Battle/Layers/BattleHudPaths.h"
-#include "Scenes/Battle/Units/BattlePaths.h"
+#include "Scenes/Battle/Layers/FloatingTexts.h"
 #include "Scenes/Battle/Layers/Menus/Main/BMMain.h"
+#include "Scenes/Battle/Units/BattlePaths.h"
 #include "others/Actions/Removals.h"
 
 #include <algorithm>
@@ -31,16 +32,17 @@ constexpr float kTextDelay = 0.1f;
 constexpr float kSplashRise = 20;
 constexpr float kSplashRiseSeconds = 0.3f;
 constexpr float kHpFont = 26;
-/// A number starts above the struck squad's heads, clear of the blow that lands on its middle.
-constexpr float kHpStart = 34;
-constexpr float kHpRise = 30;
-constexpr float kHpGrowth = 1.2f;
+/// A number starts at the struck squad's chests and rises to its heads, below the skill texts that stand
+/// above the squad.
+constexpr float kHpStart = 8;
 constexpr float kSkillNameFont = 20;
 constexpr float kSkillLineFont = 26;
 constexpr Color kSkillNameColor{0xF3, 0xE9, 0xD2};
 constexpr Color kSkillLineColor{0xF3, 0xD5, 0x84};
-/// The skill's name stands above the rising numbers of the same squad.
-constexpr float kSkillNameRise = 100;
+/// The skill's name stands above the squad's heads, high enough that the line hanging from it stays
+/// clear of the numbers rising over the squad; each further line lifts the name and the lines above it,
+/// so that the newest line takes the lowest place and none sinks into the squad.
+constexpr float kSkillNameRise = 124;
 constexpr float kSkillFadeIn = 0.3f;
 constexpr float kSkillFadeOut = 0.6f;
 constexpr int kSkillLines = 3;
@@ -95,12 +97,9 @@ void showForAWhile(Node* node, float seconds)
 }
 
 /// Waits, then rises, and fades out at the end of its time.
-void floatAway(Node* node, Vec2 rise, float riseSeconds, float fadeSeconds, TimedAction* alongside = nullptr)
+void floatAway(Node* node, Vec2 rise, float riseSeconds, float fadeSeconds)
 {
-    ActionList moves{MoveBy::create(riseSeconds, rise)};
-    if (alongside)
-        moves.push_back(alongside);
-    node->runAction(Sequence::create({Delay::create(kTextDelay), Parallel::create(moves),
+    node->runAction(Sequence::create({Delay::create(kTextDelay), MoveBy::create(riseSeconds, rise),
                                       FadeOut::create(fadeSeconds), RemoveAction::action()}));
 }
 
@@ -191,14 +190,67 @@ void BattleHud::showSplashPlaque(const std::string& text, Vec2 at, float fadeSec
          Ease::create(FadeOut::create(fadeSeconds), Easing::In, kPlaqueFadeBend), RemoveAction::action()}));
 }
 
+Rect BattleHud::skillTextBox() const
+{
+    auto* nameLabel = childByTag<Label>(kTagSkillName);
+    if (!nameLabel)
+        return {};
+    const Size name = nameLabel->textSize();
+    // The name's own corner, from which its lines hang.
+    const Vec2 corner = nameLabel->position() - Vec2{name.width, name.height} / 2;
+    float left = corner.x, right = corner.x + name.width, bottom = corner.y, top = corner.y + name.height;
+    for (const auto& line : nameLabel->children()) {
+        const auto* shown = dynamic_cast<const Label*>(line.get());
+        if (!shown)
+            continue;
+        const Size size = shown->textSize();
+        const Vec2 middle = corner + line->position();
+        left = std::min(left, middle.x - size.width / 2);
+        right = std::max(right, middle.x + size.width / 2);
+        bottom = std::min(bottom, middle.y - size.height / 2);
+    }
+    return {{left, bottom}, {right - left, top - bottom}};
+}
+
 void BattleHud::showHpText(const std::string& text, Vec2 at, float seconds, Color color)
 {
+    if (!isScheduled(kTextClockTimer))
+        schedule(kTextClockTimer, 0, [this](float dt) { _textClock += dt; });
+    const FloatingTexts::NumberQueue::Turn turn = _numbers.book(at, _textClock);
+    const float s = Director::shared().contentScale();
     Label* shown = label(text, kHpFont, color);
     shown->setOutline(kHpRim);
-    shown->setPosition({at.x, at.y + kHpStart / Director::shared().contentScale()});
-    addChild(shown, kTagHpShadow + 1);
-    floatAway(shown, {0, kHpRise}, 0.7f * seconds, 0.5f * seconds,
-              ScaleTo::create(0.5f * seconds, kHpGrowth));
+    // The number rises inside a holder that stands where it started, so that a skill text that shows
+    // later can move it aside whole.
+    Node* holder = Node::create();
+    holder->setPosition(FloatingTexts::besideBox(
+        skillTextBox(), {at.x + turn.shift() / s, at.y + kHpStart / s}, shown->textSize()));
+    holder->addChild(shown);
+    addChild(holder, kTagHpShadow + 1);
+    std::erase_if(_risingNumbers, [](const WeakPtr<Node>& one) { return !one; });
+    _risingNumbers.emplace_back(holder);
+    if (turn.wait > 0) {
+        shown->setVisible(false);
+        shown->runAction(Sequence::create({Delay::create(turn.wait), Show::create()}));
+    }
+    ActionList moves{MoveBy::create(0.7f * seconds, {0, FloatingTexts::kNumberRise}),
+                     ScaleTo::create(0.5f * seconds, FloatingTexts::kNumberGrowth)};
+    const float shows = turn.wait + kTextDelay + 0.7f * seconds + 0.5f * seconds;
+    shown->runAction(Sequence::create({Delay::create(turn.wait + kTextDelay), Parallel::create(moves),
+                                       FadeOut::create(0.5f * seconds)}));
+    holder->runAction(Sequence::create({Delay::create(shows), RemoveAction::action()}));
+}
+
+void BattleHud::moveNumbersAside()
+{
+    const Rect box = skillTextBox();
+    for (const WeakPtr<Node>& holder : _risingNumbers) {
+        Node* one = holder.get();
+        const auto* shown = one && !one->children().empty() ? dynamic_cast<const Label*>(one->children()[0].get())
+                                                           : nullptr;
+        if (shown)
+            one->setPosition(FloatingTexts::besideBox(box, one->position(), shown->textSize()));
+    }
 }
 
 void BattleHud::showSkillText(const std::string& name, const std::string& text, Vec2 at, float fadeSeconds)
@@ -228,5 +280,8 @@ void BattleHud::showSkillText(const std::string& name, const std::string& text, 
     const float lineHeight = line->textSize().height;
     line->setPosition({nameSize.width / 2, -std::max(height, lineHeight) / 2 - float(lines) * lineHeight});
     nameLabel->addChild(line);
+    if (lines > 0)
+        nameLabel->setPosition({nameLabel->position().x, nameLabel->position().y + lineHeight});
     showForAWhile(line, fadeSeconds);
+    moveNumbersAside();
 }

@@ -3,7 +3,9 @@
 #include "Engine/Actions/Composites.h"
 #include "Engine/Actions/Instants.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Drawing/SpriteFrameCache.h"
 #include "Engine/Input/Touch.h"
+#include "Engine/Nodes/Sprite.h"
 #include "Engine/Scene/Director.h"
 #include "Modules/DatModule.h"
 #include "Modules/UpgradablePath.h"
@@ -31,6 +33,12 @@ constexpr std::array kSoldierZ{30, 20, 10, 40, 50};
 constexpr float kSoldierScale = 2;
 constexpr Size kTouchBox{120, 100};
 constexpr const char* kEffectAnimation = "atk";
+constexpr const char* kRingSheet = "ui/programmable_battle.plist";
+constexpr const char* kRingPlayer = "ui__battle__ring_player.png";
+constexpr const char* kRingOpponent = "ui__battle__ring_foe.png";
+/// The ring lies on the ground under the squad's ranks, beneath its soldiers.
+constexpr Vec2 kRingAt{0, -14};
+constexpr int kRingZ = 0;
 
 int soldierZ(int index)
 {
@@ -155,6 +163,23 @@ void SamuriUnit::setRightGridPosition(int x, int y)
     placeOnGrid(x < 0 ? _gridX : x, y < 0 ? _gridY : y, true);
 }
 
+void SamuriUnit::setActive(bool active)
+{
+    _active = active;
+    Node* ring = childByTag(kTagRing);
+    if (!ring && active) {
+        SpriteFrameCache::shared().addSheet(kRingSheet);
+        ring = Sprite::createWithFrameName(_corps && _corps->side() == 1 ? kRingOpponent : kRingPlayer);
+        if (!ring)
+            return;
+        ring->setPosition(
+            {kRingAt.x / Director::shared().contentScale(), kRingAt.y / Director::shared().contentScale()});
+        addChild(ring, kRingZ, kTagRing);
+    }
+    if (ring)
+        ring->setVisible(active);
+}
+
 bool SamuriUnit::setState(int state)
 {
     _state = state;
@@ -212,8 +237,8 @@ bool SamuriUnit::playEffects(int effectRow)
     const std::string sheet = getUpdatedOrPackagedPath(row["spr"].getString());
     HierarchiesSprite* effect =
         sheet.empty() ? nullptr
-                      : HierarchiesSprite::create(sheet, getUpdatedOrPackagedPath(row["ani"].getString()), nullptr,
-                                                  battleImageFolder(sheet));
+                      : HierarchiesSprite::create(sheet, getUpdatedOrPackagedPath(row["ani"].getString()),
+                                                  nullptr, battleImageFolder(sheet));
     HierarchiesAnimate* play =
         effect ? HierarchiesAnimate::create(kEffectAnimation, effect->getAnimation()) : nullptr;
     if (!play)

@@ -18,6 +18,7 @@ class SamuriUnit : public engine::Node, public BattleUnit {
 public:
     /// The effect that the unit plays on itself has this tag and z order.
     static constexpr int kTagEffect = 100000;
+    static constexpr int kTagRing = 100001;
 
     /// `entry` is the record's unit entry with "x", "y" and "side" added.
     static SamuriUnit* create(const JsonBox::Value& entry, CorpUnit* corps);
@@ -42,7 +43,8 @@ public:
     bool isFriendHelp() const override { return _friendHelp; }
     bool isBoss() const override { return _boss; }
     const std::string& lenderName() const override { return _lenderName; }
-    void setActive(bool active) override { _active = active; }
+    /// A squad that takes part in the step stands on a lit ring of its side's colour.
+    void setActive(bool active) override;
     bool isActive() const { return _active; }
     bool setState(int state) override;
     bool playEffects(int effectRow) override;

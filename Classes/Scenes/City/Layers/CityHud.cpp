@@ -16,7 +16,6 @@
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIEffectsView.h"
 #include "Overlays/Components/Requests.h"
-#include "Scenes/City/Layers/CityMenuRegistry.h"
 #include "Scenes/City/Layers/Menus/Announcement/Announcement.h"
 #include "Scenes/City/Layers/Menus/Assist/HudAssist.h"
 #include "Scenes/City/Layers/Menus/Main/CMMain.h"
@@ -76,7 +75,7 @@ bool CityHud::init()
 {
     if (!NUIHud::init())
         return false;
-    registerCityMenuLoaders(engine::LoaderLibrary::shared());
+    MenuRegistry::shared().registerLoaders();
     addMenuBar();
     _effects = NUIEffectsView::create(this);
     addChild(_effects, kZEffects, kTagEffects);
@@ -170,7 +169,6 @@ bool CityHud::runStep(int step)
     case 1:
         if (!state()["user"]["username"].getString().empty())
             return false;
-        engine::LoaderLibrary::shared().registerLoader("HudNameEntry", HudNameEntryLoader::loader());
         return showPopup("hud_name_entry.ccbi");
     case 2:
         if (!popupTutorialIfAvailable())
@@ -206,7 +204,6 @@ bool CityHud::runStep(int step)
     case 6:
         if (state()["helped_friends_times"].getInt() < 1 && state()["help_friends_times"].getInt() < 1)
             return false;
-        engine::LoaderLibrary::shared().registerLoader("HudAssist", HudAssistLoader::loader());
         return showPopup("hud_assist.ccbi");
     case 7:
         verifyPurchase();
@@ -250,24 +247,21 @@ bool CityHud::showTutorialAt(int step)
 
 void CityHud::requestBoard()
 {
-    NetModule* batch = NetModule::create(this, false);
-    batch->addRequest(this, &CityHud::onRequestBoard, "player.get_board");
-    batch->send();
+    AskOptions options;
+    options.overlay = false;
+    options.alertOnFailure = false;
+    options.handleFailure = true;
+    // Only a board that came replaces the one stored, also when the town has gone meanwhile.
+    options.beforeMerge = [](const Reply& reply) { DatModule::sharedDatModule()->_boardData = reply["board"]; };
+    ask(this, &CityHud::onRequestBoard, "player.get_board", {}, options);
 }
 
-void CityHud::onRequestBoard(engine::Node*, void* data)
+void CityHud::onRequestBoard(const Reply& reply)
 {
-    const Value& response = (*static_cast<const Value*>(data))["response"];
     DatModule& store = *DatModule::sharedDatModule();
-    const bool answered = response["result"].getInt() != 0;
-    // Only a board that came replaces the one stored.
-    if (answered)
-        store._boardData = response["board"];
-    if (response.contains("backend_broadcast"))
-        store._backendBroadcast = response["backend_broadcast"];
-
+    const bool answered = reply.succeeded();
     if (answered) {
-        for (const Value& entry : response["board"]["base"]["base"].getArray()) {
+        for (const Value& entry : reply["board"]["base"]["base"].getArray()) {
             if (entry["default"].getString() != "1")
                 continue;
             // The entry is set before the board enters, which is when it shows.
@@ -280,8 +274,8 @@ void CityHud::onRequestBoard(engine::Node*, void* data)
             }
             break;
         }
-    } else if (isRunning()) {
-        showAlertOn(this, NetModule::getErrorText(response, DatModuleUtil::getString("item_hint_008")),
+    } else {
+        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kZBoardAlert, kTagBoardAlert);
     }
     // A board that never arrived is asked for again at the next entry.

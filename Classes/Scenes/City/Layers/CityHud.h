@@ -7,6 +7,7 @@
 class CityCore;
 class NUIEffectsView;
 class ReceiptDrain;
+struct Reply;
 
 /// The layer above the town map: it holds the menu bar, is the parent of every menu opened in the city,
 /// and on each entry shows the popups that are due, one at a time.
@@ -60,7 +61,7 @@ public:
     bool popupTutorialIfAvailable();
 
     void requestBoard();
-    void onRequestBoard(engine::Node* sender, void* data);
+    void onRequestBoard(const Reply& reply);
     void verifyPurchase();
 
     int popupCount() const { return m_nPopupCnt; }

@@ -65,7 +65,6 @@ void registerTitleMenuLoaders()
 {
     engine::LoaderLibrary& library = engine::LoaderLibrary::shared();
     registerListLoaders(library);
-    library.registerLoader("LoadingLayer", LoadingLayerLoader::loader());
     library.registerLoader("LoginLayer", LoginLayerLoader::loader());
     library.registerLoader("LoginStyleLayer", LoginStyleLayerLoader::loader());
     library.registerLoader("RegisterLayer", RegisterLayerLoader::loader());

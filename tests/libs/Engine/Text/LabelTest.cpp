@@ -2,6 +2,7 @@
 #include "Engine/Text/Fonts.h"
 #include "Engine/Text/GlyphAtlas.h"
 #include "Engine/Text/Utf8.h"
+#include "Engine/Text/Words.h"
 #include "TextTest.h"
 
 using namespace engine;
@@ -41,6 +42,46 @@ TEST_F(LabelTest, BreaksLinesByTheRulesOfChineseAndLatin)
             lines += encodeUtf8(layout.characters().substr(line.begin, line.end - line.begin)) + "|";
         EXPECT_EQ(lines, expected);
     }
+}
+
+TEST(WordsTest, ReadsOneWordALineAndFindsTheGapsInsideThem)
+{
+    Words words;
+    words.load("# words of the town\n\n  可能 \r\n字\n主公\n城下町");
+    EXPECT_TRUE(words.joins(U"不可能", 2));
+    EXPECT_FALSE(words.joins(U"不可能", 1));
+    EXPECT_TRUE(words.joins(U"城下町", 1));
+    EXPECT_TRUE(words.joins(U"城下町", 2));
+    EXPECT_FALSE(words.joins(U"字母", 1)) << "a single character is no word";
+    EXPECT_FALSE(words.joins(U"主公", 0));
+    EXPECT_FALSE(words.joins(U"主公", 2));
+    EXPECT_FALSE(words.joins(U"# words", 1)) << "a comment is no word";
+}
+
+TEST_F(LabelTest, ChineseLinesBreakBetweenKnownWords)
+{
+    Words::shared().load("主公\n本丸\n可能\n城下町");
+    const struct {
+        const char* text;
+        const char* widest;
+        const char* lines;
+    } cases[] = {
+        {"一二主公三", "一二三", "一二|主公三|"},
+        {"主公主公主公", "一二三", "主公|主公|主公|"},
+        {"这座城下町", "一二三四", "这座|城下町|"},
+        {"不可能，吧", "一二三", "不|可能，|吧|"},
+        // A word wider than the line still breaks, where it must.
+        {"本丸", "一", "本|丸|"},
+        {"hold the gate", "hold the", "hold the |gate|"},
+    };
+    for (const auto& [text, widest, expected] : cases) {
+        const TextLayout layout(decodeUtf8(text), 20, Label::measure(widest, 20).width);
+        std::string lines;
+        for (const TextLayout::Line& line : layout.lines())
+            lines += encodeUtf8(layout.characters().substr(line.begin, line.end - line.begin)) + "|";
+        EXPECT_EQ(lines, expected) << text;
+    }
+    Words::shared().clear();
 }
 
 TEST_F(LabelTest, WrappedChineseFillsTheSizeThatItReports)

@@ -125,6 +125,9 @@ protected:
         store._loginData = exchange(LoginWeb::visitorLogin(device)).body;
         store._visitorData.member("is_visitor") = true;
         store._selectedServer = store._loginData["data"]["game_server"][0];
+        // The game session that proves to the login pages which player this is.
+        const std::string uid = store._loginData["data"]["player_data"]["uid"].getString();
+        store._gameServerSession = JsonBox::Object{{"data", JsonBox::Object{{"sid", _server->openSession(uid)}}}};
     }
 
     LoginWeb::Reply exchange(LoginWeb::Post post)

@@ -80,8 +80,8 @@ TEST_F(LoginWebTest, WritesEachFormInItsOrderEncodingOnlyWhatWasTypedOrMeasured)
         {LoginWeb::accountBinding(kDevice, "e", "p"), "/register.php", "register",
          "email=e&password=p&bind=1&mac=00%3A1A%202B&idfa=id%2Ffa&machine=T%C5%8Dky%C5%8D%2B1"
          "&from_third_platform=7&8"},
-        {LoginWeb::emailVerification("10001", 3, "x@y"), "/verify_email.php", "verify_email",
-         "uid=10001&server_id=3&email=x%40y"},
+        {LoginWeb::emailVerification("10001", 3, "x@y", "5e&1"), "/verify_email.php", "verify_email",
+         "uid=10001&server_id=3&email=x%40y&sid=5e%261"},
         {LoginWeb::wandoujiaLogin("u&1"), "/login_wdj.php", "login", "sid=u&1"},
         {LoginWeb::configuredChannelLogin(kDevice, "u&1", false), "/chan.php", "login",
          "sid=u&1&mac_addr=00%3A1A%202B&idfa=id%2Ffa&from_third_platform=7&8&machine=T%C5%8Dky%C5%8D%2B1"},

@@ -7,14 +7,16 @@
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
 #include "Modules/NetModule.h"
-#include "Overlays/Components/LoadingLayer.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/NUIHud.h"
 #include "Scenes/City/Layers/Menus/Building/CMBuilding.h"
 
 #include <fmt/core.h>
 
 using JsonBox::Value;
+
+DECLARE_MENU(MAccelerate);
 
 namespace {
 
@@ -88,7 +90,7 @@ void MAccelerate::onLoaded()
 
 void MAccelerate::onButtonClose()
 {
-    removeFromParent();
+    closeMenu(this, false);
 }
 
 void MAccelerate::setBuilding(const std::string& key)
@@ -175,13 +177,13 @@ void MAccelerate::onButtonUse()
 
 void MAccelerate::useTicket(const std::string& stack)
 {
-    NetModule* batch = NetModule::create(this, false);
-    batch->addRequest(this, &MAccelerate::onItemUseCompleted, "backpack.use_item",
-                      {Value(stack), Value(JsonBox::Object{{"building_name", Value(_building)}})});
-    batch->send();
-    LoadingLayer* loading = LoadingLayer::read(this);
-    addChild(loading, kZLoading, kTagLoading);
-    _loading = loading;
+    AskOptions options;
+    options.overlayZ = kZLoading;
+    options.alertOnFailure = false;
+    options.handleFailure = true;
+    options.beforeMerge = dropUsedStack;
+    ask(this, &MAccelerate::onItemUseCompleted, "backpack.use_item",
+        {Value(stack), Value(JsonBox::Object{{"building_name", Value(_building)}})}, options);
 }
 
 void MAccelerate::buyTicket(int price)
@@ -204,24 +206,11 @@ void MAccelerate::buyTicket(int price)
     ask(this, &MAccelerate::onPurchaseTicket, "shop.buy_normal", std::move(args), options);
 }
 
-void MAccelerate::onItemUseCompleted(engine::Node*, void* data)
+void MAccelerate::onItemUseCompleted(const Reply& reply)
 {
-    const auto& answer = *static_cast<const Value*>(data);
-    const Reply reply{answer["request"], answer["response"]};
-    // By identity: the refusal's alert below shares the overlay's tag.
-    if (engine::Node* loading = _loading.get())
-        loading->removeFromParent();
     _busy = false;
-    Value& state = store()._userDataServer;
-    // The stack goes whole; what is left of it comes back with the patch.
-    if (reply.succeeded() && state["item"].isObject())
-        state.member("item").erase(reply.request[1].getString());
-    AskOptions quiet;
-    quiet.alertOnFailure = false;
-    const bool used = handleReplyStandard(parent(), reply, quiet);
-    if (!isRunning())
-        return;
-    if (!used) {
+    // The overlay went by identity: this refusal's alert shares its tag.
+    if (!reply.succeeded()) {
         showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kZUseAlert, kTagUseAlert);
         return;

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Node.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/Requests.h"
 #include "Scenes/City/Layers/Menus/Accelerate/SpeedUpTickets.h"
 
@@ -19,9 +20,8 @@ class Sprite;
 /// Shortens a running building upgrade with a speed-up ticket, or buys a ticket when the player has none.
 class MAccelerate : public engine::Node, public engine::Bindable {
 public:
-    /// Where a building menu puts the popup on the HUD.
-    static constexpr int kZOnHud = 1001;
-    static constexpr int kTagOnHud = 1001;
+    /// A building menu puts the popup on the HUD, over itself.
+    static constexpr MenuSpec kMenu{"menu_accelerate.ccbi", kPlaceSheet};
 
     static MAccelerate* create() { return engine::make<MAccelerate>(); }
 
@@ -50,7 +50,7 @@ private:
     void onButtonSelect(int slot);
     void useTicket(const std::string& stack);
     void buyTicket(int price);
-    void onItemUseCompleted(engine::Node* sender, void* data);
+    void onItemUseCompleted(const Reply& reply);
     void onPurchaseTicket(const Reply& reply);
     /// The remaining time of the upgrade, by the server's clock; 0 once it is over.
     long remainingSeconds() const;
@@ -68,6 +68,4 @@ private:
     std::string _building;
     int _selected = 0;
     bool _busy = false;
-    engine::WeakPtr<engine::Node> _loading;
 };
-using MAccelerateLoader = engine::LoaderFor<MAccelerate>;

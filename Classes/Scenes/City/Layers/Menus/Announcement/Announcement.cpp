@@ -6,12 +6,15 @@
 #include "Modules/DatModuleUtil.h"
 #include "Modules/NetModule.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/Requests.h"
 #include "Scenes/City/Layers/Menus/CityChain.h"
 #include "UIExt/YKListNode.h"
 #include "UIExt/YKVList.h"
 
 using JsonBox::Value;
+
+DECLARE_MENU(Announcement);
 
 namespace {
 
@@ -77,28 +80,24 @@ void Announcement::requestAnnouncement()
     // A board that never arrived is asked for again, whatever the flag says.
     if (store()._userDataServer["new_board"].getInt() == kBoardRead && store()._boardData.isObject())
         return revalidate();
-    NetModule* batch = NetModule::create(this, false);
-    batch->addRequest(this, &Announcement::onRequestAnnouncement, "player.get_board");
-    batch->send();
+    AskOptions options;
+    options.overlay = false;
+    options.alertOnFailure = false;
+    options.handleFailure = true;
+    // The board is kept even when this menu has closed meanwhile.
+    options.beforeMerge = [](const Reply& reply) { store()._boardData = reply["board"]; };
+    ask(this, &Announcement::onRequestAnnouncement, "player.get_board", {}, options);
 }
 
-void Announcement::onRequestAnnouncement(engine::Node*, void* data)
+void Announcement::onRequestAnnouncement(const Reply& reply)
 {
-    const auto& answer = *static_cast<const Value*>(data);
-    const Reply reply{answer["request"], answer["response"]};
-    AskOptions quiet;
-    quiet.alertOnFailure = false;
-    if (!handleReplyStandard(this, reply, quiet)) {
-        // The board stored before stays; a failure carries none.
-        if (isRunning())
-            showAlertOn(this,
-                        NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
-                        kZBoardAlert, kTagBoardAlert);
+    // The board stored before stays; a failure carries none.
+    if (!reply.succeeded()) {
+        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+                    kZBoardAlert, kTagBoardAlert);
         return;
     }
-    store()._boardData = reply["board"];
-    if (isRunning())
-        revalidate();
+    revalidate();
 }
 
 void Announcement::revalidate()
@@ -227,6 +226,5 @@ void Announcement::onButtonCloseForm()
     engine::Node* hud = parent();
     refreshCityMenuBar(hud);
     continueCityChain(hud);
-    playClick();
-    removeFromParent();
+    closeMenu(this);
 }

@@ -3,11 +3,13 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
 #include "Json/Value.h"
 
 #include <string>
 
 class YKVList;
+struct Reply;
 
 namespace engine {
 class Label;
@@ -17,6 +19,7 @@ class MenuItemImage;
 /// The town crier's board, or the frequently asked questions: a list of short texts, each opened in place.
 class Announcement : public engine::Layer, public engine::Bindable {
 public:
+    static constexpr MenuSpec kMenu{"menu_announcement.ccbi", kPlaceMenu};
     static constexpr int kModeFaq = 0;
     static constexpr int kModeBoard = 1;
     /// The board's entry that leads to the e-mail verification form.
@@ -54,7 +57,7 @@ private:
     void onLoaded() override;
 
     void requestAnnouncement();
-    void onRequestAnnouncement(engine::Node* sender, void* data);
+    void onRequestAnnouncement(const Reply& reply);
     void show(JsonBox::Value& table);
     void showEntry(JsonBox::Value& table);
     void showList(const JsonBox::Value& table);
@@ -72,4 +75,3 @@ private:
     std::string _listTitle = "公告";
     int _mode = kModeBoard;
 };
-using AnnouncementLoader = engine::LoaderFor<Announcement>;

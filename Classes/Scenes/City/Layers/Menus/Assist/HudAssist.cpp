@@ -9,6 +9,8 @@
 #include "Scenes/City/Layers/Menus/Assist/AssistSummary.h"
 #include "Scenes/City/Layers/Menus/CityChain.h"
 
+DECLARE_MENU(HudAssist);
+
 namespace {
 
 constexpr const char* kHelpedKey = "helped_friends_times";

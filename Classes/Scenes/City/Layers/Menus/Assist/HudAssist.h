@@ -3,6 +3,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/Requests.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ class Label;
 /// with the coins it brought, and then tells the server that the counts have been seen.
 class HudAssist : public engine::Layer, public engine::Bindable {
 public:
+    static constexpr MenuSpec kMenu{"hud_assist.ccbi", kPlaceMenu};
     static HudAssist* create() { return engine::make<HudAssist>(); }
 
     void onButtonOK();
@@ -33,4 +35,3 @@ private:
     engine::RefPtr<engine::Node> _nodeInfo;
     bool _resetting = false;
 };
-using HudAssistLoader = engine::LoaderFor<HudAssist>;

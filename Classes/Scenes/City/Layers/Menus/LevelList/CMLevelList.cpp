@@ -13,10 +13,10 @@
 #include "Modules/SndModule.h"
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/Menus.h"
 #include "Scenes/City/Layers/Menus/LevelList/EventSchedule.h"
 #include "Scenes/City/Layers/Menus/LevelList/LevelRow.h"
 #include "Scenes/Level/CampaignData.h"
-#include "UIExt/ListLoaders.h"
 #include "UIExt/YKListNode.h"
 #include "UIExt/YKVList.h"
 
@@ -24,6 +24,8 @@
 
 using namespace engine;
 using namespace level_row;
+
+DECLARE_MENU(CMLevelList);
 
 namespace {
 
@@ -73,16 +75,9 @@ const JsonBox::Value& doubleBonusEvent()
 
 } // namespace
 
-void CMLevelList::registerLoaders(LoaderLibrary& library)
-{
-    registerListLoaders(library);
-    library.registerLoader("CMLevelList", CMLevelListLoader::loader());
-}
-
 CMLevelList* CMLevelList::open(Ref* owner)
 {
-    registerListLoaders(LoaderLibrary::shared());
-    return openMenu<CMLevelList>("CMLevelList", "menu_level_list.ccbi", owner);
+    return readMenu<CMLevelList>(owner);
 }
 
 void CMLevelList::bind(Binder& file)
@@ -339,6 +334,5 @@ void CMLevelList::onButtonSwitchToTypeActivity()
 
 void CMLevelList::onButtonCloseForm()
 {
-    playClick();
-    removeFromParent();
+    closeMenu(this);
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/NUIForm.h"
 #include "Json/Value.h"
 
@@ -18,11 +19,11 @@ class MenuItem;
 /// has come in each and when the events are open. Entering one opens its map.
 class CMLevelList : public NUIForm, public engine::Bindable {
 public:
+    static constexpr MenuSpec kMenu{"menu_level_list.ccbi", kPlaceMenu};
     static CMLevelList* create() { return engine::make<CMLevelList>(); }
     /// Reads "menu_level_list.ccbi" with that owner, centred; the caller adds it.
     static CMLevelList* open(engine::Ref* owner);
     /// The loaders of the menu and its list.
-    static void registerLoaders(engine::LoaderLibrary& library);
 
     enum Tab { kTabNormal = 1, kTabEvent = 2 };
 
@@ -68,4 +69,3 @@ private:
     /// Per row of the shown table: the end of its open window or bonus, for the countdown.
     std::vector<long> _estimated;
 };
-using CMLevelListLoader = engine::LoaderFor<CMLevelList>;

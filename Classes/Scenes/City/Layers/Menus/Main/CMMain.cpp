@@ -21,11 +21,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 
 using JsonBox::Value;
 using namespace engine;
+
+DECLARE_MENU(CMMain);
 
 bool CMMain::s_bCloseScrollMenu = true;
 

@@ -4,6 +4,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
 
 #include <chrono>
 #include <string>
@@ -23,6 +24,7 @@ class YKHPages;
 /// mark news, the broadcast tickers and the zoom of the town map.
 class CMMain : public engine::Layer, public engine::Bindable {
 public:
+    static constexpr MenuSpec kMenu{"hud_c.ccbi", kPlaceMenuBar};
     // The groups of the file that keep to the window's edges.
     static constexpr int kTagTopMiddle = 1;
     static constexpr int kTagBottomRight = 3;
@@ -187,5 +189,3 @@ private:
     float _backendInterval = 0;
     std::chrono::microseconds _backendQueuedAt{0};
 };
-
-using CMMainLoader = engine::LoaderFor<CMMain>;

@@ -10,6 +10,7 @@
 #include "Overlays/Components/MenuHelpers.h"
 #include "Scenes/City/Layers/CityHud.h"
 #include "Scenes/City/Layers/Menus/Main/CMMain.h"
+#include "Scenes/City/Layers/Menus/Store/CMStore.h"
 #include "UIExt/YKHPages.h"
 #include "others/PanZoom/LayerPanZoom.h"
 #include "others/PanZoom/ScaleToPanZoom.h"
@@ -121,14 +122,13 @@ void CMMain::onButtonLab()
 void CMMain::onButtonStore()
 {
     if (!dragged())
-        openOnHud("menu_store.ccbi", CityHud::kZStore, CityHud::kTagStore);
+        CMStore::openOn(parent(), CMStore::kTabSamuri, {CityHud::kZStore, CityHud::kTagStore});
 }
 
 void CMMain::onButtonStoreLottery()
 {
-    // The store opens on its gold recharge tab once it is in the game.
     if (!dragged())
-        openOnHud("menu_store.ccbi", CityHud::kZStore, CityHud::kTagStore);
+        CMStore::openOn(parent(), CMStore::kTabLottery, {CityHud::kZStore, CityHud::kTagStore});
 }
 
 void CMMain::onButtonOptions()

@@ -11,6 +11,8 @@
 
 using JsonBox::Value;
 
+DECLARE_MENU(HudNameEntry);
+
 void HudNameEntry::bind(engine::Binder& file)
 {
     file.member("_labelTitle", _labelTitle);

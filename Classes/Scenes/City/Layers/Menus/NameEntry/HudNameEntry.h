@@ -3,6 +3,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/Requests.h"
 #include "Overlays/Components/TextFields.h"
 
@@ -13,6 +14,7 @@ class Label;
 /// Where a new player chooses the name that others see. It stays until the server takes a name.
 class HudNameEntry : public engine::Layer, public engine::Bindable, public ShiftingFieldsDelegate {
 public:
+    static constexpr MenuSpec kMenu{"hud_name_entry.ccbi", kPlaceMenu};
     static HudNameEntry* create() { return engine::make<HudNameEntry>(); }
 
     void onTextFieldAttachWithIME(YKNativeTextField* field) override;
@@ -47,4 +49,3 @@ private:
     /// The name out with the server; empty while none is.
     std::string _sentName;
 };
-using HudNameEntryLoader = engine::LoaderFor<HudNameEntry>;

@@ -15,10 +15,14 @@
 #include "Modules/DatModuleUtil.h"
 #include "Modules/DeviceModule.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/NUIAlert.h"
+#include "Overlays/Components/NUIAlertView.h"
 #include "Scenes/City/Layers/Menus/Announcement/Announcement.h"
 #include "Scenes/City/Layers/Menus/Options/MCredit.h"
 #include "Scenes/Title/Layers/Menus/Login/LoginLayer.h"
+
+DECLARE_MENU(CMOptions);
 
 namespace {
 
@@ -118,7 +122,7 @@ void CMOptions::onButtonAlert()
 void CMOptions::onButtonCredit()
 {
     playClick();
-    if (auto* credit = openMenu<MCredit>("MCredit", "menu_credit.ccbi", this))
+    if (auto* credit = readMenu<MCredit>(this))
         addSubMenu(this, credit);
 }
 
@@ -131,7 +135,7 @@ void CMOptions::onButtonMail()
 void CMOptions::onButtonFaq()
 {
     playClick();
-    auto* faq = openMenu<Announcement>("Announcement", "menu_announcement.ccbi", this);
+    auto* faq = readMenu<Announcement>(this);
     if (!faq)
         return;
     // Set before it enters, which is when it shows its list.
@@ -141,11 +145,31 @@ void CMOptions::onButtonFaq()
 
 void CMOptions::onButtonCloseForm()
 {
-    playClick();
-    removeFromParent(true);
+    closeMenu(this);
 }
 
 void CMOptions::onButtonLogout()
+{
+    // A visitor's town belongs to this device alone until it is bound to an address; leaving it is asked
+    // about first.
+    const JsonBox::Value& visitor = DatModule::sharedDatModule()->_visitorData["is_visitor"];
+    if (visitor.isBoolean() && visitor.getBoolean()) {
+        playClick();
+        showFields(false);
+        if (NUIAlertView* question = confirm(this, DatModuleUtil::getString("logout_visitor_warning"),
+                                             engine::whileAlive(this, [this](NUIAlertView*) { logOut(); }))) {
+            question->setTargetCancel(engine::whileAlive(this, [this](NUIAlertView*) {
+                playClick();
+                showFields(true);
+            }));
+            return;
+        }
+        showFields(true);
+    }
+    logOut();
+}
+
+void CMOptions::logOut()
 {
     DatModule::sharedDatModule()->logEvtlogout();
     if (auto* plugin =

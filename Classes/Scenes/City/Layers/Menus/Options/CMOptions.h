@@ -3,6 +3,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/TextFields.h"
 #include "Overlays/Components/VolumeSliders.h"
 #include "Scenes/Title/Layers/Menus/Login/LoginMenus.h"
@@ -18,6 +19,7 @@ class Sprite;
 /// binding a visitor player to an e-mail address and password, and logging out.
 class CMOptions : public engine::Layer, public engine::Bindable, public ShiftingFieldsDelegate {
 public:
+    static constexpr MenuSpec kMenu{"menu_options.ccbi", kPlaceMenu};
     static CMOptions* create() { return engine::make<CMOptions>(); }
 
     /// The settings of the wallet channel's store, which the build configures.
@@ -38,6 +40,7 @@ private:
     void onButtonFaq();
     void onButtonBind();
     void onButtonLogout();
+    void logOut();
     void onButtonCloseForm();
     void onButtonEnterLingQian();
     void onButtonAlert();
@@ -63,4 +66,3 @@ private:
     engine::RefPtr<YKNativeTextField> _fieldConfirm;
     LoadingCover _loading;
 };
-using CMOptionsLoader = engine::LoaderFor<CMOptions>;

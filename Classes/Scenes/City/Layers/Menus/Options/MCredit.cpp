@@ -3,9 +3,12 @@
 #include "Engine/Actions/Tweens.h"
 #include "Engine/Text/Label.h"
 #include "Modules/DatModuleUtil.h"
+#include "Overlays/Components/Menus.h"
 #include "UIExt/YKVList.h"
 
 #include <cmath>
+
+DECLARE_MENU(MCredit);
 
 namespace {
 
@@ -48,7 +51,7 @@ void MCredit::bind(engine::Binder& file)
 {
     file.member("m_pVList", m_pVList);
     file.button("onDoNothing", [](engine::Node*) {});
-    file.button("onButtonCloseForm", [this](engine::Node*) { removeFromParent(true); });
+    file.button("onButtonCloseForm", [this](engine::Node*) { closeMenu(this, false); });
 }
 
 void MCredit::onLoaded()

@@ -3,12 +3,14 @@
 #include "Engine/Scene/Node.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
 
 class YKVList;
 
 /// The credits, rolling up through a list and starting again from the top once they have passed.
 class MCredit : public engine::Node, public engine::Bindable {
 public:
+    static constexpr MenuSpec kMenu{"menu_credit.ccbi", kPlaceMenu};
     static MCredit* create() { return engine::make<MCredit>(); }
 
     /// Seconds that the roll takes for each point it moves.
@@ -24,4 +26,3 @@ private:
 
     engine::RefPtr<YKVList> m_pVList;
 };
-using MCreditLoader = engine::LoaderFor<MCredit>;

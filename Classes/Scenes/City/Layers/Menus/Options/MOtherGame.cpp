@@ -7,12 +7,15 @@
 #include "Modules/DeviceModule.h"
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/Menus.h"
+
+DECLARE_MENU(MOtherGame);
 
 void MOtherGame::bind(engine::Binder& file)
 {
     file.member("m_pMenuItemDownload", m_pMenuItemDownload);
     file.button("onDoNothing", [](engine::Node*) {});
-    file.button("onButtonCloseForm", [this](engine::Node*) { removeFromParent(true); });
+    file.button("onButtonCloseForm", [this](engine::Node*) { closeMenu(this, false); });
     file.button("onButtonDownload", &MOtherGame::onButtonDownload);
     file.button("onButtonPrevious", [this](engine::Node*) { setIndex(_index - 1); });
     file.button("onButtonNext", [this](engine::Node*) { setIndex(_index + 1); });

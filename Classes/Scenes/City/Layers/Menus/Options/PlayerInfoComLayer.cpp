@@ -7,7 +7,10 @@
 #include "Modules/DatModuleUtil.h"
 #include "Modules/DeviceModule.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/NUIAlert.h"
+
+DECLARE_MENU(PlayerInfoComLayer);
 
 namespace {
 
@@ -147,7 +150,7 @@ void PlayerInfoComLayer::resumeInputLabel()
 void PlayerInfoComLayer::onButtonCloseForm()
 {
     resumeInputLabel();
-    removeFromParent(true);
+    closeMenu(this, false);
 }
 
 void PlayerInfoComLayer::onCommitMail()
@@ -165,7 +168,8 @@ void PlayerInfoComLayer::postEmail(const std::string& email)
         m_pTTFTipsLabel->setVisible(false);
     const DatModule& store = *DatModule::sharedDatModule();
     LoginWeb::send(LoginWeb::emailVerification(store._loginData["data"]["player_data"]["uid"].getString(),
-                                               store._selectedServer["server_id"].getInt(), email),
+                                               store._selectedServer["server_id"].getInt(), email,
+                                               store._gameServerSession["data"]["sid"].getString()),
                    LoginWeb::retained(this, &PlayerInfoComLayer::onCommitEmailResponse));
     _loading.show(this, kZLoading, kTagLoading);
 }

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/TextFields.h"
 #include "Scenes/Title/Layers/Menus/Login/LoginMenus.h"
 #include "Scenes/Title/LoginWeb.h"
@@ -15,6 +16,7 @@ class MenuItemImage;
 /// Sends an e-mail address to be verified for the player's account, and links to the game's web site.
 class PlayerInfoComLayer : public engine::Layer, public engine::Bindable, public ShiftingFieldsDelegate {
 public:
+    static constexpr MenuSpec kMenu{"menu_user_info.ccbi", kPlaceMenu};
     static PlayerInfoComLayer* create() { return engine::make<PlayerInfoComLayer>(); }
 
     /// The game's web site, which the link opens.
@@ -58,4 +60,3 @@ private:
     engine::RefPtr<YKNativeTextField> _fieldMail;
     LoadingCover _loading;
 };
-using PlayerInfoComLayerLoader = engine::LoaderFor<PlayerInfoComLayer>;

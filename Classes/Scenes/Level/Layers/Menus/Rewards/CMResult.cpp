@@ -8,6 +8,8 @@
 
 using namespace engine;
 
+DECLARE_MENU(CMResult);
+
 namespace {
 
 constexpr float kShrinkSeconds = 0.05f;
@@ -19,10 +21,7 @@ CMResult* CMResult::openOnHud(Node* hud)
 {
     if (!hud)
         return nullptr;
-    auto* splash = openMenu<CMResult>("CMResult", "level_result.ccbi", hud);
-    if (splash)
-        hud->addChild(splash, kZOnHud, kTagOnHud);
-    return splash;
+    return openMenu<CMResult>(hud);
 }
 
 void CMResult::bind(Binder& file)

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
 
 namespace engine {
 class Menu;
@@ -12,10 +13,9 @@ class Timelines;
 /// The short splash that announces a newly opened level; it can be closed after a moment.
 class CMResult : public engine::Layer, public engine::Bindable {
 public:
+    static constexpr MenuSpec kMenu{"level_result.ccbi", kPlaceLevelResult};
     static CMResult* create() { return engine::make<CMResult>(); }
 
-    static constexpr int kZOnHud = 2;
-    static constexpr int kTagOnHud = 2;
     /// The splash cannot be closed before this.
     static constexpr float kCloseAfter = 1.2f;
 
@@ -37,4 +37,3 @@ private:
     engine::RefPtr<engine::Menu> m_pScreenMenu;
     engine::RefPtr<engine::Timelines> mAnimationManager;
 };
-using CMResultLoader = engine::LoaderFor<CMResult>;

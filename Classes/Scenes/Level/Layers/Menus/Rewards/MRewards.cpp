@@ -8,9 +8,10 @@
 #include "Modules/DatModuleUtil.h"
 #include "Modules/SndModule.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/NUIEffectsView.h"
-#include "Scenes/Level/Layers/Menus/Rewards/CMResult.h"
 #include "Scenes/Level/Layers/Menus/ItemTexts.h"
+#include "Scenes/Level/Layers/Menus/Rewards/CMResult.h"
 #include "UIExt/YKHList.h"
 #include "others/Actions/Removals.h"
 
@@ -18,6 +19,8 @@
 
 using namespace engine;
 using JsonBox::Value;
+
+DECLARE_MENU(MRewards);
 
 namespace {
 
@@ -61,11 +64,11 @@ MRewards* MRewards::openOnHud(Node* hud)
     const Value& rewards = DatModule::sharedDatModule()->_battleData["base"]["rewards"];
     if (!hud || rewards["iid"].isNull() || rewards["drop_list"].getArray().empty())
         return nullptr;
-    auto* draw = openMenu<MRewards>("MRewards", "menu_rewards.ccbi", hud);
+    auto* draw = readMenu<MRewards>(hud);
     if (!draw)
         return nullptr;
     draw->initWithData(rewards);
-    hud->addChild(draw, kZOnHud, kTagOnHud);
+    showMenu(hud, draw);
     return draw;
 }
 
@@ -144,7 +147,8 @@ void MRewards::setItemByTag(int tag, int index)
         _awardIndex = index;
     Node* frame = itemIcon(drop["iid"]);
     frame->setPosition(cell->localBounds().center());
-    frame->addChild(countLabel(drop["num"], frame->contentSize().width));
+    // The count stands at the cell's lower right, beside the picture and not over it.
+    frame->addChild(countLabel(drop["num"], cell->contentSize().width));
     cell->addChild(frame);
 }
 
@@ -272,8 +276,7 @@ void MRewards::onButtonCloseDetail()
 void MRewards::onButtonClose()
 {
     stopUpdates();
-    playClick();
-    removeFromParent();
+    closeMenu(this);
 }
 
 void MRewards::onExit()

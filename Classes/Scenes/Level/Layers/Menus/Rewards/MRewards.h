@@ -1,9 +1,10 @@
 #pragma once
 
-#include "Overlays/Components/NUIForm.h"
-#include "Scenes/Level/Layers/Menus/Rewards/RewardRoll.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
+#include "Overlays/Components/NUIForm.h"
+#include "Scenes/Level/Layers/Menus/Rewards/RewardRoll.h"
 #include "Json/Value.h"
 
 namespace engine {
@@ -16,11 +17,8 @@ class YKHList;
 /// awarded, and a panel then shows that item. Sends nothing.
 class MRewards : public NUIForm, public engine::Bindable {
 public:
+    static constexpr MenuSpec kMenu{"menu_rewards.ccbi", kPlaceOnMenu};
     static MRewards* create() { return engine::make<MRewards>(); }
-
-    /// The HUD shows the draw at this z order and tag.
-    static constexpr int kZOnHud = 1;
-    static constexpr int kTagOnHud = 1;
 
     /// Reads the draw for the battle record's reward and adds it to the HUD; null when the record has
     /// nothing to draw (no award or no drops).
@@ -67,4 +65,3 @@ private:
     RewardRoll _roll;
     State _state = State::Ready;
 };
-using MRewardsLoader = engine::LoaderFor<MRewards>;

@@ -1,11 +1,12 @@
 #include "Scenes/Level/Layers/Menus/Stage/CMStart.h"
+#include "Scenes/City/Layers/Menus/Store/CMStore.h"
 
 #include "App/SceneIds.h"
 #include "App/TransitionScene.h"
 #include "Engine/Drawing/SpriteFrameCache.h"
-#include "Engine/Scene/Director.h"
 #include "Engine/Input/Touch.h"
 #include "Engine/Nodes/Sprite.h"
+#include "Engine/Scene/Director.h"
 #include "Engine/Services/Settings.h"
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
@@ -15,6 +16,7 @@
 #include "Modules/NetModule.h"
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/NUIAlert.h"
 #include "Overlays/Components/NUIAlertView.h"
 #include "Overlays/Components/Requests.h"
@@ -28,6 +30,8 @@
 
 using namespace engine;
 using JsonBox::Value;
+
+DECLARE_MENU(CMStart);
 
 namespace {
 
@@ -73,11 +77,11 @@ CMStart* CMStart::openOnMap(Node* map, int level, const Value& stages, int index
     if (!map || index < 0 || !stage.isObject())
         return nullptr;
     playClick();
-    auto* menu = openMenu<CMStart>("CMStart", "menu_level_start.ccbi", map);
+    auto* menu = readMenu<CMStart>(map);
     if (!menu)
         return nullptr;
     menu->show(stage);
-    map->addChild(menu, kZOnMap, kTagOnMap);
+    showMenu(map, menu);
     menu->setData(std::to_string(level), stage["id"].getString());
     menu->setDialogueID(stage["script"].getString());
     return menu;
@@ -193,8 +197,7 @@ bool CMStart::onTouchBegan(const Touch& touch)
 
 void CMStart::onButtonCloseForm()
 {
-    playClick();
-    removeFromParent();
+    closeMenu(this);
 }
 
 void CMStart::onButtonStart()
@@ -237,6 +240,12 @@ void CMStart::attack(std::vector<Value> extra, bool withTutorial)
     if (withTutorial) {
         AskOptions quiet = options;
         quiet.overlay = false;
+        // The step is the player's own and goes in before the reply's patch; the battle's dialogue may
+        // have closed this card by the time the reply comes, and the step is kept all the same.
+        quiet.beforeMerge = [](const Reply& reply) {
+            DatModule::updateUserDataServer(DatModule::sharedDatModule()->_userDataServer,
+                                            Value(JsonBox::Object{{"tutorial", reply.request[1]}}));
+        };
         asks.push_back({"tutorial.save_progress",
                         {Value(JsonBox::Object{{"tutorial", kTutorialAfterFirstBattle}})},
                         [this](const Reply& reply) { onSaveProgress(reply); }, quiet});
@@ -311,13 +320,8 @@ void CMStart::startBattle(const Reply& reply)
 
 void CMStart::onSaveProgress(const Reply& reply)
 {
-    if (reply.succeeded()) {
-        DatModule& store = *DatModule::sharedDatModule();
-        // The step is the player's own; the server's patch, merged already, may carry more.
-        DatModule::updateUserDataServer(store._userDataServer,
-                                        Value(JsonBox::Object{{"tutorial", reply.request[1]}}));
+    if (reply.succeeded())
         return;
-    }
     if (NUIAlert* alert = NUIAlert::createWithText(
             this, NetModule::getErrorText(reply.response, text("item_hint_068")), "OK")) {
         SceneFileHelper::alignCenterWithin(alert, this);
@@ -363,6 +367,11 @@ void CMStart::onButtonItemDescription(Node* sender)
 void CMStart::onButtonSweep()
 {
     playClick();
+    // The server sweeps only a stage that was won; saying so now spares the player the sweep's costs.
+    if (!stageWon(state(), _levelId, _stageId)) {
+        showAlert(this, text("sweep_needs_win"));
+        return;
+    }
     if (CMSweepAttack::openOn(parent(), _levelId, _stageId))
         removeFromParent();
 }
@@ -370,5 +379,6 @@ void CMStart::onButtonSweep()
 void CMStart::onBuyEnergy()
 {
     playClick();
-    // STORE: "menu_store.ccbi" opens here on tab 1 over the map, and this menu stays.
+    // The item shop opens over the map, and the stage start stays beneath it.
+    CMStore::openOn(parent(), CMStore::kTabArms, kPlaceSheet);
 }

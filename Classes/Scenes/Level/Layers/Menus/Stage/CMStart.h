@@ -3,6 +3,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
 #include "Json/Value.h"
 
 #include <string>
@@ -17,11 +18,9 @@ struct Reply;
 /// formation and the bag, asks the server to fight, and leads to the dialogue or the battle.
 class CMStart : public engine::Layer, public engine::Bindable {
 public:
+    static constexpr MenuSpec kMenu{"menu_level_start.ccbi", kPlaceMenu};
     static CMStart* create() { return engine::make<CMStart>(); }
 
-    /// The map shows its menus at this z order and tag.
-    static constexpr int kZOnMap = 1000;
-    static constexpr int kTagOnMap = 1000;
     /// The panel inside the file, and its parts.
     static constexpr int kTagPanel = 5;
     enum PanelPart {
@@ -83,4 +82,3 @@ private:
     std::string _stageName;
     std::size_t _levelsBefore = 0;
 };
-using CMStartLoader = engine::LoaderFor<CMStart>;

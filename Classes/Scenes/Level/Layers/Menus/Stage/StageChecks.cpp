@@ -34,6 +34,11 @@ std::string startQuestion(const Value& state)
     return {};
 }
 
+bool stageWon(const Value& state, const std::string& level, const std::string& stage)
+{
+    return state["instance_attack_list"][level]["team_info"][stage]["status"].getInt() > 0;
+}
+
 std::size_t openLevels(const Value& state)
 {
     return state["instance_attack_list"].size();

@@ -8,6 +8,7 @@
 #include "Modules/DatModuleUtil.h"
 #include "Modules/ItemId.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/NUIEffectsView.h"
 #include "Overlays/Components/NUIHud.h"
 #include "Overlays/Components/Requests.h"
@@ -19,6 +20,8 @@
 #include "UIExt/YKVList.h"
 
 #include <algorithm>
+
+DECLARE_MENU(CMLevelSweep);
 
 namespace {
 
@@ -277,7 +280,7 @@ void CMLevelSweep::onButtonCloseForm()
 {
     playClick();
     collect();
-    removeFromParent();
+    closeMenu(this, false);
 }
 
 void CMLevelSweep::onButtonItemDescription(engine::Node* sender)

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
 #include "Scenes/Level/Layers/Menus/Sweep/SweepShared.h"
 #include "Json/Value.h"
 
@@ -32,7 +33,7 @@ struct LevelId : engine::Ref {
 /// What the sweep changed is held back until the player collects, closes or sweeps again.
 class CMLevelSweep : public engine::Layer, public engine::Bindable {
 public:
-    static constexpr const char* kFile = "menu_level_sweep.ccbi";
+    static constexpr MenuSpec kMenu{"menu_level_sweep.ccbi", kPlaceMenu};
     static constexpr const char* kItemFile = "menu_level_sweep_item.ccbi";
     static constexpr const char* kEffect = "fx_level_sweep";
     /// The effects view lies beneath everything else of the menu.
@@ -97,4 +98,3 @@ private:
     engine::RefPtr<YKUILayer> m_pLayerLevelNum;
     engine::RefPtr<engine::Node> m_pNodeCharge;
 };
-using CMLevelSweepLoader = engine::LoaderFor<CMLevelSweep>;

@@ -16,6 +16,8 @@
 #include "Scenes/Level/Layers/LevelLayer.h"
 #include "UIExt/YKVList.h"
 
+DECLARE_MENU(CMSweepAttack);
+
 const std::array<CMSweepAttack::Size, 2> CMSweepAttack::kSizes = {{
     {"1", 5, 25, "item_hint_157"},
     {"2", 10, 50, "item_hint_158"},
@@ -24,12 +26,12 @@ const std::array<CMSweepAttack::Size, 2> CMSweepAttack::kSizes = {{
 CMSweepAttack* CMSweepAttack::openOn(engine::Node* parent, const std::string& levelId,
                                      const std::string& teamId)
 {
-    auto* menu = openMenu<CMSweepAttack>("CMSweepAttack", kFile, nullptr);
+    auto* menu = readMenu<CMSweepAttack>();
     if (!menu || !parent)
         return nullptr;
     menu->setLevelId(levelId);
     menu->setTeamId(teamId);
-    parent->addChild(menu, kZMenu, kTagMenu);
+    showMenu(parent, menu);
     return menu;
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
 #include "Scenes/Level/Layers/Menus/Sweep/SweepShared.h"
 #include "Json/Value.h"
 
@@ -22,11 +23,7 @@ class YKVList;
 /// lists what each round brought home. Leaving it rebuilds the campaign map of the level.
 class CMSweepAttack : public engine::Layer, public engine::Bindable {
 public:
-    static constexpr const char* kFile = "menu_level_sweep_attack.ccbi";
-    /// Where the menu lies on the campaign map, as the stage start menu did.
-    static constexpr int kZMenu = 1000;
-    static constexpr int kTagMenu = 1000;
-
+    static constexpr MenuSpec kMenu{"menu_level_sweep_attack.ccbi", kPlaceMenu};
     /// The question whether to sweep five or ten times.
     static constexpr int kTagSweepSize = 3;
     /// The notice that something was won, over the menu.
@@ -86,4 +83,3 @@ private:
     engine::RefPtr<engine::MenuItem> m_pButtonClose;
     engine::RefPtr<engine::Label> m_pLabelText;
 };
-using CMSweepAttackLoader = engine::LoaderFor<CMSweepAttack>;

@@ -51,6 +51,7 @@ void LoginLayer::bind(engine::Binder& file)
     file.button("onButtonRememberPassword", &LoginLayer::onButtonRememberPassword);
     file.button("onMenuItemRememberPassword", &LoginLayer::onButtonRememberPassword);
     file.button("onButtonHideKeyboard", &LoginLayer::onButtonHideKeyboard);
+    file.button("onButtonCloseForm", &LoginLayer::onButtonCloseForm);
 }
 
 void LoginLayer::onLoaded()
@@ -98,6 +99,22 @@ void LoginLayer::onButtonHideKeyboard()
     }
 }
 
+void LoginLayer::onButtonCloseForm()
+{
+    onButtonHideKeyboard();
+    closeToTitle(this);
+}
+
+void LoginLayer::askAgain(const char* textId)
+{
+    showForm(false);
+    if (NUIAlert* alert = showAlertOn(titleSceneOf(this), DatModuleUtil::getString(textId), kZTitleAlert,
+                                      kTagTitleAlert))
+        alert->setTarget(engine::whileAlive(this, [this](NUIAlert*) { showForm(true); }));
+    else
+        showForm(true);
+}
+
 void LoginLayer::onButtonRememberPassword()
 {
     _remember = !_remember;
@@ -109,6 +126,11 @@ void LoginLayer::onButtonLogin()
 {
     playClick();
     onButtonHideKeyboard();
+    // An empty field can only be refused, and the refusal would close the form with what was typed.
+    if (textOf(_fieldName).empty())
+        return askAgain("item_hint_092");
+    if (textOf(_fieldPassword).empty())
+        return askAgain("item_hint_091");
     showFields(false);
     LoginWeb::send(
         LoginWeb::accountLogin(LoginWeb::currentDevice(), textOf(_fieldName), textOf(_fieldPassword)),
@@ -184,13 +206,9 @@ void LoginLayer::onButtonForgotPassword()
 void LoginLayer::sendPasswordReset()
 {
     playClick();
-    if (textOf(_fieldName).empty()) {
-        // The fields come back with the alert's button, so that the name can be typed.
-        if (NUIAlert* alert = showAlertOn(titleSceneOf(this), DatModuleUtil::getString("item_hint_116"),
-                                          kZTitleAlert, kTagTitleAlert))
-            alert->setTarget(engine::whileAlive(this, [this](NUIAlert*) { showForm(true); }));
-        return;
-    }
+    // The fields come back with the alert's button, so that the name can be typed.
+    if (textOf(_fieldName).empty())
+        return askAgain("item_hint_116");
     LoginWeb::send(LoginWeb::passwordReset(LoginWeb::currentDevice(), textOf(_fieldName)),
                    LoginWeb::retained(this, &LoginLayer::onResetPasswordCompleted));
     _loading.show(this, kZLoadingOverlay, kTagLoadingOverlay);

@@ -38,6 +38,7 @@ private:
     void onButtonForgotPassword();
     void onButtonRememberPassword();
     void onButtonHideKeyboard();
+    void onButtonCloseForm();
     void onHttpLoginCompleted(const LoginWeb::Reply& reply);
     void onHttpCheckVisitorCompleted(const LoginWeb::Reply& reply);
     void sendPasswordReset();
@@ -46,6 +47,8 @@ private:
     void showFields(bool shown);
     /// The whole window with its fields; a question over it shows alone, not on top of the form.
     void showForm(bool shown);
+    /// An alert over the hidden form, which comes back with the alert's button.
+    void askAgain(const char* textId);
 
     engine::RefPtr<engine::Label> m_pLabelUsername;
     engine::RefPtr<engine::Label> m_pLabelPassword;

@@ -67,6 +67,13 @@ void closeWithAlert(engine::Node* menu, const std::string& textId)
     menu->removeFromParent();
 }
 
+void closeToTitle(engine::Node* menu)
+{
+    playClick();
+    backToTitle(titleSceneOf(menu));
+    menu->removeFromParent();
+}
+
 LoginLayer* openLoginMenu(engine::Node* scene)
 {
     auto* login = openMenu<LoginLayer>("LoginLayer", "menu_login.ccbi", scene);

@@ -52,6 +52,9 @@ void backToTitle(engine::Node* scene);
 /// An alert with the text of `textId` on the title scene; the title's buttons come back and the menu goes.
 void closeWithAlert(engine::Node* menu, const std::string& textId);
 
+/// The player leaves the menu: the title's buttons come back and the menu goes.
+void closeToTitle(engine::Node* menu);
+
 class LoginLayer;
 /// Opens the account login menu on the title scene; null when its file could not be read.
 LoginLayer* openLoginMenu(engine::Node* scene);

@@ -46,6 +46,12 @@ void LoginStyleLayer::bind(engine::Binder& file)
     file.button("onButtonLoginAccount", &LoginStyleLayer::onButtonLoginAccount);
     file.button("onButtonLoginFacebook", &LoginStyleLayer::onButtonLoginFacebook);
     file.button("onButtonLoginQiHoo", &LoginStyleLayer::onButtonLoginQiHoo);
+    file.button("onButtonCloseForm", &LoginStyleLayer::onButtonCloseForm);
+}
+
+void LoginStyleLayer::onButtonCloseForm()
+{
+    closeToTitle(this);
 }
 
 void LoginStyleLayer::onLoaded()

@@ -36,6 +36,7 @@ private:
     void onButtonLoginAccount();
     void onButtonLoginQiHoo();
     void onButtonLoginFacebook();
+    void onButtonCloseForm();
     void startChannelLogin(Channel channel, const char* pluginName, const engine::StringMap& info);
     void onHttpLoginCompleted(const LoginWeb::Reply& reply);
 

@@ -22,8 +22,8 @@ template <class Page>
 void OptionsLayer::openPage(const char* className, const char* file)
 {
     playClick();
-    if (Page* page = readMenu<Page>(className, file, this); page && parent())
-        parent()->addChild(page, zOrder() + 1, kTagSubMenu);
+    if (Page* page = readMenu<Page>(className, file, this))
+        addSubMenu(this, page);
 }
 
 void OptionsLayer::onButtonOption()

@@ -1,0 +1,23 @@
+#include "Scenes/City/Layers/Menus/Building/FeatureHelp.h"
+
+#include "Overlays/Components/Menus.h"
+#include "Overlays/Components/SceneFileHelper.h"
+
+namespace {
+
+constexpr const char* kHelpFile = "tutorial_single_func.ccbi";
+
+} // namespace
+
+engine::Node* openFeatureHelp(engine::Node* parent, const std::string& key)
+{
+    if (!parent || !SceneFileHelper::exists(kHelpFile))
+        return nullptr;
+    engine::Node* pages = readMenuFile(kHelpFile, parent);
+    auto* keyed = dynamic_cast<FeatureHelpPages*>(pages);
+    if (!keyed)
+        return nullptr;
+    keyed->setKey(key);
+    showMenu(parent, pages, kPlaceSheet);
+    return pages;
+}

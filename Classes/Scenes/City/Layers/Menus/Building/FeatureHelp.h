@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Node;
+}
+
+/// The help pages of one feature, read from "tutorial_single_func.ccbi", which the root class takes a
+/// feature key through.
+class FeatureHelpPages {
+public:
+    virtual ~FeatureHelpPages() = default;
+    virtual void setKey(const std::string& key) = 0;
+};
+
+/// Shows a feature's help pages over `parent` (z order and tag 1001), when the game has them. Returns
+/// the pages, or null.
+engine::Node* openFeatureHelp(engine::Node* parent, const std::string& key);

@@ -1,0 +1,3 @@
+#include "Scenes/City/Layers/Menus/Church/CMChurch.h"
+
+DECLARE_MENU(CMChurch);

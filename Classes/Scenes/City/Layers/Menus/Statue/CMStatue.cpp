@@ -1,0 +1,66 @@
+#include "Scenes/City/Layers/Menus/Statue/CMStatue.h"
+
+#include "App/SceneRegistry.h"
+#include "App/TransitionScene.h"
+#include "Engine/Scene/Director.h"
+#include "Modules/DatModule.h"
+#include "Modules/DatModuleUtil.h"
+#include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/SceneFileHelper.h"
+
+DECLARE_MENU(CMStatue);
+
+namespace {
+
+constexpr const char* kCardFile = "menu_friend_info.ccbi";
+
+/// The player card's way of showing an arena entry; the card's class answers it when the game has one.
+class CelebrityCard {
+public:
+    virtual ~CelebrityCard() = default;
+    virtual void updateCelebrityInfo(const JsonBox::Value& entry, bool flag) = 0;
+};
+
+} // namespace
+
+void CMStatue::bind(engine::Binder& file)
+{
+    CMBuilding::bind(file);
+    file.button("onButtonArena", &CMStatue::onButtonArena);
+    file.button("onButtonOpenStatue", &CMStatue::onButtonOpenStatue);
+}
+
+void CMStatue::onButtonArena()
+{
+    playClick();
+    // Until the game has its arena, the statue keeps the player in the town.
+    if (!SceneRegistry::has(kSceneArena))
+        return;
+    if (TransitionScene* transition = TransitionScene::create()) {
+        transition->setNextScene(kArenaScene, kCountryWarView);
+        engine::Director::shared().replaceScene(transition, TransitionScene::kSwitchFadeSeconds);
+    }
+}
+
+void CMStatue::onButtonOpenStatue()
+{
+    playClick();
+    JsonBox::Value& celebrity =
+        DatModule::sharedDatModule()->_userDataServer.member("arena").member("challenge").member("celebrity");
+    engine::Node* hud = parent();
+    const engine::RefPtr<CMStatue> keep(this);
+    if (!celebrity.isObject() || celebrity.size() == 0) {
+        showAlertOn(hud, DatModuleUtil::getString("arena_revolt_default_001"), kPlaceOnMenu.z, kPlaceOnMenu.tag);
+        return closeMenu(this, false);
+    }
+    celebrity.member("from_arena") = 1;
+    if (!SceneFileHelper::exists(kCardFile))
+        return;
+    engine::Node* card = readMenuFile(kCardFile, this);
+    auto* filled = dynamic_cast<CelebrityCard*>(card);
+    if (!filled)
+        return;
+    filled->updateCelebrityInfo(celebrity, false);
+    showMenu(hud, card, kPlaceMenu);
+    removeFromParent();
+}

@@ -1,0 +1,350 @@
+#include "Scenes/City/Layers/Menus/Store/CMStore.h"
+
+#include "Engine/Actions/Composites.h"
+#include "Engine/Actions/Instants.h"
+#include "Engine/Actions/TimedAction.h"
+#include "Engine/Actions/Tweens.h"
+#include "Engine/Controls/ControlButton.h"
+#include "Engine/Controls/MenuItem.h"
+#include "Engine/Drawing/SpriteFrameCache.h"
+#include "Engine/Drawing/TextureCache.h"
+#include "Engine/Nodes/Sprite.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Text/BitmapLabel.h"
+#include "Modules/DatModule.h"
+#include "Overlays/Components/LoadingLayer.h"
+#include "Overlays/Components/SceneFileHelper.h"
+#include "Scenes/City/Layers/CityHud.h"
+#include "Scenes/City/Layers/Menus/Store/CMStoreArms.h"
+#include "Scenes/City/Layers/Menus/Store/CMStoreLottery.h"
+#include "Scenes/City/Layers/Menus/Store/CMStoreSamuri.h"
+#include "Scenes/City/Layers/Menus/Store/StoreGuide.h"
+#include "Scenes/City/Layers/Menus/Store/StoreRules.h"
+
+using namespace engine;
+
+DECLARE_MENU(CMStore);
+
+namespace {
+
+constexpr const char* kShadowFirstDraw = "menu_store_shadow.ccbi";
+constexpr const char* kShadowArms = "menu_store_shadow1.ccbi";
+constexpr const char* kShadowClose = "menu_store_shadow2.ccbi";
+constexpr const char* kShadowArmsTab = "menu_store_shadow3.ccbi";
+constexpr const char* kShadowFiveDraw = "menu_store_shadow4.ccbi";
+constexpr const char* kIllustrationInfo = "menu_illustration_info.ccbi";
+constexpr const char* kSacrifice = "menu_sacrifice.ccbi";
+constexpr const char* kTutorial = "tutorial.ccbi";
+constexpr float kContentX = -58;
+constexpr float kPageDelay = 3.0f;
+constexpr float kFivePointerDelay = 1.0f;
+
+} // namespace
+
+CMStore* CMStore::openOn(Node* parent, int tab, Place place)
+{
+    CMStore* store = readMenu<CMStore>(parent);
+    if (!store)
+        return nullptr;
+    store->_initialTab = tab;
+    showMenu(parent, store, place);
+    return store;
+}
+
+void CMStore::bind(Binder& file)
+{
+    file.member("_lblTitle", _lblTitle);
+    file.member("_btnTab1", _btnTab1);
+    file.member("_btnTab2", _btnTab2);
+    file.member("_btnTab3", _btnTab3);
+    file.member("_sprTab1", _sprTab1);
+    file.member("_sprTab2", _sprTab2);
+    file.member("_sprTab3", _sprTab3);
+    file.member("m_pLabelTabName1", m_pLabelTabName1);
+    file.member("m_pLabelTabName2", m_pLabelTabName2);
+    file.member("m_pLabelTabName3", m_pLabelTabName3);
+    file.member("m_pButtonPurchase", m_pButtonPurchase);
+    file.member("m_pButtonSacrifice", m_pButtonSacrifice);
+    file.member("m_pButtonPurchaseFive", m_pButtonPurchaseFive);
+    file.member("_tabContents", _tabContents);
+    file.member("m_pArrow", m_pArrow);
+    file.member("m_pNodeTutorial0", m_pNodeTutorial0);
+    file.button("onButtonSamuri", &CMStore::onButtonSamuri);
+    file.button("onButtonArms", &CMStore::onButtonArms);
+    file.button("onButtonLottery", &CMStore::onButtonLottery);
+    file.button("onButtonCloseView", &CMStore::onButtonCloseView);
+    file.button("onDoNothing", &CMStore::onDoNothing);
+    file.button("onButtonPurchase", &CMStore::onButtonPurchase);
+    file.button("onButtonPurchaseFive", &CMStore::onButtonPurchaseFive);
+    file.button("onButtonStoreSacrifice", &CMStore::onButtonStoreSacrifice);
+}
+
+void CMStore::onLoaded()
+{
+    // Before the lists of the tabs.
+    for (ControlButton* button : {m_pButtonPurchase.get(), m_pButtonSacrifice.get(), m_pButtonPurchaseFive.get()})
+        if (button)
+            button->setTouchPriority(-128);
+}
+
+Node* CMStore::tabContent() const
+{
+    return _tabContents && _currentTab >= 0 ? _tabContents->childByTag(_currentTab) : nullptr;
+}
+
+void CMStore::onButtonSamuri()
+{
+    showTab(kTabSamuri);
+}
+
+void CMStore::onButtonArms()
+{
+    showTab(kTabArms);
+}
+
+void CMStore::onButtonLottery()
+{
+    showTab(kTabLottery);
+}
+
+bool CMStore::scrollHintFor(int tab) const
+{
+    const DatModule& data = *DatModule::sharedDatModule();
+    switch (tab) {
+    case kTabSamuri:
+        return data._slotsTable["samuri"].size() > 3;
+    case kTabArms:
+        return store::needsScrollHint(int(data._shopPage1Table["shop"]["base"].size()));
+    default:
+        return store::needsScrollHint(int(data._shopPage2Table["shop"]["base"].size()));
+    }
+}
+
+void CMStore::showTab(int tab)
+{
+    playClick();
+    const bool draws = tab == kTabSamuri;
+    for (ControlButton* button : {m_pButtonPurchaseFive.get(), m_pButtonSacrifice.get()})
+        if (button) {
+            button->setVisible(draws);
+            button->setEnabled(draws);
+        }
+    if (Node* old = tabContent())
+        old->removeFromParent();
+    _currentTab = tab;
+    const std::array<Sprite*, 3> marks{_sprTab1.get(), _sprTab2.get(), _sprTab3.get()};
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        if (marks[i])
+            marks[i]->setVisible(int(i) == tab);
+
+    Node* content = nullptr;
+    if (tab == kTabSamuri) {
+        if (auto* samuri = readMenu<CMStoreSamuri>(this)) {
+            samuri->setStoreRef(this);
+            samuri->initCards(DatModule::sharedDatModule()->_slotsTable["samuri"]);
+            content = samuri;
+        }
+    } else if (tab == kTabArms) {
+        if (auto* arms = readMenu<CMStoreArms>(this)) {
+            arms->setStoreRef(this);
+            content = arms;
+        }
+    } else if (auto* lottery = readMenu<CMStoreLottery>(this)) {
+        lottery->setStoreRef(this);
+        content = lottery;
+    }
+    if (content && _tabContents) {
+        content->setPosition({kContentX / Director::shared().contentScale(), 0});
+        _tabContents->addChild(content, 0, tab);
+    }
+    if (m_pArrow)
+        m_pArrow->setVisible(scrollHintFor(tab));
+    if (tab == kTabArms && _tutorialArms)
+        showPointer(kShadowArmsTab, true);
+}
+
+void CMStore::onEnter()
+{
+    Layer::onEnter();
+    if (_initialTab >= kTabSamuri && _initialTab <= kTabLottery)
+        showTab(_initialTab);
+    if (_tutorialFirstDraw)
+        showPointer(kShadowFirstDraw, false);
+    if (_tutorialArms)
+        showPointer(kShadowArms, true);
+    if (m_pNodeTutorial0 && m_pNodeTutorial0->parent() != this) {
+        const RefPtr<Node> pointer = m_pNodeTutorial0;
+        pointer->removeFromParent();
+        addChild(pointer.get(), kZTutorialPointer, kTagTutorialPointer);
+        pointer->setVisible(_tutorialSecondDraw);
+    }
+    if (_tutorialSecondDraw)
+        showTutorialGold();
+    if (_tutorialFiveDraw)
+        showPointer(kShadowFiveDraw, false);
+}
+
+void CMStore::onExit()
+{
+    Layer::onExit();
+    const bool leavingWithParent = isLeavingWithParent(*this);
+    Node* parentNode = parent();
+    removeAllChildren();
+    SpriteFrameCache::shared().purgeUnused();
+    TextureCache::shared().purgeUnused();
+    if (!leavingWithParent)
+        if (auto* hud = dynamic_cast<CityHud*>(parentNode))
+            hud->popupTutorialIfAvailable();
+}
+
+void CMStore::showLoading()
+{
+    removeLoading();
+    if (Node* overlay = LoadingLayer::read(this)) {
+        addChild(overlay, kZPointer, kTagPointer);
+        _loading = overlay;
+    }
+}
+
+void CMStore::removeLoading()
+{
+    if (Node* overlay = _loading.get())
+        overlay->removeFromParent();
+    _loading = nullptr;
+}
+
+Node* CMStore::showPointer(const std::string& file, bool replace, float delay)
+{
+    if (replace)
+        removePointer();
+    Node* overlay = SceneFileHelper::exists(file) ? readMenuFile(file, this) : nullptr;
+    if (!overlay)
+        return nullptr;
+    addChild(overlay, kZPointer, kTagPointer);
+    _pointer = overlay;
+    store::bobPointerOf(*overlay);
+    if (delay > 0) {
+        overlay->setVisible(false);
+        overlay->runAction(Sequence::create({Delay::create(delay), Show::create()}));
+    }
+    return overlay;
+}
+
+void CMStore::removePointer()
+{
+    if (Node* overlay = _pointer.get())
+        overlay->removeFromParent();
+    _pointer = nullptr;
+}
+
+void CMStore::onButtonPurchase()
+{
+    playClick();
+    if (_currentTab == kTabArms) {
+        if (auto* arms = dynamic_cast<CMStoreArms*>(tabContent()))
+            arms->onButtonPurchase();
+    } else if (_currentTab == kTabLottery) {
+        if (auto* lottery = dynamic_cast<CMStoreLottery*>(tabContent()))
+            lottery->onButtonPurchase();
+    } else if (auto* samuri = dynamic_cast<CMStoreSamuri*>(tabContent())) {
+        samuri->onButtonPurchase(nullptr);
+    }
+}
+
+void CMStore::onButtonPurchaseFive()
+{
+    playClick();
+    if (_currentTab != kTabSamuri)
+        return;
+    if (auto* samuri = dynamic_cast<CMStoreSamuri*>(tabContent()))
+        samuri->onPaymentConfirmedFive(nullptr);
+    if (_tutorialFiveDraw) {
+        removePointer();
+        showPointer(kShadowClose, false, kFivePointerDelay);
+    }
+}
+
+void CMStore::onButtonStoreSacrifice()
+{
+    playClick();
+    Node* parentNode = parent();
+    // The sacrifice menu marks itself as opened from the store and opens it again when it leaves.
+    if (!parentNode || !SceneFileHelper::exists(kSacrifice))
+        return;
+    const RefPtr<CMStore> keep(this);
+    openMenuFile(parentNode, kSacrifice, kPlaceMenu);
+    removeFromParent();
+}
+
+void CMStore::onButtonCloseView()
+{
+    closeMenu(this);
+}
+
+void CMStore::showTutorialGold()
+{
+    if (m_pNodeTutorial0)
+        m_pNodeTutorial0->setVisible(true);
+    removePointer();
+    _tutorialFirstDraw = false;
+    _tutorialSecondDraw = true;
+    // The tutorial's overlay takes the window and its step; it comes with the first-run tutorial.
+    Node* parentNode = parent();
+    if (!parentNode || !SceneFileHelper::exists(kTutorial))
+        return;
+    if (Node* tutorial = openMenuFile(parentNode, kTutorial, kPlaceTutorial, this))
+        if (Node* pointer = tutorial->childByTag(0))
+            store::bobPointer(*pointer);
+}
+
+void CMStore::showPointToGold()
+{
+    if (!m_pNodeTutorial0)
+        return;
+    m_pNodeTutorial0->setVisible(true);
+    if (Node* pointer = m_pNodeTutorial0->childByTag(0)) {
+        pointer->setVisible(true);
+        store::bobPointer(*pointer);
+    }
+}
+
+void CMStore::showTutorialClose()
+{
+    if (!_tutorialSecondDraw)
+        return;
+    if (!SceneFileHelper::exists(kShadowClose)) {
+        removePointer();
+        return;
+    }
+    showPointer(kShadowClose, true);
+}
+
+void CMStore::showIllustrationCoin(const std::string& sid)
+{
+    _coinSid = sid;
+    scheduleOnce("illustrationCoin", kPageDelay, [this] { openIllustrationPage(_coinSid, true); });
+}
+
+void CMStore::showIllustrationGold(const std::string& sid)
+{
+    _goldSid = sid;
+    scheduleOnce("illustrationGold", kPageDelay, [this] { openIllustrationPage(_goldSid, false); });
+}
+
+void CMStore::openIllustrationPage(const std::string& sid, bool afterFirstDraw)
+{
+    // The catalogue page marks itself as shown after the first or the second draw, is given the
+    // samurai, and calls showTutorialGold or showTutorialClose on the window when it closes.
+    (void)sid;
+    (void)afterFirstDraw;
+    if (SceneFileHelper::exists(kIllustrationInfo))
+        openMenuFile(this, kIllustrationInfo, {kZPage, kTagPage}, this);
+}
+
+void CMStore::showSamuriShare(const std::string& sid)
+{
+    _shareSid = sid;
+    scheduleOnce("share", kPageDelay, [this] { onSamuriShare(std::string(_shareSid)); });
+}
+
+void CMStore::onSamuriShare(const std::string&) {}

@@ -1,0 +1,3 @@
+#include "Scenes/City/Layers/Menus/Temple/CMTemple.h"
+
+DECLARE_MENU(CMTemple);

@@ -1,0 +1,23 @@
+-- A stage not yet won cannot be swept: its card says so at once, before any price is asked or paid.
+dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "common/roads.lua")
+to_town("new")
+open_level_list()
+enter_level("第一章 尾张起兵")
+close_level_story()
+open_newest_stage()
+local energy, gold, sent = state("user.energy"), state("user.gold"), #requests()
+
+tap("onButtonSweep")
+wait_for("NUIAlert", 5)
+wait(0.3)
+shot("sweep-unwon")
+assert(find("这一关还没有打通，胜过一次才能扫荡。"), "the card says why the stage cannot be swept")
+assert(not find("CMSweepAttack") and not find("NUIAlertView"), "no sweep panel and no price come first")
+assert(#requests() == sent, "nothing is sent")
+
+tap("m_pMenuItemButtonOK")
+wait(0.3)
+assert(find("CMStart"), "the card stays, so the stage can be fought")
+assert(state("user.energy") == energy and state("user.gold") == gold, "nothing is paid")
+tap("出征")
+talk_to_battle()
