@@ -384,6 +384,9 @@ void measureGame(const Effort& effort, double bareContextMegabytes, const Report
     report("objects_leaked", objectsLeaked(scope, effort.quick ? 1 : 20), 0);
 
     report("long_list_ratio", longListRatio(effort.samples(400)), kListRatioLimit);
+    // The plain long list had a scene of its own; the long lists of menus are measured over the town.
+    restartToTitle(scope);
+    titleToTown(stage);
     reportList(report, "roster_list_ratio",
                menuListRatio(scope, "MSamuriList", "samuri", 1000, effort.samples(200)), "MSamuriList");
     reportList(report, "bag_list_ratio", menuListRatio(scope, "CMBag", "item", 2000, effort.samples(200)),
