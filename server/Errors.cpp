@@ -15,6 +15,8 @@ const char* errorText(ErrorCode code)
         return "服务器出了点问题，请稍后再试";
     case ErrorCode::SumTooLarge:
         return "数目太大，这次改动没有算数。";
+    case ErrorCode::StaleBatch:
+        return "这批请求已经过时，请检查设备的时间后再试。";
     case ErrorCode::SweepGoldShort:
         return "金币不足，扫荡不成";
     case ErrorCode::LoginRefused:
@@ -65,6 +67,26 @@ const char* errorText(ErrorCode code)
         return "其他建筑的等级不能高过天守阁，请先升级天守阁。";
     case ErrorCode::NotEnoughCoin:
         return "钱粮不足。";
+    case ErrorCode::GarrisonTaken:
+        return "这里已有武士驻守，请先将其撤下。";
+    case ErrorCode::NotStationed:
+        return "这位武士并未在此驻守。";
+    case ErrorCode::NotDueYet:
+        return "时候未到，请稍后再来。";
+    case ErrorCode::BuildingTooLow:
+        return "建筑等级不足。";
+    case ErrorCode::NotEnoughKizuna:
+        return "羁绊不足。";
+    case ErrorCode::Resting:
+        return "尚在冷却之中。";
+    case ErrorCode::NotEnoughGold:
+        return "金币不足。";
+    case ErrorCode::TechniqueUnknown:
+        return "没有这门技艺。";
+    case ErrorCode::FormationClosed:
+        return "这个阵型还没有开放那么多阵位。";
+    case ErrorCode::PopulationFull:
+        return "兵员已满，请先升级天守阁。";
     case ErrorCode::BranchChosen:
         return "寺院与神社只能择其一，主公已经选定了。";
     }

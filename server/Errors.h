@@ -10,6 +10,8 @@ enum class ErrorCode {
     ServerFault = 1003,
     /// A change that would take a counter, a currency or a stack beyond what it can hold.
     SumTooLarge = 1004,
+    /// A batch that came before, or whose time lies far from the server's clock.
+    StaleBatch = 1005,
     /// A game-server login whose token was not made for that player and server.
     LoginRefused = 15002,
     OrderUnknown = 2001,
@@ -49,6 +51,17 @@ enum class ErrorCode {
     RarityTooLow = 5007,
     /// The item is worn by another samurai.
     ItemWorn = 5008,
+    GarrisonTaken = 7108,
+    NotStationed = 7110,
+    NotDueYet = 7111,
+    BuildingTooLow = 7112,
+    NotEnoughKizuna = 7113,
+    Resting = 7114,
+    NotEnoughGold = 7115,
+    TechniqueUnknown = 7116,
+    FormationClosed = 7117,
+    /// The headquarters has no room for more troops.
+    PopulationFull = 3012,
 };
 
 /// The server's own wording, for its log and for the string table.

@@ -81,5 +81,11 @@ void addSamuraiBaseModule(Handlers& handlers, TableReader read);
 /// The bag's items that act on one samurai; nothing when the item is none of them.
 std::optional<Reply> useSamuraiItem(Request& request, const std::string& stackKey);
 void setSamuraiItemTables(TableReader read);
+/// Troops levied and bought, and the barrack's garrison.
+void addBarrackModule(Handlers& handlers, TableReader read);
+/// Techniques researched in the lab, the temple and the church, and their rests cleared for gold.
+void addResearchModule(Handlers& handlers, TableReader read);
+/// The house's coin and its garrison.
+void addHouseModule(Handlers& handlers, TableReader read);
 
 } // namespace server

@@ -1,4 +1,5 @@
 #include "server/Handlers.h"
+#include "server/Sums.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,9 +18,9 @@ Reply resetFriendsHelp(Request& request)
 {
     Value& state = request.state;
     const auto counted = [&](const char* key) { return std::max<std::int64_t>(0, state[key].getInt64()); };
-    const std::int64_t helps = counted("helped_friends_times") + counted("help_friends_times");
+    const std::int64_t helps = sum(counted("helped_friends_times"), counted("help_friends_times"));
     Value& user = state.member("user");
-    user.member("coin") = user["coin"].getInt64() + helps * kCoinsPerHelp;
+    user.member("coin") = sum(user["coin"].getInt64(), product(helps, kCoinsPerHelp));
     state.member("helped_friends_times") = 0;
     state.member("help_friends_times") = 0;
     return Reply::ok();

@@ -2,6 +2,7 @@
 
 #include "App/SceneIds.h"
 #include "App/TransitionScene.h"
+#include "Scenes/City/Layers/Menus/HQ/MHqFormation.h"
 #include "Engine/Actions/Actions.h"
 #include "Engine/Controls/ControlButton.h"
 #include "Engine/Controls/MenuItem.h"
@@ -120,7 +121,8 @@ void CMLevelMain::bind(Binder& file)
     file.button("onButtonNextDialogue", &CMLevelMain::onButtonNextDialogue);
     file.button("onButtonNextDialogueStory", &CMLevelMain::onButtonNextDialogueStory);
     file.button("onButtonSamuri", &CMLevelMain::onButtonSamuri);
-    for (const char* elsewhere : {"onButtonFormation", "onButtonBag", "onButtonOptions", "onButtonStore"})
+    file.button("onButtonFormation", &CMLevelMain::onButtonFormation);
+    for (const char* elsewhere : {"onButtonBag", "onButtonOptions", "onButtonStore"})
         file.button(elsewhere, &CMLevelMain::onButtonElsewhere);
     file.button("openRewardsView", &CMLevelMain::openRewardsView);
 }
@@ -368,6 +370,12 @@ void CMLevelMain::onButtonSamuri()
     playClick();
     // The roster stands over the map as it does over the town.
     openMenu<MSamuriList>(parent());
+}
+
+void CMLevelMain::onButtonFormation()
+{
+    playClick();
+    openMenu<MHqFormation>(parent());
 }
 
 void CMLevelMain::onButtonScale()
