@@ -32,10 +32,10 @@ assert(find("m_pLabelExp").text == "0")
 -- The free samurai come in the order they joined; the seed's few stand after some of the veteran's
 -- many, so the grid is scrolled to them.
 local grid = find("m_pVListSamuri")
-for _ = 1, 30 do
+for _ = 1, 80 do
     if find("Lv.3") then break end
-    drag({grid.x, grid.y - grid.height / 2 + 30}, {grid.x, grid.y + grid.height / 2 - 30}, 0.3)
-    wait(0.6)
+    drag({grid.x, grid.y - grid.height / 2 + 20}, {grid.x, grid.y + grid.height / 2 - 20}, 0.25)
+    wait(0.4)
 end
 shot("samurai-merge-scrolled")
 assert(not find("Lv.2"), "the locked 浪人剑客 is not offered")
