@@ -138,8 +138,10 @@ Reply buySamuraiShop(const StoreTables& tables, Request& request)
     const std::string sid = (*row)["ID"].getString();
     // A samurai met for the first time joins the collection, and the catalogue shows it.
     Value& collection = state.member("samurai_collect");
-    if (!collection.contains(sid))
-        collection.member(sid) = Value(Object{{"is_show", 1}});
+    // Its entry holds the template and how often it was got, which the catalogue's entry shows.
+    if (!collection[sid].isObject())
+        collection.member(sid) = Value(Object{{"sid", sid}, {"is_show", 1}, {"num", 0}});
+    collection.member(sid).member("num") = collection[sid]["num"].getInt64() + 1;
     return Reply::ok({{"data", Value(Object{{"id", uid}, {"data", record}})}});
 }
 

@@ -28,10 +28,19 @@ wait_for("MMerge")
 wait(0.5)
 shot("samurai-merge")
 assert(find("m_pLabelName").text == "山贼头目")
+assert(find("m_pLabelExp").text == "0")
+-- The free samurai come in the order they joined; the seed's few stand after some of the veteran's
+-- many, so the grid is scrolled to them.
+local grid = find("m_pVListSamuri")
+for _ = 1, 80 do
+    if find("Lv.3") then break end
+    drag({grid.x, grid.y - grid.height / 2 + 20}, {grid.x, grid.y + grid.height / 2 - 20}, 0.25)
+    wait(0.4)
+end
+shot("samurai-merge-scrolled")
 assert(not find("Lv.2"), "the locked 浪人剑客 is not offered")
 assert(not find("Lv.12"), "the locked 明智光秀 is not offered")
 assert(not find("Lv.25"), "服部半藏 on duty is not offered")
-assert(find("m_pLabelExp").text == "0")
 
 -- 海寇首领, Lv 3: a material one rarity above its target.
 local level = find("Lv.3")

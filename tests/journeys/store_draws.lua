@@ -31,6 +31,15 @@ shot("store-draw-card")
 wait(3)
 assert(state("user.gold") == gold, "a ticket pays for the draw")
 assert(tickets() == before - 1, "one ticket is spent")
+-- A samurai met for the first time opens the catalogue; closing it goes back to the draws.
+if find("CMIllustration") then
+    shot("store-draw-catalogue")
+    tap("onButtonCloseForm")
+    wait_for("CMStoreSamuri")
+    wait(0.5)
+    tap({x=find("_cardList").x - 150, y=find("100").y})
+    wait(0.3)
+end
 
 -- The tickets gone on the server, five draws for gold.
 server.arrange("shop.buy_samurai_shop", "item", "{}")

@@ -15,6 +15,7 @@
 #include "Overlays/Components/SortedList.h"
 #include "Overlays/Components/TableText.h"
 #include "Scenes/City/Layers/Menus/Illustration/MIllustrationInfo.h"
+#include "Scenes/City/Layers/Menus/Store/CMStore.h"
 #include "UIExt/YKHList.h"
 #include "UIExt/YKListNode.h"
 
@@ -265,7 +266,9 @@ void CMIllustration::onSamuriCollectShow(const Reply& reply)
 void CMIllustration::onButtonCloseForm()
 {
     Node* target = parent();
-    if (_newCollects.isObject() && _newCollects.size() > 0 && target && SceneFileHelper::exists("menu_store.ccbi"))
-        openMenuFile(target, "menu_store.ccbi", kPlaceMenu, this);
+    // Opened after a draw, the catalogue hands the screen back to the store's samurai draws.
+    if (_newCollects.isObject() && _newCollects.size() > 0 && target)
+        if (CMStore* store = CMStore::openOn(target, CMStore::kTabSamuri, kPlaceMenu); store && !_shareSamuriSid.empty())
+            store->onSamuriShare(_shareSamuriSid);
     removeFromParent();
 }

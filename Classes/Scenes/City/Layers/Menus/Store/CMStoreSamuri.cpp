@@ -1,4 +1,5 @@
 #include "Scenes/City/Layers/Menus/Store/CMStoreSamuri.h"
+#include "Scenes/City/Layers/Menus/Illustration/CMIllustration.h"
 
 #include "Engine/Controls/ControlButton.h"
 #include "Engine/Controls/MenuItem.h"
@@ -42,7 +43,6 @@ constexpr int kStepFiveDraw = 9;
 /// Past this saved step the tutorial is over, and new samurai open the catalogue.
 constexpr int kTutorialOver = 10;
 constexpr float kCatalogueDelay = 3.0f;
-constexpr const char* kCatalogue = "menu_illustration.ccbi";
 constexpr const char* kShadowGoldDraw = "menu_store_shadow.ccbi";
 
 Value& state()
@@ -527,9 +527,12 @@ void CMStoreSamuri::showIllustration()
         }
     // The catalogue is given the new collections and the share samurai, and opens the store again
     // when it closes.
-    if (!SceneFileHelper::exists(kCatalogue))
+    auto* catalogue = readMenu<CMIllustration>(this);
+    if (!catalogue)
         return;
     const RefPtr<CMStoreSamuri> keep(this);
-    openMenuFile(parentNode, kCatalogue, kPlaceOnMenu, this);
+    catalogue->setNewCollects(_newCollects);
+    catalogue->setShareSamuriSid(shareSid);
+    showMenu(parentNode, catalogue, kPlaceOnMenu);
     store->onButtonCloseView();
 }
