@@ -149,6 +149,15 @@ long DatModuleUtil::getTimeDiffBetweenNowAndServerTime(long serverTime)
     return std::clamp(since, -kFarOff, kFarOff);
 }
 
+int DatModuleUtil::clockLead(std::int64_t deviceNow, std::int64_t serverNow)
+{
+    constexpr std::int64_t kFarOff = std::numeric_limits<int>::max();
+    std::int64_t lead = 0;
+    if (__builtin_sub_overflow(deviceNow, serverNow, &lead))
+        return serverNow < 0 ? int(kFarOff) : int(-kFarOff);
+    return int(std::clamp(lead, -kFarOff, kFarOff));
+}
+
 int DatModuleUtil::getCharCountInUTF8String(const std::string& text)
 {
     return int(std::ranges::count_if(text, [](unsigned char byte) { return std::countl_one(byte) != 1; }));

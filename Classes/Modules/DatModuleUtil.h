@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Json/Value.h"
 
 #include <string>
@@ -57,6 +59,9 @@ public:
     /// Seconds since a time of the server's clock; negative while it lies ahead. A time too far off either
     /// way gives ±(2³¹ − 1), so that what is worked out from it cannot overflow.
     static long getTimeDiffBetweenNowAndServerTime(long serverTime);
+    /// The device clock's lead on the server's, as the login keeps it; a server clock too far off to tell
+    /// gives the largest lead a session keeps, never an overflow.
+    static int clockLead(std::int64_t deviceNow, std::int64_t serverNow);
     static int getCharCountInUTF8String(const std::string& text);
     /// Appends each character and returns their number. A stray byte counts as a character.
     static int getCharArrayInUTF8String(const std::string& text, JsonBox::Array* out);

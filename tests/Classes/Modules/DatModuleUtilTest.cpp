@@ -187,6 +187,18 @@ TEST_F(DatModuleUtilTest, ATimeFarOffShowsAsLongPastOrFarAheadAndNeverOverflows)
     }
 }
 
+TEST_F(DatModuleUtilTest, TheLoginsClockLeadNeverOverflows)
+{
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr int kFar = std::numeric_limits<int>::max();
+    EXPECT_EQ(Util::clockLead(1744000100, 1744000000), 100);
+    EXPECT_EQ(Util::clockLead(1744000000, 1744000100), -100);
+    EXPECT_EQ(Util::clockLead(1744000000, kMin), kFar);
+    EXPECT_EQ(Util::clockLead(1744000000, kMax), -kFar);
+    EXPECT_EQ(Util::clockLead(1744000000, -5000000000), kFar);
+}
+
 TEST_F(DatModuleUtilTest, FindsRowsByEitherIdAndNothingByAMissingOne)
 {
     const Value rows = Value::parse(R"([{"ID": "a", "id": "b"}, {"id": "b"}, {"id": 7}, {"ID": "7"}])");

@@ -201,7 +201,8 @@ void ServerListLayer::enterUpdater(const JsonBox::Value& reply)
     DatModule& store = *DatModule::sharedDatModule();
     store._gameServerSession = reply;
     const std::int64_t gmt = reply["data"]["gmt"].getInt64();
-    store._gameServerSession.member("time_diff") = std::int64_t(engine::Clock::shared().now()) - gmt;
+    store._gameServerSession.member("time_diff") =
+        DatModuleUtil::clockLead(std::int64_t(engine::Clock::shared().now()), gmt);
     engine::Settings::shared().setInt(kLastServerSetting,
                                       gameServers()[std::size_t(store._serverIndex)]["server_id"].getInt());
     engine::Node* scene = parent();
