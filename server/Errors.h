@@ -34,6 +34,13 @@ enum class ErrorCode {
     AboveHeadquarters = 7104,
     NotEnoughCoin = 7105,
     BranchChosen = 7106,
+    // Friends.
+    /// Already friends, or a request between the two waits.
+    FriendAlreadyAsked = 9001,
+    /// No such player, or no such friend or request.
+    FriendUnknown = 9002,
+    /// This friend has been helped today already.
+    FriendHelpedToday = 9003,
 };
 
 /// The server's own wording, for its log and for the string table.
