@@ -17,6 +17,7 @@
 #include "Overlays/Components/TableText.h"
 #include "Scenes/City/Layers/Menus/Building/FeatureHelp.h"
 #include "Scenes/City/Layers/Menus/FriendList/FriendListRules.h"
+#include "Scenes/City/Layers/Menus/FriendList/MFriendResult.h"
 #include "UIExt/YKVList.h"
 
 #include <cmath>
@@ -362,7 +363,8 @@ NUIAlertView* confirmOver(CMFriendList* list, const char* textId)
                                               text("globe_cancel"));
     if (!view)
         return nullptr;
-    SceneFileHelper::alignCenter(view);
+    // The list is centred already, and the view lies inside it.
+    view->setPosition({0, 0});
     showMenu(list, view, CMFriendList::kPlaceConfirm);
     return view;
 }
@@ -510,9 +512,8 @@ void CMFriendList::onButtonAdd()
 {
     playClick();
     unselectUserTag(_selectedIndex);
-    // The search page comes with its own class; until the game has it, the add button does nothing more.
-    if (SceneFileHelper::exists("menu_friend_search_result.ccbi"))
-        openMenuFile(this, "menu_friend_search_result.ccbi", kPlaceSearch, this);
+    if (auto* search = readMenuAsLaidOut<MFriendResult>(this))
+        showMenu(this, search, kPlaceSearch);
 }
 
 void CMFriendList::onButtonCloseView()
