@@ -95,10 +95,11 @@ void MFriendInfo::updateCommon(const JsonBox::Value& entry)
 
     const JsonBox::Value& formation = entry["formation"];
     if (_portraitFormation && formation.isString() && !formation.getString().empty()) {
-        _portraitFormation->setVisible(true);
         _portraitFormation->removeChildByTag(1);
         const std::string file = getUpdatedOrPackagedPath(fileNameForId("tech/t", formation.getString(), ".png"));
+        // Without its picture the formation's frame would stand empty.
         if (engine::Sprite* picture = file.empty() ? nullptr : engine::Sprite::create(file)) {
+            _portraitFormation->setVisible(true);
             const engine::Size size = _portraitFormation->contentSize();
             picture->setPosition({size.width / 2, size.height / 2});
             _portraitFormation->addChild(picture, 1, 1);
@@ -135,6 +136,14 @@ void MFriendInfo::updateCommon(const JsonBox::Value& entry)
     _fromArena = entry["from_arena"].getInt();
 }
 
+void MFriendInfo::showAllActions()
+{
+    for (engine::Node* node : std::initializer_list<engine::Node*>{_buttonFunc.get(), _labelButtonAddFriend.get(),
+                                                                   _buttonFunc1.get(), _labelButtonShowInfo.get(),
+                                                                   _labelTip.get()})
+        show(node, true);
+}
+
 void MFriendInfo::updateUserInfo(const JsonBox::Value& entry)
 {
     updateCommon(entry);
@@ -167,6 +176,7 @@ void MFriendInfo::updateUserInfo(const JsonBox::Value& entry)
     default:
         break;
     }
+    hideMissingViews();
 }
 
 void MFriendInfo::hideMissingViews()

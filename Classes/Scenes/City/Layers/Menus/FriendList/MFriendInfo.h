@@ -37,6 +37,8 @@ public:
     virtual int getStatus() const { return _status; }
     virtual void setStatus(int status) { _status = status; }
 
+    /// Shows both buttons and the tip line, for a filling that then hides what does not apply.
+    void showAllActions();
     /// Fills the card as an ordinary player.
     void updateUserInfo(const JsonBox::Value& entry);
     /// Fills the card as a celebrity; without `showFormation` the formation picture stays hidden.
