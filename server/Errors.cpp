@@ -15,6 +15,8 @@ const char* errorText(ErrorCode code)
         return "服务器出了点问题，请稍后再试";
     case ErrorCode::SumTooLarge:
         return "数目太大，这次改动没有算数。";
+    case ErrorCode::StaleBatch:
+        return "这批请求已经过时，请检查设备的时间后再试。";
     case ErrorCode::SweepGoldShort:
         return "金币不足，扫荡不成";
     case ErrorCode::LoginRefused:
@@ -37,6 +39,22 @@ const char* errorText(ErrorCode code)
         return "商店里没有这件货物。";
     case ErrorCode::ItemMissing:
         return "行囊里没有这件道具。";
+    case ErrorCode::SamuraiMissing:
+        return "这位武将不在麾下。";
+    case ErrorCode::SamuraiBusy:
+        return "这位武将另有职守，不能这样做。";
+    case ErrorCode::NotEquipment:
+        return "这件道具不能装备在武将身上。";
+    case ErrorCode::SlotEmpty:
+        return "这一栏没有装备。";
+    case ErrorCode::MaterialRefused:
+        return "所选的武将中有不能作为材料的。";
+    case ErrorCode::PromotionCapped:
+        return "这位武将已经晋升到五星，不能再晋升了。";
+    case ErrorCode::RarityTooLow:
+        return "只有稀有度五以上的武将才能晋升。";
+    case ErrorCode::ItemWorn:
+        return "这件装备已经有人佩戴了。";
     case ErrorCode::NoUpgradeRunning:
         return "这座建筑眼下没有在升级。";
     case ErrorCode::BuildingClosed:
@@ -55,6 +73,26 @@ const char* errorText(ErrorCode code)
         return "今天已经帮过这位好友了。";
     case ErrorCode::NotEnoughCoin:
         return "钱粮不足。";
+    case ErrorCode::GarrisonTaken:
+        return "这里已有武士驻守，请先将其撤下。";
+    case ErrorCode::NotStationed:
+        return "这位武士并未在此驻守。";
+    case ErrorCode::NotDueYet:
+        return "时候未到，请稍后再来。";
+    case ErrorCode::BuildingTooLow:
+        return "建筑等级不足。";
+    case ErrorCode::NotEnoughKizuna:
+        return "羁绊不足。";
+    case ErrorCode::Resting:
+        return "尚在冷却之中。";
+    case ErrorCode::NotEnoughGold:
+        return "金币不足。";
+    case ErrorCode::TechniqueUnknown:
+        return "没有这门技艺。";
+    case ErrorCode::FormationClosed:
+        return "这个阵型还没有开放那么多阵位。";
+    case ErrorCode::PopulationFull:
+        return "兵员已满，请先升级天守阁。";
     case ErrorCode::BranchChosen:
         return "寺院与神社只能择其一，主公已经选定了。";
     }

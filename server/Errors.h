@@ -10,6 +10,8 @@ enum class ErrorCode {
     ServerFault = 1003,
     /// A change that would take a counter, a currency or a stack beyond what it can hold.
     SumTooLarge = 1004,
+    /// A batch that came before, or whose time lies far from the server's clock.
+    StaleBatch = 1005,
     /// A game-server login whose token was not made for that player and server.
     LoginRefused = 15002,
     OrderUnknown = 2001,
@@ -34,6 +36,32 @@ enum class ErrorCode {
     AboveHeadquarters = 7104,
     NotEnoughCoin = 7105,
     BranchChosen = 7106,
+    /// A samurai id that the player does not own.
+    SamuraiMissing = 5001,
+    /// In the corps, on duty, a vassal or locked: not free for what was asked.
+    SamuraiBusy = 5002,
+    /// An item that no samurai can wear, or not in the slot named.
+    NotEquipment = 5003,
+    SlotEmpty = 5004,
+    /// A merge or advancement material that may not be given up for that samurai.
+    MaterialRefused = 5005,
+    /// Five promotion stars are the most.
+    PromotionCapped = 5006,
+    /// Only samurai of rarity 5 and above advance.
+    RarityTooLow = 5007,
+    /// The item is worn by another samurai.
+    ItemWorn = 5008,
+    GarrisonTaken = 7108,
+    NotStationed = 7110,
+    NotDueYet = 7111,
+    BuildingTooLow = 7112,
+    NotEnoughKizuna = 7113,
+    Resting = 7114,
+    NotEnoughGold = 7115,
+    TechniqueUnknown = 7116,
+    FormationClosed = 7117,
+    /// The headquarters has no room for more troops.
+    PopulationFull = 3012,
     // Friends.
     /// Already friends, or a request between the two waits.
     FriendAlreadyAsked = 9001,

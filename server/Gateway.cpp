@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <cstdlib>
+#include <optional>
 #include <utility>
 
 using JsonBox::Array;
@@ -27,8 +29,24 @@ constexpr std::size_t kMaxBatchText = 256 << 10;
 constexpr std::size_t kRequestsLogged = 2000;
 constexpr std::size_t kRequestLogBytes = 1 << 20;
 constexpr std::size_t kGarbageSize = 48;
-/// The head's first element names the player.
+/// The head's first element names the player; its third says when it was sent, "<seconds>.<micros>".
 constexpr std::size_t kHeadUid = 0;
+constexpr std::size_t kHeadTime = 2;
+constexpr std::int64_t kMicros = 1'000'000;
+/// How far a batch's time may lie from the server's clock, either way.
+constexpr std::int64_t kClockSlackSeconds = 600;
+/// A session with no batch for this long is over.
+constexpr std::int64_t kSessionIdleSeconds = 6 * 3600;
+
+/// Microseconds since 1970; nothing for a text of another form. The microseconds are not zero-padded.
+std::optional<std::int64_t> sentAt(const std::string& text)
+{
+    const std::size_t dot = text.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == text.size() || dot > 12 || text.size() - dot > 7 ||
+        text.find_first_not_of("0123456789.") != std::string::npos || text.find('.', dot + 1) != std::string::npos)
+        return std::nullopt;
+    return std::stoll(text.substr(0, dot)) * kMicros + std::stoll(text.substr(dot + 1));
+}
 
 } // namespace
 
@@ -54,10 +72,25 @@ Exchange Gateway::handle(std::string_view body)
     const std::optional<Batch> batch = openBatch(body, refusal);
     if (!batch)
         return refusal;
-    const auto owner = _store.sessionPlayer(batch->sid);
-    if (!owner || *owner != batch->uid) {
+    const std::int64_t now = _clock();
+    const auto session = _store.session(batch->sid);
+    if (!session || session->uid != batch->uid) {
         _log(fmt::format("refused a batch for \"{}\" under an unknown session", batch->uid));
         return sealed(Object{{"err_id", int(ErrorCode::SessionExpired)}});
+    }
+    if (now - session->seen > kSessionIdleSeconds) {
+        _store.endSession(batch->sid);
+        _log(fmt::format("ended the session of \"{}\", idle since {}", batch->uid, session->seen));
+        return sealed(Object{{"err_id", int(ErrorCode::SessionExpired)}});
+    }
+    // A batch is sent once: one that comes again, or one stamped long ago, is no player's doing now.
+    if (!batch->sentAt || *batch->sentAt <= session->lastHead ||
+        std::abs(*batch->sentAt / kMicros - now) > kClockSlackSeconds) {
+        _log(fmt::format("refused a batch for \"{}\" stamped {}, not after its last or far from now",
+                         batch->uid, batch->sentAt.value_or(0)));
+        Array refusals(batch->requests.size(),
+                       Object{{"data", response(Reply::refuse(ErrorCode::StaleBatch), {})}});
+        return sealed(Object{{"result", std::move(refusals)}});
     }
     for (const Value& request : batch->requests)
         logRequest(request.toJson());
@@ -109,7 +142,8 @@ std::optional<Gateway::Batch> Gateway::openBatch(std::string_view body, Exchange
         refusal = refused(kTooLarge, fmt::format("a batch of {} requests", batch[1].size()));
         return std::nullopt;
     }
-    return Batch{envelope["sid"].getString(), batch[0][kHeadUid].getString(), batch[1].getArray()};
+    return Batch{envelope["sid"].getString(), batch[0][kHeadUid].getString(), batch[1].getArray(),
+                 sentAt(batch[0][kHeadTime].getString())};
 }
 
 /// The failures that stand in for the answer; the others change an honest one.
@@ -136,6 +170,7 @@ std::optional<Exchange> Gateway::rigged(Failure failure)
 Value Gateway::answerBatch(const Batch& batch)
 {
     Store::Transaction transaction(_store);
+    _store.useSession(batch.sid, _clock(), *batch.sentAt);
     Value state = _store.playerState(batch.uid);
     const Value before = state;
     Array results;

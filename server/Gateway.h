@@ -77,6 +77,8 @@ private:
         std::string sid;
         std::string uid;
         JsonBox::Array requests;
+        /// The time in its head, in microseconds; nothing when the head has none.
+        std::optional<std::int64_t> sentAt;
     };
 
     std::optional<Batch> openBatch(std::string_view body, Exchange& refusal);

@@ -76,5 +76,18 @@ void addInstanceModule(Handlers& handlers, TableReader read);
 void addStoreModules(Handlers& handlers, TableReader read);
 /// Upgrades of the town's buildings and the choice between temple and church.
 void addCityModule(Handlers& handlers, TableReader read);
+/// Locking, equipping and advancing samurai; also gives the samurai items of the bag their tables.
+void addSamuraiModule(Handlers& handlers, TableReader read);
+/// The samurai hall: the corps' leader and merges.
+void addSamuraiBaseModule(Handlers& handlers, TableReader read);
+/// The bag's items that act on one samurai; nothing when the item is none of them.
+std::optional<Reply> useSamuraiItem(Request& request, const std::string& stackKey);
+void setSamuraiItemTables(TableReader read);
+/// Troops levied and bought, and the barrack's garrison.
+void addBarrackModule(Handlers& handlers, TableReader read);
+/// Techniques researched in the lab, the temple and the church, and their rests cleared for gold.
+void addResearchModule(Handlers& handlers, TableReader read);
+/// The house's coin and its garrison.
+void addHouseModule(Handlers& handlers, TableReader read);
 
 } // namespace server

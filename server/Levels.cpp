@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,14 +71,23 @@ Array dropsOf(const Value& levelData, const Value& stage)
 /// The stage's enemies: one more for every second stage further into the level, led by the table's samurai
 /// from the weakest up, with the vermilion troops (every troop when the table has none), and as strong as the
 /// stage's level.
-Value enemiesOf(const Value& levelData, std::size_t index, const BattleTables& tables)
+Value enemiesOf(const Value& levelData, std::size_t index, const BattleTables& tables, const Value& playerSamuri)
 {
     const auto idOf = [](const Value& row) {
         return (row["ID"].isNull() ? row["id"] : row["ID"]).getString();
     };
+    // The player's own generals do not stand on the other side too, under the same name and face.
+    std::set<std::string> own;
+    if (playerSamuri.isObject())
+        for (const auto& [key, samurai] : playerSamuri.getObject())
+            own.insert(samurai["sid"].getString());
     std::vector<const Value*> leaders;
     for (const Value& row : tables.samuri["base"]["base"].getArray())
-        leaders.push_back(&row);
+        if (!own.contains(idOf(row)))
+            leaders.push_back(&row);
+    if (leaders.empty())
+        for (const Value& row : tables.samuri["base"]["base"].getArray())
+            leaders.push_back(&row);
     std::ranges::stable_sort(leaders, {},
                              [](const Value* row) { return std::atoi((*row)["HP"].getString().c_str()); });
     std::vector<const Value*> troops;

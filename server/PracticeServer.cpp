@@ -1,5 +1,6 @@
 #include "server/PracticeServer.h"
 
+#include "server/Connections.h"
 #include "server/Receipts.h"
 #include "server/Seed.h"
 #include "server/Store.h"
@@ -30,6 +31,8 @@ constexpr std::size_t kMaxBody = 1 << 20;
 constexpr int kServerError = 500;
 constexpr int kRangeNotSatisfiable = 416;
 constexpr std::chrono::milliseconds kStartPoll{1};
+/// Enough that a few slow clients leave room for the game.
+constexpr std::size_t kWorkers = 64;
 constexpr std::chrono::milliseconds kLatePoll{1};
 
 Gateway::Log standardLog(Gateway::Log log)
@@ -99,6 +102,9 @@ PracticeServer::PracticeServer(Config config)
     _port = _http->bind_to_any_port(kLoopback);
     if (_port <= 0)
         throw std::runtime_error("the practice server found no free port");
+    _http->new_task_queue = [port = _port, deadline = _config.requestDeadline] {
+        return new Connections(port, kWorkers, deadline);
+    };
     _resources = std::make_unique<Resources>(_config.packageDirectory);
     // The request modules read the package's own tables, under the files' own lock.
     const TableReader readTable = [this](const std::string& path) {
@@ -112,6 +118,11 @@ PracticeServer::PracticeServer(Config config)
     addInstanceModule(_gateway->handlers(), readTable);
     addStoreModules(_gateway->handlers(), readTable);
     addCityModule(_gateway->handlers(), readTable);
+    addSamuraiModule(_gateway->handlers(), readTable);
+    addSamuraiBaseModule(_gateway->handlers(), readTable);
+    addBarrackModule(_gateway->handlers(), readTable);
+    addHouseModule(_gateway->handlers(), readTable);
+    addResearchModule(_gateway->handlers(), readTable);
     addGamePages();
     _listener = std::thread([this] {
         _http->listen_after_bind();
@@ -142,6 +153,7 @@ void PracticeServer::addGamePages()
         return httplib::Server::HandlerResponse::Handled;
     });
     const auto gateway = [this](const httplib::Request& request, httplib::Response& response) {
+        const Connections::Handling handling;
         Exchange exchange;
         try {
             std::lock_guard lock(_mutex);
@@ -161,16 +173,19 @@ void PracticeServer::addGamePages()
     };
     _http->Post(kGatewayPath, gateway);
     _http->Post(kGameLoginPath, [this](const httplib::Request& request, httplib::Response& response) {
+        const Connections::Handling handling;
         response.set_content(
             gameLogin(request.get_param_value("select_token"), request.get_param_value("player_data")),
             kJson);
     });
     // The files have a lock of their own, so that no batch or password holds them up.
     _http->Get(kResourceListPath, [this](const httplib::Request&, httplib::Response& response) {
+        const Connections::Handling handling;
         std::lock_guard lock(_filesMutex);
         response.set_content(_resources->listText(), kJson);
     });
     _http->Get(kResourcePath, [this](const httplib::Request& request, httplib::Response& response) {
+        const Connections::Handling handling;
         // One range is what a resumed download asks for; many in one request only cost the server.
         if (request.ranges.size() > 1) {
             response.status = kRangeNotSatisfiable;
@@ -224,6 +239,7 @@ void PracticeServer::addLoginPages()
     const LoginPages pages = LoginPages::standard();
     for (const auto& [path, page] : pages.pages()) {
         _http->Post(path, [this, page](const httplib::Request& request, httplib::Response& response) {
+            const Connections::Handling handling;
             std::multimap<std::string, std::string> fields(request.params.begin(), request.params.end());
             try {
                 response.set_content(answerPage(page, Fields(std::move(fields))).toJson(), kJson);

@@ -7,6 +7,7 @@
 #include "server/login/LoginDesk.h"
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -45,6 +46,9 @@ public:
         /// What the receipts of the practice payment plugin are signed with; empty keeps one of the
         /// store's own, drawn when the store was made.
         std::string receiptSecret = {};
+        /// How long a client may take to send a request, or to take its answer, before its connection
+        /// is closed.
+        std::chrono::milliseconds requestDeadline = std::chrono::seconds(10);
     };
 
     /// Listens once it is made. Throws for wrong keys, an unknown profile or a store that cannot be opened.

@@ -18,6 +18,8 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS sessions (sid TEXT PRIMARY KEY, uid TEXT NOT NULL REFERENCES players (uid),
                                          opened INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS session_use (sid TEXT PRIMARY KEY REFERENCES sessions (sid) ON DELETE CASCADE,
+                                            seen INTEGER NOT NULL, head INTEGER NOT NULL);
     COMMIT;
 )";
 
@@ -61,6 +63,7 @@ public:
             fail(_database, "run its query");
         return status == SQLITE_ROW;
     }
+    sqlite3_stmt* statement() const { return _statement; }
     std::string text(int column) const
     {
         const auto* at = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
@@ -142,6 +145,32 @@ std::optional<std::string> Store::sessionPlayer(const std::string& sid)
     if (!select.bind(sid).step())
         return std::nullopt;
     return select.text(0);
+}
+
+std::optional<Store::Session> Store::session(const std::string& sid)
+{
+    Statement select(_database, "SELECT sessions.uid, coalesce(session_use.seen, sessions.opened), "
+                                "coalesce(session_use.head, 0) FROM sessions "
+                                "LEFT JOIN session_use ON session_use.sid = sessions.sid WHERE sessions.sid = ?");
+    if (!select.bind(sid).step())
+        return std::nullopt;
+    return Session{select.text(0), sqlite3_column_int64(select.statement(), 1),
+                   sqlite3_column_int64(select.statement(), 2)};
+}
+
+void Store::useSession(const std::string& sid, std::int64_t now, std::int64_t head)
+{
+    Statement(_database, "INSERT INTO session_use (sid, seen, head) VALUES (?, ?, ?) "
+                         "ON CONFLICT (sid) DO UPDATE SET seen = excluded.seen, head = excluded.head")
+        .bind(sid)
+        .bind(now)
+        .bind(head)
+        .step();
+}
+
+void Store::endSession(const std::string& sid)
+{
+    Statement(_database, "DELETE FROM sessions WHERE sid = ?").bind(sid).step();
 }
 
 std::string Store::secret(const std::string& name, const std::function<std::string()>& draw)

@@ -31,6 +31,17 @@ public:
     void openSession(const std::string& sid, const std::string& uid, std::int64_t now);
     std::optional<std::string> sessionPlayer(const std::string& sid);
 
+    struct Session {
+        std::string uid;
+        /// When its last batch came, on the server's clock; when it opened, before any.
+        std::int64_t seen = 0;
+        /// The time in the head of its last batch, in microseconds; 0 before any.
+        std::int64_t lastHead = 0;
+    };
+    std::optional<Session> session(const std::string& sid);
+    void useSession(const std::string& sid, std::int64_t now, std::int64_t head);
+    void endSession(const std::string& sid);
+
     /// The server's own secret of that name, drawn once and kept with the players, so that what it
     /// signed stays good after a restart.
     std::string secret(const std::string& name, const std::function<std::string()>& draw);

@@ -31,4 +31,14 @@ Number difference(Number a, Number b)
     return total;
 }
 
+/// `a` × `b`, or a `SumOverflow` thrown.
+template <typename Number>
+Number product(Number a, Number b)
+{
+    Number total;
+    if (__builtin_mul_overflow(a, b, &total))
+        throw SumOverflow();
+    return total;
+}
+
 } // namespace server

@@ -52,10 +52,10 @@ KitRoster* KitRoster::read()
 
 void KitRoster::bind(engine::Binder& file)
 {
-    file.member("m_pListRoster", m_pListRoster);
-    file.member("m_pMenuFormation", m_pMenuFormation);
-    file.member("m_pLabelNews", m_pLabelNews);
-    file.button("onButtonSummon", &KitRoster::onButtonSummon);
+    BIND_MEMBER(file, m_pListRoster);
+    BIND_MEMBER(file, m_pMenuFormation);
+    BIND_MEMBER(file, m_pLabelNews);
+    BIND_BUTTON(file, KitRoster, onButtonSummon);
 }
 
 void KitRoster::onLoaded()

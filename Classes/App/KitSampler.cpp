@@ -38,8 +38,8 @@ public:
 private:
     void bind(engine::Binder& file) override
     {
-        file.member("m_pLabelOrder", m_pLabelOrder);
-        file.button("onButtonCloseForm", &KitDialog::onButtonCloseForm);
+        BIND_MEMBER(file, m_pLabelOrder);
+        BIND_BUTTON(file, KitDialog, onButtonCloseForm);
     }
 
     void onButtonCloseForm()
@@ -66,22 +66,22 @@ engine::Scene* KitSampler::createScene()
 
 void KitSampler::bind(engine::Binder& file)
 {
-    file.member("m_pTabMuster", m_pTabMuster);
-    file.member("m_pTabScouts", m_pTabScouts);
-    file.member("m_pTabRoster", m_pTabRoster);
-    file.member("m_pPageMuster", m_pPageMuster);
-    file.member("m_pPageScouts", m_pPageScouts);
-    file.member("m_pPageRoster", m_pPageRoster);
-    file.member("m_pEditName", m_pEditName);
-    file.member("m_pSlider", m_pSlider);
-    file.member("m_pLabelValue", m_pLabelValue);
-    file.member("m_pBarRations", m_pBarRations);
-    file.member("m_pButtonMarch", m_pButtonMarch);
-    file.button("onButtonTab", &KitSampler::onButtonTab);
-    file.button("onButtonReset", &KitSampler::onButtonReset);
-    file.button("onButtonOpenDialog", &KitSampler::onButtonOpenDialog);
-    file.button("onButtonCelebrate", &KitSampler::onButtonCelebrate);
-    file.button("onButtonSendMessenger", &KitSampler::onButtonSendMessenger);
+    BIND_MEMBER(file, m_pTabMuster);
+    BIND_MEMBER(file, m_pTabScouts);
+    BIND_MEMBER(file, m_pTabRoster);
+    BIND_MEMBER(file, m_pPageMuster);
+    BIND_MEMBER(file, m_pPageScouts);
+    BIND_MEMBER(file, m_pPageRoster);
+    BIND_MEMBER(file, m_pEditName);
+    BIND_MEMBER(file, m_pSlider);
+    BIND_MEMBER(file, m_pLabelValue);
+    BIND_MEMBER(file, m_pBarRations);
+    BIND_MEMBER(file, m_pButtonMarch);
+    BIND_BUTTON(file, KitSampler, onButtonTab);
+    BIND_BUTTON(file, KitSampler, onButtonReset);
+    BIND_BUTTON(file, KitSampler, onButtonOpenDialog);
+    BIND_BUTTON(file, KitSampler, onButtonCelebrate);
+    BIND_BUTTON(file, KitSampler, onButtonSendMessenger);
     file.button("onSliderMoved", &KitSampler::showTroops);
 }
 

@@ -164,6 +164,8 @@ public:
     int _serverIndex = 0;
     JsonBox::Value _selectedServer;
     JsonBox::Value _gameServerSession;
+    /// The time stamped on the last batch sent, in microseconds; the next one is stamped later.
+    std::int64_t _lastBatchStamp = 0;
     /// The version of the resource list, sent with every request.
     int _hotVersion = 0;
 
@@ -209,3 +211,15 @@ private:
     JsonBox::Value _proxyList;
     std::string _proxyURL;
 };
+
+/// The data store, for code that reads its tables and replies.
+inline DatModule& dataStore()
+{
+    return *DatModule::sharedDatModule();
+}
+
+/// The player state, which every reply's "base_data" keeps up to date.
+inline JsonBox::Value& playerState()
+{
+    return DatModule::sharedDatModule()->_userDataServer;
+}

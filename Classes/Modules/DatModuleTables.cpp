@@ -163,8 +163,9 @@ void DatModule::loadMarkDetails()
 {
     for (const Value& mark : _markTable["base"]["mark"].getArray()) {
         const std::string& id = mark["id"].getString();
-        loadJsonFile(getUpgradablePathFromRelativePath("json/b" + id + ".json").c_str(),
-                     &_markDetails.member(id));
+        JsonBox::Value& details = _markDetails.member(id);
+        if (const std::string path = upgradablePathForId("json/b", id, ".json"); !path.empty())
+            loadJsonFile(path.c_str(), &details);
     }
 }
 

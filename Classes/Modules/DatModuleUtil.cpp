@@ -6,6 +6,7 @@
 #include "Modules/LuaLoader.h"
 
 #include <algorithm>
+#include <limits>
 #include <bit>
 #include <cstdlib>
 #include <ctime>
@@ -136,8 +137,16 @@ std::string DatModuleUtil::getPercentage(float share, int)
 
 long DatModuleUtil::getTimeDiffBetweenNowAndServerTime(long serverTime)
 {
-    return engine::Clock::shared().now() - serverTime -
-           DatModule::sharedDatModule()->_gameServerSession["time_diff"].getInt();
+    // A time from the server can be anything; one too far off to tell shows as long past or far ahead.
+    constexpr long kFarOff = std::numeric_limits<int>::max();
+    const long now = long(engine::Clock::shared().now());
+    const long diff = DatModule::sharedDatModule()->_gameServerSession["time_diff"].getInt();
+    long since = 0;
+    if (__builtin_sub_overflow(now, serverTime, &since))
+        return serverTime < 0 ? kFarOff : -kFarOff;
+    if (__builtin_sub_overflow(since, diff, &since))
+        return diff < 0 ? kFarOff : -kFarOff;
+    return std::clamp(since, -kFarOff, kFarOff);
 }
 
 int DatModuleUtil::getCharCountInUTF8String(const std::string& text)

@@ -54,7 +54,8 @@ public:
     static std::string getDate(long time);
     static std::string getTime(long time);
     static std::string getPercentage(float share, int /*unused*/ = 0);
-    /// Seconds since a time of the server's clock; negative while it lies ahead.
+    /// Seconds since a time of the server's clock; negative while it lies ahead. A time too far off either
+    /// way gives ±(2³¹ − 1), so that what is worked out from it cannot overflow.
     static long getTimeDiffBetweenNowAndServerTime(long serverTime);
     static int getCharCountInUTF8String(const std::string& text);
     /// Appends each character and returns their number. A stray byte counts as a character.

@@ -27,9 +27,8 @@ Node* makeIcon(const std::string& id, const std::string& templateId, int evoluti
     SpriteFrame* border = frames.find("item___rare" + row["equip"]["rare"].getString() + ".png");
     auto* icon = make<Sprite>(border ? border : frames.frame("item___rare0.png"));
     const std::string& picture = row["image"]["imageicon"].getString();
-    const bool hasPicture = !picture.empty() && picture != "0";
-    addCentred(*icon, Sprite::create(hasPicture ? getUpgradablePathFromRelativePath("item/" + picture)
-                                                : "missing-texture.png"));
+    const std::string path = picture.empty() || picture == "0" ? "" : upgradablePathForId("item/", picture);
+    addCentred(*icon, Sprite::create(path.empty() ? "missing-texture.png" : path));
     if (evolution > 0)
         addCentred(*icon,
                    Sprite::createWithFrameName("ui_evolution_level_" + std::to_string(evolution) + ".png"));

@@ -12,14 +12,9 @@ constexpr int kVassalPositions = 5;
 constexpr int kArmSlots = 5;
 constexpr int kSkills = 3;
 
-const DatModule& store()
-{
-    return *DatModule::sharedDatModule();
-}
-
 const Value& troopOf(const Value& record)
 {
-    return DatModuleUtil::tableRow(store()._soldierTable, record["tid"].getString());
+    return DatModuleUtil::tableRow(dataStore()._soldierTable, record["tid"].getString());
 }
 
 /// The ids that `idOf` finds in the members "1" to `count`; "" and "0" mark an empty slot.
@@ -40,24 +35,24 @@ std::vector<std::string> occupants(const Value& slots, int count)
 
 const std::string& stationedIn(const char* building)
 {
-    return store()._userDataServer["city"][building]["props"][0]["sid"].getString();
+    return dataStore()._userDataServer["city"][building]["props"][0]["sid"].getString();
 }
 
 } // namespace
 
 const Value& DatModuleUtil::ownedSamuri(const std::string& uid)
 {
-    return store()._userDataServer["samuri"][uid];
+    return dataStore()._userDataServer["samuri"][uid];
 }
 
 std::vector<std::string> DatModuleUtil::corpsMembers()
 {
-    return occupants(store()._userDataServer["corp"], kCorpsSlots);
+    return occupants(dataStore()._userDataServer["corp"], kCorpsSlots);
 }
 
 std::vector<std::string> DatModuleUtil::vassals()
 {
-    return occupants(store()._userDataServer["vassal"]["pos"], kVassalPositions,
+    return occupants(dataStore()._userDataServer["vassal"]["pos"], kVassalPositions,
                      [](const Value& position) { return position["sid"].getString(); });
 }
 
@@ -88,13 +83,13 @@ int DatModuleUtil::getAdditiveDef(const Value& record)
 
 int DatModuleUtil::getMaxExpByLevel(int level)
 {
-    return level < 2 ? 0 : intOf(tableRow(store()._samuriExpTable, std::to_string(level - 1))["NeedExp"]);
+    return level < 2 ? 0 : intOf(tableRow(dataStore()._samuriExpTable, std::to_string(level - 1))["NeedExp"]);
 }
 
 int DatModuleUtil::getLevelByExp(const std::string& templateId, int exp)
 {
-    const float factor = floatOf(tableRow(store()._samuriTable, templateId)["ExpAdd"]);
-    const int levels = int(store()._samuriExpTable["base"]["base"].size());
+    const float factor = floatOf(tableRow(dataStore()._samuriTable, templateId)["ExpAdd"]);
+    const int levels = int(dataStore()._samuriExpTable["base"]["base"].size());
     for (int level = 1; level <= levels; ++level)
         if (exp < long(float(getMaxExpByLevel(level)) * factor))
             return level - 1;
@@ -103,7 +98,7 @@ int DatModuleUtil::getLevelByExp(const std::string& templateId, int exp)
 
 std::string DatModuleUtil::getHeadIconFilenameBySamuriID(const std::string& templateId)
 {
-    return tableRow(store()._samuriTable, templateId)["Samurai_Ani2"].getString();
+    return tableRow(dataStore()._samuriTable, templateId)["Samurai_Ani2"].getString();
 }
 
 bool DatModuleUtil::isVassal(const std::string& uid)
@@ -113,7 +108,7 @@ bool DatModuleUtil::isVassal(const std::string& uid)
 
 bool DatModuleUtil::getIsInUse(const std::string& itemUid)
 {
-    return std::ranges::any_of(store()._userDataServer["samuri"].getObject(), [&](const auto& entry) {
+    return std::ranges::any_of(dataStore()._userDataServer["samuri"].getObject(), [&](const auto& entry) {
         return std::ranges::count(occupants(entry.second["arm"], kArmSlots), itemUid) > 0;
     });
 }
@@ -130,7 +125,7 @@ DatModuleUtil::StationEffects DatModuleUtil::getStationEffectImpl(const std::str
     StationEffects effects;
     if (uid.empty())
         return effects;
-    const Value& row = tableRow(store()._samuriTable, ownedSamuri(uid)["sid"].getString());
+    const Value& row = tableRow(dataStore()._samuriTable, ownedSamuri(uid)["sid"].getString());
     const int level = ownedSamuri(uid)["lv"].getInt();
 
     float houseFactor = 1;
@@ -138,7 +133,7 @@ DatModuleUtil::StationEffects DatModuleUtil::getStationEffectImpl(const std::str
         const std::string field = "Skill" + std::to_string(slot);
         if (row[field].getString() == "0" || level < intOf(row[field + "UnlockLevel"]))
             continue;
-        const Value& skill = tableRow(store()._gskillTable, row[field].getString());
+        const Value& skill = tableRow(dataStore()._gskillTable, row[field].getString());
         for (const std::string number : {"1", "2"}) {
             const std::string& type = skill["effecttype" + number].getString();
             const float amount = floatOf(skill["effect" + number]);
@@ -152,7 +147,7 @@ DatModuleUtil::StationEffects DatModuleUtil::getStationEffectImpl(const std::str
     }
     const auto wits = float(intOf(row["Int"]));
     effects.houseCollect = ((1 + wits * 0.001f + float(level) * 0.0005f) * houseFactor - 1) * 100;
-    effects.barrackCollect = ((1 + wits * 0.002f + float(level) * 0.001f) - 1) * 100;
+    effects.barrackCollect = float((double(wits) * 0.002 + double(level) * 0.001) * 100);
     return effects;
 }
 

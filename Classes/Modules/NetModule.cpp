@@ -11,6 +11,8 @@
 #include "Modules/MD5.h"
 #include "Modules/RVCryptor.h"
 
+#include <algorithm>
+
 using JsonBox::Value;
 
 bool NetModule::s_bAddPlayerInit = false;
@@ -48,9 +50,13 @@ std::string playerUid()
 }
 
 /// [uid, microseconds and seconds run together, "seconds.microseconds", ""]; neither is zero-padded.
+/// Each batch is stamped later than the one before, even on a clock that stands still, since the server
+/// refuses a batch that is not newer than its session's last.
 Value head()
 {
-    const std::int64_t now = engine::Clock::shared().preciseNow().count();
+    std::int64_t& last = DatModule::sharedDatModule()->_lastBatchStamp;
+    const std::int64_t now = std::max(engine::Clock::shared().preciseNow().count(), last + 1);
+    last = now;
     const std::int64_t seconds = now / 1'000'000;
     const std::int64_t micros = now % 1'000'000;
     return JsonBox::Array{playerUid(), fmt::format("{}{}", micros, seconds),

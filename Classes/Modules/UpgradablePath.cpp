@@ -56,6 +56,12 @@ bool isSafeFileId(std::string_view id)
     return true;
 }
 
+std::string upgradablePathForId(std::string_view prefix, std::string_view id, std::string_view suffix)
+{
+    const std::string name = fileNameForId(prefix, id, suffix);
+    return name.empty() ? std::string() : getUpgradablePathFromRelativePath(name);
+}
+
 std::string fileNameForId(std::string_view prefix, std::string_view id, std::string_view suffix)
 {
     if (!isSafeFileId(id)) {

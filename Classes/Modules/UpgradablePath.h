@@ -19,3 +19,6 @@ bool isSafeFileId(std::string_view id);
 /// The one way a file name is built from such a text: prefix + id + suffix, as a relative name. Gives ""
 /// and one warning for an id that is not safe.
 std::string fileNameForId(std::string_view prefix, std::string_view id, std::string_view suffix = {});
+
+/// `getUpgradablePathFromRelativePath` of `fileNameForId`: "" for an id that is not safe.
+std::string upgradablePathForId(std::string_view prefix, std::string_view id, std::string_view suffix = {});

@@ -1,6 +1,9 @@
 #include "server/Handlers.h"
+#include "server/Sums.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -97,28 +100,29 @@ struct City {
         const int level = entry["lv"].getInt();
         if (level < 1)
             return Reply::refuse(ErrorCode::BuildingClosed);
+        const int nextLevel = sum(level, 1);
         if (entry["estimated"].getInt64() > request.now)
             return Reply::refuse(ErrorCode::UpgradeRunning);
         const Value table = read("json/building_" + cityKey + ".json");
-        const Value& next = levelRow(table, level + 1);
+        const Value& next = levelRow(table, nextLevel);
         if (next.isNull())
             return Reply::refuse(ErrorCode::TopLevel);
-        if (cityKey != "hq" && level + 1 > city["hq"]["lv"].getInt())
+        if (cityKey != "hq" && nextLevel > city["hq"]["lv"].getInt())
             return Reply::refuse(ErrorCode::AboveHeadquarters);
         const std::int64_t cost = number(next["Cost"]);
         Value& user = request.state.member("user");
         if (user["coin"].getInt64() < cost)
             return Reply::refuse(ErrorCode::NotEnoughCoin);
 
-        user.member("coin") = user["coin"].getInt64() - cost;
-        entry.member("lv") = level + 1;
-        entry.member("estimated") = request.now + number(next["Time"]);
+        user.member("coin") = difference(user["coin"].getInt64(), cost);
+        entry.member("lv") = nextLevel;
+        entry.member("estimated") = sum(request.now, number(next["Time"]));
         if (cityKey == "samuri")
-            entry.member("samurai_max") = samuraiCapacity(level + 1);
+            entry.member("samurai_max") = samuraiCapacity(nextLevel);
         if (cityKey == "hq")
             for (const Opening& opening : kOpenings) {
                 Value& building = city.member(std::string(opening.cityKey));
-                if (building["lv"].getInt() < 1 && level + 1 >= opening.headquarters)
+                if (building["lv"].getInt() < 1 && nextLevel >= opening.headquarters)
                     build(building, opening.cityKey);
             }
         return Reply::ok();
@@ -146,6 +150,44 @@ Reply chooseBranch(Request& request)
     return Reply::ok();
 }
 
+constexpr int kCorpsSpots = 9;
+
+/// The corps takes a formation the player owns and up to as many samurai as it opens spots.
+Reply setLineup(Request& request)
+{
+    if (request.args.size() != 2 || !request.args[0].isString() || !request.args[1].isObject())
+        return Reply::refuse(ErrorCode::MalformedRequest);
+    const std::string& formation = request.args[0].getString();
+    const Value& lineup = request.args[1];
+    const int open = request.state["formation"][formation].getInt();
+    if (open < 1)
+        return Reply::refuse(ErrorCode::FormationClosed);
+    const Value& samurai = request.state["samuri"];
+    std::vector<std::string> placed;
+    for (int spot = 1; spot <= kCorpsSpots; ++spot) {
+        const Value& key = lineup[std::to_string(spot)];
+        if (!key.isNull() && !key.isString())
+            return Reply::refuse(ErrorCode::MalformedRequest);
+        const std::string uid = key.isString() ? key.getString() : "";
+        if (uid.empty() || uid == "0")
+            continue;
+        if (!samurai[uid].isObject())
+            return Reply::refuse(ErrorCode::SamuraiMissing);
+        if (!samurai[uid]["duty"].getString().empty() || std::ranges::find(placed, uid) != placed.end())
+            return Reply::refuse(ErrorCode::SamuraiBusy);
+        placed.push_back(uid);
+    }
+    if (int(placed.size()) > open)
+        return Reply::refuse(ErrorCode::FormationClosed);
+    Value& corps = request.state.member("corp");
+    corps.member("formation") = formation;
+    for (int spot = 1; spot <= kCorpsSpots; ++spot) {
+        const Value& key = lineup[std::to_string(spot)];
+        corps.member(std::to_string(spot)) = key.isString() ? key.getString() : "";
+    }
+    return Reply::ok();
+}
+
 } // namespace
 
 void addCityModule(Handlers& handlers, TableReader read)
@@ -160,6 +202,7 @@ void addCityModule(Handlers& handlers, TableReader read)
         return city->upgrade(request, templeOrChurch(request.state["city"]));
     });
     handlers.add("templechurch.set_templechurch_type", chooseBranch);
+    handlers.add("hq.set_lineup", setLineup);
 }
 
 } // namespace server

@@ -1,4 +1,5 @@
 #include "server/Handlers.h"
+#include "server/Sums.h"
 #include "server/world/Pool.h"
 
 #include <algorithm>
@@ -27,9 +28,9 @@ Reply resetFriendsHelp(Request& request)
 {
     Value& state = request.state;
     const auto counted = [&](const char* key) { return std::max<std::int64_t>(0, state[key].getInt64()); };
-    const std::int64_t helps = counted("helped_friends_times") + counted("help_friends_times");
+    const std::int64_t helps = sum(counted("helped_friends_times"), counted("help_friends_times"));
     Value& user = state.member("user");
-    user.member("coin") = user["coin"].getInt64() + helps * kCoinsPerHelp;
+    user.member("coin") = sum(user["coin"].getInt64(), product(helps, kCoinsPerHelp));
     state.member("helped_friends_times") = 0;
     state.member("help_friends_times") = 0;
     return Reply::ok();
@@ -134,7 +135,7 @@ Reply help(Request& request)
         return Reply::refuse(ErrorCode::NotEnoughCoin);
     user.member("coin") = user["coin"].getInt64() - kCoinsPerHelp;
     entry.member("can_help") = 0;
-    request.state.member("help_friends_times") = request.state["help_friends_times"].getInt64() + 1;
+    request.state.member("help_friends_times") = sum<std::int64_t>(request.state["help_friends_times"].getInt64(), 1);
     return Reply::ok();
 }
 

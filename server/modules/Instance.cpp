@@ -119,7 +119,7 @@ Reply Campaign::fight(Request& request, const std::string& level, const Value& l
     const Value skills = read("json/skill_base.json");
     const BattleTables tables{samuri, soldiers, skills};
     Value& state = request.state;
-    const Value enemies = levels::enemiesOf(levelData, index, tables);
+    const Value enemies = levels::enemiesOf(levelData, index, tables, state["samuri"]);
     Value record = fightRecord({state["corp"], state["samuri"]}, {enemies["corp"], enemies["samuri"]}, tables,
                                std::uint64_t(request.chance.below(1 << 30)));
     Value& base = record.member("base");

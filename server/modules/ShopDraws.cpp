@@ -55,11 +55,6 @@ int weightOf(const std::string& costType, int rare)
     }
 }
 
-int intOf(const Value& text)
-{
-    return text.isString() ? std::atoi(text.getString().c_str()) : text.getInt();
-}
-
 /// Takes one ticket of the slot, the first ticket before the second; false when the player holds none.
 /// A stack that is left goes out whole, and an empty one is deleted.
 bool takeTicket(Value& items, const Value& slot)
@@ -102,26 +97,6 @@ const Value* drawFrom(const Value& samurai, const std::string& costType, Chance&
     return nullptr;
 }
 
-Value newRecord(const Value& row)
-{
-    const int hp = intOf(row["HP"]);
-    return Value(Object{{"sid", row["ID"].getString()},
-                        {"tid", "1"},
-                        {"lv", 1},
-                        {"exp", 0},
-                        {"hp", hp},
-                        {"mhp", hp},
-                        {"atk", intOf(row["Atk"])},
-                        {"def", intOf(row["Def"])},
-                        {"led", intOf(row["Leadership"])},
-                        {"pow", intOf(row["Atk"])},
-                        {"int", intOf(row["Def"])},
-                        {"arm", Object{}},
-                        {"duty", ""},
-                        {"is_locked", 0},
-                        {"promotion", 0}});
-}
-
 Reply buySamuraiShop(const StoreTables& tables, Request& request)
 {
     const std::size_t count = request.args.size();
@@ -158,7 +133,7 @@ Reply buySamuraiShop(const StoreTables& tables, Request& request)
         return refuseWith(kSlotUnknown);
     Value& roster = state.member("samuri");
     const std::string uid = freshRecordKey(roster, "1a", roster.size() + 1);
-    Value record = newRecord(*row);
+    Value record = newSamuriRecord(*row);
     roster.member(uid) = record;
     const std::string sid = (*row)["ID"].getString();
     // A samurai met for the first time joins the collection, and the catalogue shows it.

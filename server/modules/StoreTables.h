@@ -29,8 +29,21 @@ inline Reply refuseWith(int code)
 /// An id for a new samurai or item record: 24 characters, a short number and a letter, then a serial.
 std::string freshRecordKey(const JsonBox::Value& records, std::string_view prefix, std::size_t firstSerial);
 
+/// A table's number, which most tables keep as text.
+int intOf(const JsonBox::Value& text);
+/// A level 1 samurai of a row of the samurai table.
+JsonBox::Value newSamuriRecord(const JsonBox::Value& row);
+/// The item table's row of a template id, or null.
+const JsonBox::Value* itemRow(const JsonBox::Value& items, const std::string& iid);
+/// Adds `num` of an item to the bag: to its stack, or as a new stack.
+void addItem(JsonBox::Value& items, const std::string& iid, int num);
+
 using SharedTables = std::shared_ptr<const StoreTables>;
 
 void addShopDrawsModule(Handlers& handlers, const SharedTables& tables);
+void addBackpackModule(Handlers& handlers, const SharedTables& tables);
+void addShopItemsModule(Handlers& handlers, const SharedTables& tables);
+void addTmpBackpackModule(Handlers& handlers);
+void addMarketModule(Handlers& handlers, const SharedTables& tables);
 
 } // namespace server

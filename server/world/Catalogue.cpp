@@ -14,6 +14,8 @@ namespace {
 constexpr const char* kTownTickets[] = {"301001", "301002", "301003", "302001"};
 /// The most positions a formation has ("b1" … "b7").
 constexpr int kFormationPositions = 7;
+/// The troop table's rows from this id up are the vermilion twins that only stage enemies lead.
+constexpr int kFirstStageTroop = 11;
 /// Where a corps stands when the game has no formation table.
 constexpr const char* kPlainSpots[] = {"1", "2", "3", "4", "5", "6", "7"};
 
@@ -25,7 +27,8 @@ bool isTicket(const std::string& id)
 bool givesStats(const Value& row)
 {
     const Value& equip = row["equip"];
-    return std::atoi(equip["batk"].getString().c_str()) > 0 || std::atoi(equip["bdef"].getString().c_str()) > 0 ||
+    return std::atoi(equip["batk"].getString().c_str()) > 0 ||
+           std::atoi(equip["bdef"].getString().c_str()) > 0 ||
            std::atoi(equip["bhp"].getString().c_str()) > 0;
 }
 
@@ -36,8 +39,14 @@ Catalogue build()
         catalogue.samurai.push_back(&row);
         catalogue.samuraiByRarity[std::max(1, std::atoi(row["Rare"].getString().c_str()))].push_back(&row);
     }
+    // Players' samurai lead troops in the players' indigo; the vermilion twins, from row 11 up, are the
+    // stage enemies' own, and a squad of them on a player's side would read as the enemy's.
     for (const Value& row : tableRows(contentTable("json/soldier_base.json")))
-        catalogue.troops.push_back(rowId(row));
+        if (std::atoi(rowId(row).c_str()) < kFirstStageTroop)
+            catalogue.troops.push_back(rowId(row));
+    if (catalogue.troops.empty())
+        for (const Value& row : tableRows(contentTable("json/soldier_base.json")))
+            catalogue.troops.push_back(rowId(row));
 
     const JsonBox::Array& items = tableRows(contentTable("json/item_base.json"));
     const bool typed = std::ranges::any_of(items, [](const Value& row) { return row["type"].isString(); });
@@ -66,7 +75,8 @@ Catalogue build()
     const Value& ends = contentTable("json/markexp.json")["base"]["base"];
     for (int level = 1; ends.contains(std::to_string(level)); ++level) {
         const Value& end = ends[std::to_string(level)];
-        catalogue.markLevelEnds.push_back(end.isString() ? std::atoll(end.getString().c_str()) : end.getInt64());
+        catalogue.markLevelEnds.push_back(end.isString() ? std::atoll(end.getString().c_str())
+                                                         : end.getInt64());
     }
     return catalogue;
 }

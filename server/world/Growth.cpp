@@ -93,7 +93,8 @@ void Growth::growStats(Value& record, const Value& templateRow) const
 {
     const int level = record["lv"].getInt();
     const std::string& tid = record["tid"].getString();
-    const auto troop = std::ranges::find_if(tableRows(_troops), [&](const Value& row) { return rowId(row) == tid; });
+    const auto troop =
+        std::ranges::find_if(tableRows(_troops), [&](const Value& row) { return rowId(row) == tid; });
     const Value& row = troop == tableRows(_troops).end() ? Value::null() : *troop;
     const int hp = grown(decimal(templateRow["HP"]), level);
     record.member("hp") = hp;

@@ -80,10 +80,10 @@ Lineup makeLineup(const LineupPlan& plan, Dice& dice)
 {
     const Catalogue& catalogue = Catalogue::shared();
     Lineup lineup;
-    const std::string formation = catalogue.formations.empty()
-                                      ? "1"
-                                      : rowId(*catalogue.formations[std::size_t(
-                                            dice.below(int(catalogue.formations.size())))]);
+    const std::string formation =
+        catalogue.formations.empty()
+            ? "1"
+            : rowId(*catalogue.formations[std::size_t(dice.below(int(catalogue.formations.size())))]);
     lineup.formation.member(formation) = std::clamp(plan.positions, 1, 7);
     const std::vector<std::string> spots = catalogue.spotsOf(formation, plan.positions);
 
@@ -94,15 +94,16 @@ Lineup makeLineup(const LineupPlan& plan, Dice& dice)
     for (const auto& [rare, rows] : catalogue.samuraiByRarity)
         rarities.push_back(&rows);
     for (int i = 0; i < count; ++i) {
-        const Value* row = plan.everyRarity && std::size_t(i) < rarities.size()
-                               ? (*rarities[std::size_t(i)])[std::size_t(dice.below(int(rarities[std::size_t(i)]->size())))]
-                               : drawTemplate(catalogue, plan.rarity, dice);
+        const Value* row =
+            plan.everyRarity && std::size_t(i) < rarities.size()
+                ? (*rarities[std::size_t(i)])[std::size_t(dice.below(int(rarities[std::size_t(i)]->size())))]
+                : drawTemplate(catalogue, plan.rarity, dice);
         if (!row)
             break;
         const std::string id = worldId(i + 1, 'a', plan.serial * 1000 + std::uint64_t(i + 1));
         const int level = std::max(1, plan.level - dice.below(6));
-        lineup.samuri.member(id) =
-            Growth::shared().samuraiRecord(*row, catalogue.troopOf(*row, dice.below(64)), level, dice.below(100));
+        lineup.samuri.member(id) = Growth::shared().samuraiRecord(
+            *row, catalogue.troopOf(*row, dice.below(64)), level, dice.below(100));
         ids.push_back(id);
     }
     // The strongest stand and the strongest of them leads.

@@ -15,13 +15,13 @@ namespace {
 
 /// The names that the world's players chose; some are long and one has a character beyond three bytes.
 constexpr std::array<std::string_view, 48> kNames = {
-    "风间小太郎", "月下独酌",   "铁血丹心",   "樱花落尽",   "北辰一刀",   "青山剑客",   "独眼龙",
-    "赤备大将",   "白鹭城主",   "夜半钟声",   "江户小町",   "千本樱",     "竹中半藏",   "织田小吉",
-    "明智光影",   "岛左近卫",   "雪月花",     "剑圣无名",   "松风",       "长谷川平藏", "上杉虎千代",
-    "枫叶狩",     "浪花游侠",   "黑田官兵卫", "天下布武",   "风林火山",   "疾风之影",   "一期一会",
-    "梦幻泡影",   "武藏野",     "岛津义久",   "藤堂高虎",   "丹羽长秀",   "蒲生氏乡",   "鬼岛津",
-    "墨染樱",     "伊贺忍者",   "甲贺流",     "平安京",     "清水寺的猫", "富士山下",   "𠮷田松阴",
-    "大阪城守",   "奥州笔头",   "越后之龙",   "萨摩隼人",   "津轻海峡冬景色", "小十郎"};
+    "风间小太郎", "月下独酌", "铁血丹心",   "樱花落尽", "北辰一刀",       "青山剑客",   "独眼龙",
+    "赤备大将",   "白鹭城主", "夜半钟声",   "江户小町", "千本樱",         "竹中半藏",   "织田小吉",
+    "明智光影",   "岛左近卫", "雪月花",     "剑圣无名", "松风",           "长谷川平藏", "上杉虎千代",
+    "枫叶狩",     "浪花游侠", "黑田官兵卫", "天下布武", "风林火山",       "疾风之影",   "一期一会",
+    "梦幻泡影",   "武藏野",   "岛津义久",   "藤堂高虎", "丹羽长秀",       "蒲生氏乡",   "鬼岛津",
+    "墨染樱",     "伊贺忍者", "甲贺流",     "平安京",   "清水寺的猫",     "富士山下",   "𠮷田松阴",
+    "大阪城守",   "奥州笔头", "越后之龙",   "萨摩隼人", "津轻海峡冬景色", "小十郎"};
 
 /// Every fourth player comes from one of the other servers.
 constexpr int kOtherServerEvery = 4;
@@ -86,13 +86,15 @@ Pool::Pool(std::uint64_t seed)
     Dice dice(seed);
     for (int index = 0; index < int(kNames.size()); ++index)
         _players.push_back(makePlayer(index, dice));
-    std::ranges::stable_sort(_players, [](const PoolPlayer& a, const PoolPlayer& b) { return a.score > b.score; });
+    std::ranges::stable_sort(_players,
+                             [](const PoolPlayer& a, const PoolPlayer& b) { return a.score > b.score; });
     for (std::size_t i = 0; i < _players.size(); ++i)
         _players[i].rank = int(i) + 1;
     std::vector<PoolPlayer*> ladder;
     for (PoolPlayer& player : _players)
         ladder.push_back(&player);
-    std::ranges::stable_sort(ladder, [](const PoolPlayer* a, const PoolPlayer* b) { return a->reputation > b->reputation; });
+    std::ranges::stable_sort(
+        ladder, [](const PoolPlayer* a, const PoolPlayer* b) { return a->reputation > b->reputation; });
     for (std::size_t i = 0; i < ladder.size(); ++i)
         ladder[i]->challengeRank = int(i) + 1;
 }

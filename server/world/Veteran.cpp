@@ -93,7 +93,8 @@ void regrowSeedSamurai(Value& samuri, Dice& dice)
         const Value& row = templateOf(record["sid"].getString());
         if (row.isNull())
             continue;
-        Value grown = Growth::shared().samuraiRecord(row, record["tid"].getString(), record["lv"].getInt(), dice.below(100));
+        Value grown = Growth::shared().samuraiRecord(row, record["tid"].getString(), record["lv"].getInt(),
+                                                     dice.below(100));
         for (const char* kept : {"arm", "duty", "is_locked", "promotion"})
             grown.member(kept) = record[kept];
         record = std::move(grown);
@@ -173,8 +174,9 @@ void worship(Value& state, Dice& dice)
         family.member(id) = markRecord(rowId(mark), dice.between(1, 12), dice.below(100));
         collect.member(rowId(mark)).member("num") = 1;
         for (int piece = 1; piece <= 4; ++piece)
-            if (const std::string& item = mark["pic" + std::to_string(piece)].getString(); decimal(Value(item)) > 0)
-                pieces.member(item).member("num") = dice.between(0, 3);
+            if (const std::string& item = mark["pic" + std::to_string(piece)].getString();
+                decimal(Value(item)) > 0)
+                pieces.member(item).member("num") = dice.between(1, 3);
         if (i == 0)
             state.member("use_family_mark") = id;
     }
@@ -209,8 +211,11 @@ Value message(std::int64_t time, int type, Value content)
 
 Value fightContent(const PoolPlayer& sender, std::int64_t replay, int result, int score)
 {
-    return Object{{"sender", sender.uid},  {"user_name", sender.name}, {"replay_id", replay},
-                  {"result", result},      {"score", score}};
+    return Object{{"sender", sender.uid},
+                  {"user_name", sender.name},
+                  {"replay_id", replay},
+                  {"result", result},
+                  {"score", score}};
 }
 
 /// The inbox, newest first: fights in the league and the friend match against the veteran's corps, the
@@ -238,12 +243,13 @@ void fillInbox(Value& state, Dice& dice)
             const int won = replayRecord(sender.uid, replay)["base"]["result"]["result"].getInt();
             Value content = fightContent(sender, replay, won, 0);
             content.member("opp_name") = poolAt(other).name;
-            messages.push_back(message(time, won == 1 ? kMessageCountryWin : kMessageCountryLoss, std::move(content)));
+            messages.push_back(
+                message(time, won == 1 ? kMessageCountryWin : kMessageCountryLoss, std::move(content)));
         } else if (kind == 3) {
             const int friendPlace = kFriends[std::size_t(round) % std::size(kFriends)];
-            messages.push_back(message(time, kMessageFriendHelp,
-                                       Object{{"sender", poolAt(friendPlace).uid},
-                                              {"user_name", poolAt(friendPlace).name}}));
+            messages.push_back(message(
+                time, kMessageFriendHelp,
+                Object{{"sender", poolAt(friendPlace).uid}, {"user_name", poolAt(friendPlace).name}}));
         } else {
             const bool asked = round % 4 == 1;
             const int who = asked ? kRequestsReceived[std::size_t(round) % std::size(kRequestsReceived)]
@@ -267,7 +273,8 @@ void writeToSupport(Value& state)
                {"title", "竞技场对手疑似异常"},
                {"content", fmt::format("玩家「{}」的战力一夜之间翻了几倍，请帮忙查一查。", cheat.name)},
                {"send_time", kWorldEpoch - 2 * kDay},
-               {"reply", fmt::format("主公您好，我们已核查「{}」的记录，战力来自正常的合成与锻造，请放心。", cheat.name)},
+               {"reply", fmt::format("主公您好，我们已核查「{}」的记录，战力来自正常的合成与锻造，请放心。",
+                                     cheat.name)},
                {"reply_time", kWorldEpoch - kDay},
                {"is_read", 0}},
         Object{{"mail_id", "2"},
@@ -292,9 +299,11 @@ void standInArena(Value& state, Dice& dice)
     const std::vector<PoolPlayer>& players = Pool::shared().players();
     const int score = players[players.size() / 3].score + 1;
     const int reputation = 1800;
-    const int rank = 1 + int(std::ranges::count_if(players, [&](const PoolPlayer& p) { return p.score > score; }));
+    const int rank =
+        1 + int(std::ranges::count_if(players, [&](const PoolPlayer& p) { return p.score > score; }));
     const int ladder =
-        1 + int(std::ranges::count_if(players, [&](const PoolPlayer& p) { return p.reputation > reputation; }));
+        1 +
+        int(std::ranges::count_if(players, [&](const PoolPlayer& p) { return p.reputation > reputation; }));
     const int success = 214, failure = 97;
     Array rivals, friends, challengers;
     for (int i = 0; i < 3; ++i)
@@ -308,28 +317,27 @@ void standInArena(Value& state, Dice& dice)
         if (player.challengeRank < ladder && player.challengeRank >= ladder - 5)
             challengers.push_back(Pool::row(player, -1));
     state.member("user").member("reputation") = reputation;
-    state.member("arena") = Object{
-        {"today_score", 36},
-        {"score", score},
-        {"rank", rank},
-        {"success", success},
-        {"failure", failure},
-        {"rate", success * 100 / (success + failure)},
-        {"series_success", 4},
-        {"payoff_time", kWorldEpoch + 4 * kDay},
-        {"refresh_gold_cost", 10},
-        {"score_bonus", 0},
-        {"kizuna", 0},
-        {"today_rivals", Value(std::move(rivals))},
-        {"friends_rivals", Value(std::move(friends))},
-        {"challenge_rivals", Value(std::move(challengers))},
-        {"challenge", Object{{"start_time", kWorldEpoch - 20 * kDay},
-                             {"challenge_rank", ladder},
-                             {"rank_up_down", 2},
-                             {"payoff_time", kWorldEpoch + kDay},
-                             {"energy", dice.between(1, 4)},
-                             {"limit", 5},
-                             {"cd_time", 0}}}};
+    state.member("arena") = Object{{"today_score", 36},
+                                   {"score", score},
+                                   {"rank", rank},
+                                   {"success", success},
+                                   {"failure", failure},
+                                   {"rate", success * 100 / (success + failure)},
+                                   {"series_success", 4},
+                                   {"payoff_time", kWorldEpoch + 4 * kDay},
+                                   {"refresh_gold_cost", 10},
+                                   {"score_bonus", 0},
+                                   {"kizuna", 0},
+                                   {"today_rivals", Value(std::move(rivals))},
+                                   {"friends_rivals", Value(std::move(friends))},
+                                   {"challenge_rivals", Value(std::move(challengers))},
+                                   {"challenge", Object{{"start_time", kWorldEpoch - 20 * kDay},
+                                                        {"challenge_rank", ladder},
+                                                        {"rank_up_down", 2},
+                                                        {"payoff_time", kWorldEpoch + kDay},
+                                                        {"energy", dice.between(1, 4)},
+                                                        {"limit", 5},
+                                                        {"cd_time", 0}}}};
 }
 
 /// Where the n-th task or achievement stands: claimed (2), finished (1) or under way (0), a third each.
@@ -357,8 +365,8 @@ void keepScore(Value& state)
     for (const Value& row : tableRows(contentTable("json/mission.json"))) {
         const int target = std::max(1, decimal(row["var2"].isNull() ? row["num"] : row["var2"]));
         const int status = progressOf(index++);
-        achievements.member(rowId(row)) =
-            Object{{"status", status}, {"current_num", status == 0 ? target / 2 : target}, {"target_num", target}};
+        achievements.member(rowId(row)) = Object{
+            {"status", status}, {"current_num", status == 0 ? target / 2 : target}, {"target_num", target}};
     }
 }
 

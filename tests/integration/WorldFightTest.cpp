@@ -33,7 +33,8 @@ LoadedSide load(const Value& corp, const Value& units, const Value& templates, c
         const Value& entry = units[id];
         EXPECT_TRUE(entry.isObject()) << who << " spot " << slot;
         const std::string& sid = BattleRecord::templateIdOf(entry);
-        EXPECT_EQ(templates["dict"][sid].isInteger(), true) << who << " fights with an unknown template " << sid;
+        EXPECT_EQ(templates["dict"][sid].isInteger(), true)
+            << who << " fights with an unknown template " << sid;
         EXPECT_TRUE(tags.insert(BattleRecord::slotTag(BattleRecord::slotNumber(id))).second)
             << who << ": two units of a side under one tag";
         const Value& row = BattleRecord::rowById(templates, sid);
@@ -51,7 +52,8 @@ LoadedSide load(const Value& corp, const Value& units, const Value& templates, c
 void expectPlayable(const Value& record, const Value& templates, const std::string& who)
 {
     const Value& base = record["base"];
-    const LoadedSide player = load(base["player"]["corp"], base["player"]["samuri"], templates, who + " (first)");
+    const LoadedSide player =
+        load(base["player"]["corp"], base["player"]["samuri"], templates, who + " (first)");
     const LoadedSide opp = load(base["opp"]["corp"], base["opp"]["samuri"], templates, who + " (second)");
     std::vector<int> hp = player.hp, maxHp = player.maxHp;
     std::vector<bool> boss = player.boss;
@@ -97,8 +99,7 @@ TEST(WorldFight, TheGameCanReplayFightsBetweenTheWorldsCorps)
         << "the stronger corps wins, whichever side it stands on";
 
     // The veteran's corps against a player of the pool, as the inbox replays it.
-    const Value replay =
-        server::world::replayRecord(players[4].uid, server::world::replayId(-1, 3));
+    const Value replay = server::world::replayRecord(players[4].uid, server::world::replayId(-1, 3));
     expectPlayable(replay, templates, "the inbox's replay");
     EXPECT_EQ(replay, server::world::replayRecord(players[4].uid, server::world::replayId(-1, 3)));
 }

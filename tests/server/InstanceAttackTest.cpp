@@ -156,7 +156,7 @@ TEST(NewPlayer, WinsTheFirstStagesOfTheFirstLevelAndCanLoseTheLastOnes)
     EXPECT_GT(laterLosses, 0);
 }
 
-TEST(StageEnemies, WearTheVermilionTroopsOfTheTable)
+TEST(StageEnemies, WearTheVermilionTroopsOfTheTableAndAreNotLedByThePlayersOwnSamurai)
 {
     server::Handlers handlers;
     server::addInstanceModule(handlers, readPackaged);
@@ -171,6 +171,9 @@ TEST(StageEnemies, WearTheVermilionTroopsOfTheTable)
     const Value members(reply.members);
     const JsonBox::Object& enemies = members["data"]["battle_data"]["base"]["opp"]["samuri"].getObject();
     ASSERT_GT(enemies.size(), 1u);
-    for (const auto& [key, enemy] : enemies)
+    for (const auto& [key, enemy] : enemies) {
         EXPECT_GE(std::atoi(enemy["Member"].getString().c_str()), 11) << key;
+        // The new lord's 真田幸村 would stand in the stage's third place.
+        EXPECT_NE(enemy["Leader"].getString(), "1001") << key;
+    }
 }

@@ -221,9 +221,14 @@ TEST_F(LoginPagesTest, ASelectTokenLeftUnusedForMinutesLeadsNowhere)
 TEST_F(LoginPagesTest, HashingPasswordsHoldsUpNoBatch)
 {
     ASSERT_EQ(registration("kanbei@himeji.jp", "kuroda-1546")["result"].getInt(), 1);
+    // The least time that one login takes, which is mostly its hash.
     auto started = std::chrono::steady_clock::now();
-    login("kanbei@himeji.jp", "kuroda-1546");
-    const auto oneHash = std::chrono::steady_clock::now() - started;
+    auto oneHash = std::chrono::steady_clock::duration::max();
+    for (int login = 0; login < 3; ++login) {
+        started = std::chrono::steady_clock::now();
+        this->login("kanbei@himeji.jp", "kuroda-1546");
+        oneHash = std::min(oneHash, std::chrono::steady_clock::now() - started);
+    }
 
     std::atomic<bool> stop = false;
     std::vector<std::thread> guessers;
@@ -245,7 +250,8 @@ TEST_F(LoginPagesTest, HashingPasswordsHoldsUpNoBatch)
     for (std::thread& guesser : guessers)
         guesser.join();
     std::ranges::sort(waits);
-    EXPECT_LT(waits[waits.size() / 2], oneHash / 2);
+    // Behind the lock, a batch would wait for one hash or more of the four guessers.
+    EXPECT_LT(waits[waits.size() / 2], oneHash);
 }
 
 TEST_F(LoginPagesTest, ThePracticeChannelKeepsOnePlayerForEachOfItsUsers)

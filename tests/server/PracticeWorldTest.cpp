@@ -36,7 +36,8 @@ struct Curve {
     Curve()
     {
         for (const Value& row : server::tableRows(server::contentTable("json/samuri_exp.json")))
-            need[decimal(row["ID"].isNull() ? row["id"] : row["ID"])] = std::atoll(row["NeedExp"].getString().c_str());
+            need[decimal(row["ID"].isNull() ? row["id"] : row["ID"])] =
+                std::atoll(row["NeedExp"].getString().c_str());
         levels = int(server::tableRows(server::contentTable("json/samuri_exp.json")).size());
     }
     const Value& templateOf(const std::string& sid) const
@@ -62,7 +63,8 @@ struct Curve {
 };
 
 /// Checks a player's samurai and what they wear; `forge` is the highest item level.
-void expectSoundRoster(const Value& samuri, const Value& items, const Value& corp, int forge, const std::string& who)
+void expectSoundRoster(const Value& samuri, const Value& items, const Value& corp, int forge,
+                       const std::string& who)
 {
     const Curve curve;
     std::set<std::string> worn;
@@ -82,7 +84,8 @@ void expectSoundRoster(const Value& samuri, const Value& items, const Value& cor
             if (item.getString().empty())
                 continue;
             EXPECT_TRUE(items[item.getString()].isObject()) << who << " wears a missing " << item.getString();
-            EXPECT_TRUE(worn.insert(item.getString()).second) << who << " wears " << item.getString() << " twice";
+            EXPECT_TRUE(worn.insert(item.getString()).second)
+                << who << " wears " << item.getString() << " twice";
         }
     }
     for (const auto& [id, item] : items.getObject()) {
@@ -103,7 +106,8 @@ void expectSoundRoster(const Value& samuri, const Value& items, const Value& cor
 
 TEST(PracticeWorld, GrowsSamuraiToLevelsThatTheirExperienceGives)
 {
-    const Value experience = json(R"({"base": {"base": [{"ID": "1", "NeedExp": "100"}, {"ID": "2", "NeedExp": "300"},
+    const Value experience =
+        json(R"({"base": {"base": [{"ID": "1", "NeedExp": "100"}, {"ID": "2", "NeedExp": "300"},
         {"ID": "3", "NeedExp": "600"}, {"ID": "4", "NeedExp": "1000"}]}})");
     const Value troops = json(R"({"base": {"base": [{"ID": "2", "BAtk": "25", "BDef": "10"}]}})");
     const server::world::Growth growth(experience, troops);
@@ -120,8 +124,9 @@ TEST(PracticeWorld, GrowsSamuraiToLevelsThatTheirExperienceGives)
         std::int64_t lowest, highest;
     };
     // Without "ExpAdd" every threshold is 0, so the game shows the highest level whatever is asked.
-    const Case cases[] = {{quick, 1, 0, 1, 0, 0},     {quick, 2, 0, 2, 150, 150},   {quick, 2, 99, 2, 449, 449},
-                          {quick, 3, 50, 3, 450, 899}, {quick, 4, 99, 4, 900, 900}, {quick, 9, 0, 4, 900, 900},
+    const Case cases[] = {{quick, 1, 0, 1, 0, 0},      {quick, 2, 0, 2, 150, 150},
+                          {quick, 2, 99, 2, 449, 449}, {quick, 3, 50, 3, 450, 899},
+                          {quick, 4, 99, 4, 900, 900}, {quick, 9, 0, 4, 900, 900},
                           {plain, 2, 40, 4, 0, 0}};
     for (const Case& c : cases) {
         const Value record = growth.samuraiRecord(c.row, "2", c.asked, c.part);
@@ -177,7 +182,8 @@ TEST(PracticeWorld, HasFortyPlayersWithFullCorpsThatEveryStartMeetsAgain)
         EXPECT_EQ(Pool::row(player)["status"].getInt(), -1);
     }
     EXPECT_GE(otherServers, 5);
-    EXPECT_NE(Pool::detail(pool.players()[0]), Pool::detail(other.players()[0])) << "the seed decides the corps";
+    EXPECT_NE(Pool::detail(pool.players()[0]), Pool::detail(other.players()[0]))
+        << "the seed decides the corps";
 
     const PoolPlayer& someone = pool.players()[7];
     EXPECT_EQ(pool.find(someone.uid), &someone);
@@ -211,7 +217,8 @@ TEST_F(VeteranTest, HoldsALateGameAsPlayWouldHaveLeftIt)
     // The run's chance plays no part in it.
     Value other = veteran(2);
     other.member("user").member("uid") = info["user"]["uid"];
-    for (const char* key : {"samuri", "item", "corp", "family", "friends", "messages", "mail", "arena", "user"})
+    for (const char* key :
+         {"samuri", "item", "corp", "family", "friends", "messages", "mail", "arena", "user"})
         EXPECT_EQ(info[key], other[key]) << key;
 
     const Value& city = info["city"];
@@ -261,13 +268,15 @@ TEST_F(VeteranTest, HoldsALateGameAsPlayWouldHaveLeftIt)
     for (const PoolPlayer& player : pool.players()) {
         const Value row = Pool::rowFor(player, info);
         const Value& relation = info["friends"][player.uid];
-        EXPECT_EQ(row["status"].getInt(), relation.isNull() ? -1 : relation["status"].getInt()) << player.name;
+        EXPECT_EQ(row["status"].getInt(), relation.isNull() ? -1 : relation["status"].getInt())
+            << player.name;
         EXPECT_EQ(row["can_help"].getInt(), relation["can_help"].getInt());
     }
     int replays = 0;
     std::int64_t newer = INT64_MAX;
     for (const Value& message : info["messages"].getArray()) {
-        EXPECT_TRUE(message["type"].isInteger() && message["status"].isInteger() && message["create_time"].isInteger());
+        EXPECT_TRUE(message["type"].isInteger() && message["status"].isInteger() &&
+                    message["create_time"].isInteger());
         EXPECT_LE(message["create_time"].getInt64(), newer) << "newest first";
         newer = message["create_time"].getInt64();
         const PoolPlayer* sender = pool.find(message["content"]["sender"].getString());

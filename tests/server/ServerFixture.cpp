@@ -2,6 +2,8 @@
 
 #include "server/Wire.h"
 
+#include <fmt/core.h>
+
 #include <openssl/evp.h>
 
 #include <unistd.h>
@@ -54,7 +56,9 @@ void ServerTest::useServerAt(std::string url)
 std::string ServerTest::seal(const Value& requests, const std::string& sid, const std::string& salt,
                              const std::string& key, const std::string& uid) const
 {
-    const Value head = JsonBox::Array{uid, "5000001744000000", "1744000000.5000", ""};
+    // Each batch a microsecond after the one before, as the game stamps them.
+    const std::int64_t micros = ++_batchesSealed;
+    const Value head = JsonBox::Array{uid, fmt::format("{}{}", micros, _now), fmt::format("{}.{}", _now, micros), ""};
     const std::string text = Value(JsonBox::Array{head, requests}).toJson();
     const Value envelope = JsonBox::Object{{"data", text},    {"hotver", 0},
                                            {"sid", sid},      {"sig", server::wire::md5Hex(salt + text)},

@@ -34,6 +34,7 @@ protected:
     std::filesystem::path _folder;
     server::Keys _keys{"0123456789abcdef", "saltsalt9"};
     std::int64_t _now = 1744000000;
+    mutable std::int64_t _batchesSealed = 0;
     std::unique_ptr<server::PracticeServer> _server;
     std::string _sid;
     /// Where `post` and `ask` go, without the last slash.

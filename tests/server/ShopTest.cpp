@@ -2,6 +2,9 @@
 
 #include "server/Receipts.h"
 
+#include <cstdint>
+#include <limits>
+
 using JsonBox::Value;
 
 namespace {
@@ -121,6 +124,13 @@ TEST_F(ShopTest, NoSumGoesBeyondWhatItsCounterHolds)
     EXPECT_EQ(bought["result"].getInt(), 0);
     EXPECT_EQ(bought["data"].getInt(), kSumTooLarge);
     EXPECT_EQ(gold(), kGoldAtStart);
+
+    // Friends' helps counted beyond all reason, paid in coin.
+    _server->arrangeState("friends.reset_friends_help", "helped_friends_times",
+                          std::numeric_limits<std::int64_t>::max());
+    const Value paid = data(ask(json(R"([["friends.reset_friends_help"]])")));
+    EXPECT_EQ(paid["result"].getInt(), 0);
+    EXPECT_EQ(paid["data"].getInt(), kSumTooLarge);
 }
 
 TEST_F(ServerTest, TheBoardOpensOneNoticeByItself)

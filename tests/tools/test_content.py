@@ -189,6 +189,11 @@ class ContentBuild(unittest.TestCase):
         errors = "\n".join(build(self.content, self.package).errors)
         self.assertIn('c_again.json: error: "items.1.name" is also given by another part', errors)
 
+        self.write("updatable/json/items.json.d/c_again.json", '{"list": [{"id": "7"}]}')
+        self.write("updatable/json/items.json.d/d_twice.json", '{"list": [{"id": "8"}, {"id": "7"}]}')
+        errors = "\n".join(build(self.content, self.package).errors)
+        self.assertIn('d_twice.json: error: the row "7" of "list" is also given by another part', errors)
+
     def test_animations_are_parts_and_key_frames(self):
         self.write("updatable/anim/fx.anim/dot.svg", svg('<use href="#red-field"/>', 'width="4" height="2" data-pivot="0,2"'))
         self.write("updatable/anim/fx.anim/motion.txt",

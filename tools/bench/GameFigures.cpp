@@ -145,17 +145,30 @@ double menuOpenFrames(drive::Scope& scope, double townFrameSeconds, int reopenin
         CityHud& hud = townHud();
         const std::size_t childrenBefore = hud.children().size();
         std::vector<double> seconds;
-        for (int opening = 0; opening <= reopenings; ++opening) {
-            settleDrawing();
-            const auto start = std::chrono::steady_clock::now();
-            openInHolder(scope, hud, entry.file);
-            timedFrame();
-            if (opening > 0)
-                seconds.push_back(since(start).count());
-            scope.stage.wait(0.5);
+        try {
+            for (int opening = 0; opening <= reopenings; ++opening) {
+                settleDrawing();
+                const auto start = std::chrono::steady_clock::now();
+                openInHolder(scope, hud, entry.file);
+                timedFrame();
+                if (opening > 0)
+                    seconds.push_back(since(start).count());
+                scope.stage.wait(0.5);
+                closeMenusAbove(hud, childrenBefore);
+                scope.stage.wait(0.5);
+            }
+        } catch (const std::exception& error) {
             closeMenusAbove(hud, childrenBefore);
-            scope.stage.wait(0.5);
+            seconds.clear();
+            fmt::print(stderr, "{} does not open over the town: {}\n", entry.className, error.what());
         }
+        // A menu that needs what its opener gives it says so, and is left out of the figure.
+        if (const std::vector<std::string> warned = scope.warnings.takeUnannounced(); !warned.empty()) {
+            fmt::print(stderr, "{} does not open over the town: {}\n", entry.className, warned.front());
+            continue;
+        }
+        if (seconds.empty())
+            continue;
         const double frames = median(seconds) / townFrameSeconds;
         fmt::print(stderr, "{} opens in {:.2f} town frames\n", entry.className, frames);
         if (frames > slowest) {

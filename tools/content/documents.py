@@ -48,6 +48,22 @@ def copy_job(source, output):
     return Job(source, [output], [data], make)
 
 
+def _row_id(row):
+    if isinstance(row, dict):
+        for key in ("id", "ID"):
+            if key in row:
+                return str(row[key])
+    return None
+
+
+def _check_row_ids(source, rows, more, where):
+    """Rows that two parts give under one id would shadow each other in the game's lookups."""
+    known = {_row_id(row) for row in rows} - {None}
+    for row in more:
+        if _row_id(row) in known:
+            raise ContentError(source, f'the row "{_row_id(row)}" of "{where}" is also given by another part')
+
+
 def _merge(source, into, part, where=""):
     """Objects join member by member and lists are concatenated; a value given twice is a fault."""
     for key, value in part.items():
@@ -56,6 +72,7 @@ def _merge(source, into, part, where=""):
         elif isinstance(into[key], dict) and isinstance(value, dict):
             _merge(source, into[key], value, f"{where}{key}.")
         elif isinstance(into[key], list) and isinstance(value, list):
+            _check_row_ids(source, into[key], value, f"{where}{key}")
             into[key] = into[key] + value
         else:
             raise ContentError(source, f'"{where}{key}" is also given by another part')

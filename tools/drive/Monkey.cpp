@@ -3,6 +3,7 @@
 #include "Engine/Input/TouchDispatcher.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Services/Clock.h"
+#include "Engine/Services/HttpClient.h"
 #include "Engine/Text/Keyboard.h"
 #include "Engine/Text/TextInput.h"
 #include "NodeSearch.h"
@@ -76,6 +77,13 @@ constexpr std::array kTexts = {
     "\n",
 };
 
+/// The screen of the update of the game's files, which a person watches rather than leaves.
+constexpr const char* kUpdateScreen = "UpgradeLayer";
+
+/// What the player fills a form in with.
+constexpr const char* kAddress = "ronin@kawa.jp";
+constexpr const char* kPassword = "katana77";
+
 class Monkey : private WayOnCheck::Player {
 public:
     Monkey(Stage& stage, const MonkeyPlan& plan) : _stage(stage), _plan(plan), _dice(plan.seed), _wayOn(*this) {}
@@ -115,6 +123,8 @@ public:
             names += (names.empty() ? "" : ", ") + name;
         return names;
     }
+
+    std::vector<std::string> scenes() const { return {_scenes.begin(), _scenes.end()}; }
 
     void reportLastActions() const { fmt::print(stderr, "{}\n{}", report("it stopped"), describeScene()); }
 
@@ -162,6 +172,15 @@ private:
                 fields.push_back(&spot);
         }
 
+        // While the game loads, downloads or updates its files, a person mostly waits, though not always.
+        if ((HttpClient::shared().isBusy() || findByName(kUpdateScreen)) && !_dice.oneIn(5)) {
+            const float seconds = _dice.between(0.05f, 0.5f);
+            note(fmt::format("wait {:.2f} s for what is loading", seconds));
+            return _stage.wait(seconds);
+        }
+        // Having filled a form in, a person presses one of its buttons.
+        if (std::exchange(_filledIn, false) && !buttons.empty())
+            return tapSpot(pickNovel(buttons));
         const std::size_t roll = _dice.below(100);
         if (roll < 50 && !buttons.empty())
             return tapSpot(pickNovel(buttons));
@@ -179,6 +198,8 @@ private:
             return pressBack();
         if (roll < 91)
             return leaveAndReturn();
+        if (roll < 94 && !fields.empty())
+            return fillIn(fields);
         wait();
     }
 
@@ -258,6 +279,28 @@ private:
         _stage.step();
     }
 
+    /// As a person who means to get in: every field of the screen cleared and given what it asks for, the
+    /// same address and password each time, so that an account made once lets the player in again.
+    void fillIn(const std::vector<const Spot*>& fields)
+    {
+        note("fill in the form");
+        for (const Spot* spot : fields) {
+            auto* field = dynamic_cast<TextInput*>(spot->node);
+            if (!field || !field->isRunning())
+                continue;
+            tapSpot(*spot);
+            Keyboard& keyboard = Keyboard::shared();
+            if (keyboard.focus() != field)
+                continue;
+            keyboard.press(EditKey::End);
+            for (std::size_t left = field->text().size(); left > 0 && !field->text().empty(); --left)
+                keyboard.press(EditKey::Backspace);
+            keyboard.insertText(field->traits().password ? kPassword : kAddress);
+            _stage.step();
+        }
+        _filledIn = true;
+    }
+
     void pressBack() override
     {
         note("the back key");
@@ -313,6 +356,7 @@ private:
     WayOnCheck _wayOn;
     int _done = 0;
     std::deque<std::string> _last;
+    bool _filledIn = false;
     std::map<std::string, int> _taps;
     std::set<std::string> _scenes;
 };
@@ -330,7 +374,7 @@ void onSanitizerDeath()
 
 } // namespace
 
-void playMonkey(Stage& stage, const MonkeyPlan& plan)
+std::vector<std::string> playMonkey(Stage& stage, const MonkeyPlan& plan)
 {
     if (plan.actions < 0)
         throw std::runtime_error("a random player takes no fewer than 0 actions");
@@ -354,6 +398,7 @@ void playMonkey(Stage& stage, const MonkeyPlan& plan)
     g_playing = nullptr;
     fmt::print("the random player of seed {} did {} actions in {:.0f} s of play, in {}\n", plan.seed,
                plan.actions, stage.seconds() - start, monkey.scenesSeen());
+    return monkey.scenes();
 }
 
 } // namespace drive

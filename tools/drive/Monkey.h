@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace drive {
 
@@ -23,6 +24,7 @@ struct MonkeyPlan {
 /// that takes a touch shows, no scene change runs, nothing is in flight, and neither the back key nor
 /// taps anywhere change what the screen holds. The message names the seed and the last actions, so
 /// that the same plan plays the same game again.
-void playMonkey(Stage& stage, const MonkeyPlan& plan);
+/// Answers the class names of the scenes that it saw, in order of their names.
+std::vector<std::string> playMonkey(Stage& stage, const MonkeyPlan& plan);
 
 } // namespace drive

@@ -220,7 +220,8 @@ void storeReceipt(Scope& scope, LuaCall& call)
     IapModuleUtil::pushReceipt(*paid, product.mapped());
 }
 
-/// monkey{seed="7", actions="3000"}: a random player, which launches the game unless a journey has.
+/// monkey{seed="7", actions="3000"}: a random player, which launches the game unless a journey has. It
+/// answers the class names of the scenes that it saw.
 void monkey(Scope& scope, LuaCall& call)
 {
     std::map<std::string, std::string> options = call.options(1);
@@ -239,7 +240,8 @@ void monkey(Scope& scope, LuaCall& call)
     whole("frames_per_drawing", plan.framesPerDrawing);
     if (!options.empty())
         throw std::runtime_error("unknown option " + options.begin()->first);
-    playMonkey(scope.stage, plan);
+    const std::vector<std::string> scenes = playMonkey(scope.stage, plan);
+    call.giveList({scenes.begin(), scenes.end()});
 }
 
 void expectWarning(Scope& scope, LuaCall& call)

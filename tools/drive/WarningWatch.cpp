@@ -48,10 +48,8 @@ void WarningWatch::expect(const std::string& pattern)
     _expectations.push_back({pattern});
 }
 
-void WarningWatch::check()
+void WarningWatch::dropAnnounced()
 {
-    const std::lock_guard lock(_mutex);
-    // A stray warning stays on the list, so that a journey cannot get past it with pcall.
     std::erase_if(_unchecked, [this](const std::string& line) {
         bool announced = false;
         for (Expectation& expectation : _expectations)
@@ -59,8 +57,22 @@ void WarningWatch::check()
                 announced = expectation.met = true;
         return announced;
     });
+}
+
+void WarningWatch::check()
+{
+    const std::lock_guard lock(_mutex);
+    // A stray warning stays on the list, so that a journey cannot get past it with pcall.
+    dropAnnounced();
     if (!_unchecked.empty())
         throw std::runtime_error("unexpected warning: " + _unchecked.front());
+}
+
+std::vector<std::string> WarningWatch::takeUnannounced()
+{
+    const std::lock_guard lock(_mutex);
+    dropAnnounced();
+    return std::exchange(_unchecked, {});
 }
 
 void WarningWatch::checkFinally()

@@ -20,12 +20,18 @@ public:
     void check();
     /// Also throws when an announced one has not come.
     void checkFinally();
+    /// Hands over the warnings that have come and were not announced, and forgets them: for a measurement
+    /// that reports what went wrong in place of failing.
+    std::vector<std::string> takeUnannounced();
 
 private:
     struct Expectation {
         std::string pattern;
         bool met = false;
     };
+
+    /// With the lock held.
+    void dropAnnounced();
 
     std::vector<Expectation> _expectations;
     std::mutex _mutex;

@@ -58,6 +58,11 @@ NUIAlert* showAlertOn(engine::Node* parent, const std::string& text, int zOrder,
     return alert;
 }
 
+NUIAlert* showAlertOn(engine::Node* parent, const std::string& text, Place place)
+{
+    return showAlertOn(parent, text, place.z, place.tag);
+}
+
 NUIAlert* showAlert(engine::Node* menu, const std::string& text)
 {
     return showAlertOn(alertParent(menu), text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/SceneFileHelper.h"
 
 #include <functional>
@@ -13,10 +14,10 @@ class NUIAlertView;
 // What the menus share in opening, placing and closing one another.
 
 /// A sub-menu goes over its opener, one z order higher.
-inline constexpr int kTagSubMenu = 1;
+inline constexpr int kTagSubMenu = kPlaceOnMenu.tag;
 /// Alerts and confirmations that a menu opens go over everything else on its parent.
-inline constexpr int kZAlert = 1001;
-inline constexpr int kTagAlert = 1001;
+inline constexpr int kZAlert = kPlaceSheet.z;
+inline constexpr int kTagAlert = kPlaceSheet.tag;
 
 /// The click of every button.
 void playClick();
@@ -47,6 +48,8 @@ void addSubMenu(engine::Node* opener, engine::Node* child);
 /// An alert with the "globe_accpect" button, added to `parent`. Null when it could not be read.
 NUIAlert* showAlertOn(engine::Node* parent, const std::string& text, int zOrder = kZAlert,
                       int tag = kTagAlert);
+/// The same at a place of the named set.
+NUIAlert* showAlertOn(engine::Node* parent, const std::string& text, Place place);
 /// The same over the menu, on its parent.
 NUIAlert* showAlert(engine::Node* menu, const std::string& text);
 

@@ -32,9 +32,9 @@ void NUIAlert::setButtonOKText(const char* text)
 
 void NUIAlert::bind(engine::Binder& file)
 {
-    file.member("m_pLabelText", m_pLabelText);
-    file.member("m_pLabelButtonOKText", m_pLabelButtonOKText);
-    file.member("m_pMenuItemButtonOK", m_pMenuItemButtonOK);
+    BIND_MEMBER(file, m_pLabelText);
+    BIND_MEMBER(file, m_pLabelButtonOKText);
+    BIND_MEMBER(file, m_pMenuItemButtonOK);
 }
 
 void NUIAlert::onLoaded()

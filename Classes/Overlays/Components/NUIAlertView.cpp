@@ -50,11 +50,11 @@ void NUIAlertView::setButtonText(const char* ok, const char* cancel)
 
 void NUIAlertView::bind(engine::Binder& file)
 {
-    file.member("_textContents", _textContents);
-    file.member("_labelOk", _labelOk);
-    file.member("_labelNo", _labelNo);
-    file.button("onButtonOk", &NUIAlertView::onButtonOk);
-    file.button("onButtonCancel", &NUIAlertView::onButtonCancel);
+    BIND_MEMBER(file, _textContents);
+    BIND_MEMBER(file, _labelOk);
+    BIND_MEMBER(file, _labelNo);
+    BIND_BUTTON(file, NUIAlertView, onButtonOk);
+    BIND_BUTTON(file, NUIAlertView, onButtonCancel);
 }
 
 void NUIAlertView::onButtonOk()

@@ -6,6 +6,9 @@
 
 std::string portraitName(const std::string& templateId, PortraitSize size)
 {
+    // A record without a template shows no picture; that is no bad id.
+    if (templateId.empty())
+        return {};
     switch (size) {
     case PortraitSize::Head: {
         const std::string icon = DatModuleUtil::getHeadIconFilenameBySamuriID(templateId);

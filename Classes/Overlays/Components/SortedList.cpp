@@ -1,5 +1,6 @@
 #include "Overlays/Components/SortedList.h"
 
+#include "Engine/Base/Log.h"
 #include "Engine/Services/Settings.h"
 #include "Modules/ItemId.h"
 #include "Overlays/Components/Menus.h"
@@ -56,9 +57,19 @@ void appendRows(YKVList& list, std::size_t count, Size rowSize, const Creator& c
     }
 }
 
+Node* readRowFile(const std::string& rowFile, Ref* owner)
+{
+    LoaderLibrary& library = LoaderLibrary::shared();
+    MenuRegistry::shared().registerLoaders(library);
+    Node* row = SceneFileHelper::readNodeGraphFromFile(rowFile, owner, library);
+    if (!row)
+        logWarning("{} cannot be read", rowFile);
+    return row;
+}
+
 Size rowSizeOf(const std::string& rowFile, Ref* owner)
 {
-    Node* sample = readMenuFile(rowFile, owner);
+    Node* sample = readRowFile(rowFile, owner);
     return sample ? sample->contentSize() : Size{};
 }
 

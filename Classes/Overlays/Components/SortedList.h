@@ -52,6 +52,8 @@ using Creator = std::function<void(YKListNode* row)>;
 
 /// Appends `count` empty rows of `rowSize`, tagged 0 to count - 1, each built by `creator`.
 void appendRows(YKVList& list, std::size_t count, engine::Size rowSize, const Creator& creator);
+/// Reads a row's (or a cell's) file with every declared loader, where it stands: rows are not centred.
+engine::Node* readRowFile(const std::string& rowFile, engine::Ref* owner);
 /// The size of a row file, read once and dropped.
 engine::Size rowSizeOf(const std::string& rowFile, engine::Ref* owner);
 

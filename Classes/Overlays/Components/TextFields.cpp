@@ -12,6 +12,8 @@ namespace {
 /// The move back down. A field that takes the keyboard while it runs, as when the player goes from one
 /// field to the next, keeps the place to return to: the node is not yet back at it.
 constexpr int kTagMoveBack = 1;
+constexpr std::size_t kLongestText = 254;
+constexpr std::size_t kLongestPassword = 64;
 
 } // namespace
 
@@ -24,6 +26,9 @@ YKNativeTextField* fieldFromTemplate(engine::Label& label, YKNativeTextFieldDele
     field->setFontColor(label.color());
     field->setDelegate(delegate);
     field->setSecureTextEntry(secure);
+    // No field takes more than an address can hold, a password more than the login server keeps; a form
+    // with a limit of its own sets it after this.
+    field->setMaxLength(secure ? kLongestPassword : kLongestText);
     if (engine::Node* parent = label.parent())
         parent->addChild(field);
     return field;

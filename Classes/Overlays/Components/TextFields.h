@@ -10,7 +10,8 @@ class Label;
 }
 
 /// A field that takes the place, size, anchor and colour of a label of the scene file, which serves as its
-/// template, and joins the label's parent. The field starts empty.
+/// template, and joins the label's parent. The field starts empty, and takes 254 characters at most (64
+/// when it is secure).
 YKNativeTextField* fieldFromTemplate(engine::Label& label, YKNativeTextFieldDelegate* delegate,
                                      bool secure = false);
 

@@ -101,3 +101,9 @@ private:
 };
 
 } // namespace engine
+
+/// Binds the member of the same name: `BIND_MEMBER(file, m_pLabelPrice)` binds "m_pLabelPrice".
+#define BIND_MEMBER(binder, name) (binder).member(#name, name)
+#define BIND_OPTIONAL_MEMBER(binder, name) (binder).optionalMember(#name, name)
+/// Answers the selector of the method's own name: `BIND_BUTTON(file, MTeaHouse, onButtonBrew)`.
+#define BIND_BUTTON(binder, Class, method) (binder).button(#method, &Class::method)

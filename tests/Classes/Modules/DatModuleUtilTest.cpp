@@ -6,6 +6,8 @@
 #include "Modules/ItemId.h"
 #include "support/EngineTest.h"
 
+#include <limits>
+
 using namespace std::chrono_literals;
 using JsonBox::Value;
 using Util = DatModuleUtil;
@@ -103,9 +105,11 @@ TEST_F(DatModuleUtilTest, ItemIconShowsRarityPictureAndEvolution)
     writeFile("ui/programmable.plist",
               R"(<Sheet texture="icons.png"><Frame name="item___rare0.png" rect="0,0,10,10"/>
         <Frame name="item___rare3.png" rect="0,0,30,30"/><Frame name="ui_evolution_level_2.png" rect="0,0,2,2"/></Sheet>)");
-    for (const auto& [name, side] :
-         {std::pair{"ui/icons.png", 32}, {"download/item/sword.png", 8}, {"missing-texture.png", 4}})
+    for (const auto& [name, side] : {std::pair{"ui/icons.png", 32}, {"download/item/sword.png", 8}})
         engine::Image::filled(side, side, {}).writePng(folder() / name);
+    // The picture for an unknown one is the package's own.
+    std::filesystem::copy_file(std::filesystem::path(TAVROSK_PACKAGE_DIR) / "res_hd/missing-texture.png",
+                               folder() / "missing-texture.png");
     data._itemTable = table(R"([{"ID": "100", "equip": {"rare": "3"}, "image": {"imageicon": "sword.png"}},
                                 {"ID": "200", "equip": {"rare": "8"}, "image": {"imageicon": "0"}}])");
     data._userDataServer.member("item") = Value::parse(R"({"mine": {"iid": "100", "evolution": {"lv": 2}}})");
@@ -118,7 +122,7 @@ TEST_F(DatModuleUtilTest, ItemIconShowsRarityPictureAndEvolution)
         return text;
     };
     EXPECT_EQ(describe(Util::getNodeByItemUUID("mine")), "mine 30 8 2");
-    EXPECT_EQ(describe(Util::getNodeByItemIID("200")), "200 10 4");
+    EXPECT_EQ(describe(Util::getNodeByItemIID("200")), "200 10 64");
 }
 
 TEST_F(DatModuleUtilTest, MarksLookAtCorpsAndVassals)
@@ -158,6 +162,29 @@ TEST_F(DatModuleUtilTest, EventComesAgainEveryWeekAndEndsByTheServersClock)
     clock.fix(thirdWindow + 7100s);
     data._gameServerSession.member("time_diff") = -100;
     EXPECT_FALSE(data.isEventAvailable("2"));
+}
+
+TEST_F(DatModuleUtilTest, ATimeFarOffShowsAsLongPastOrFarAheadAndNeverOverflows)
+{
+    engine::Clock::shared().fix(1744000000s);
+    constexpr long kFar = 2147483647;
+    const struct {
+        long serverTime;
+        int timeDiff;
+        long since;
+    } cases[] = {
+        {1744000000 - 90, 0, 90},
+        {1744000000 + 90, 10, -100},
+        {std::numeric_limits<long>::min(), 0, kFar},
+        {std::numeric_limits<long>::max(), 0, -kFar},
+        {std::numeric_limits<long>::max() - 5, -2147483647, -kFar},
+        {0, std::numeric_limits<int>::min(), kFar},
+        {std::numeric_limits<long>::min() + 5, 2147483647, kFar},
+    };
+    for (const auto& c : cases) {
+        data._gameServerSession.member("time_diff") = c.timeDiff;
+        EXPECT_EQ(Util::getTimeDiffBetweenNowAndServerTime(c.serverTime), c.since) << c.serverTime;
+    }
 }
 
 TEST_F(DatModuleUtilTest, FindsRowsByEitherIdAndNothingByAMissingOne)

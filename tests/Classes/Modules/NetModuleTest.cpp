@@ -68,10 +68,12 @@ TEST_F(NetModuleTest, SignsEnciphersAndPostsTheBatchToTheGateway)
     }
     NetModule::setSendObserver(nullptr);
 
-    const std::string text = R"([[\"10086\",\"50001700000000\",\"1700000000.5000\",\"\"],)"
+    // The second batch on a clock that stood still is stamped a microsecond after the first, since the server
+    // takes no batch that is not newer than the one before.
+    const std::string text = R"([[\"10086\",\"50011700000000\",\"1700000000.5001\",\"\"],)"
                              R"([[\"player.getinfo\"],[\"instance.attack\",7,[1,\"2\"]]]])";
     const std::string signedText =
-        R"([["10086","50001700000000","1700000000.5000",""],[["player.getinfo"],["instance.attack",7,[1,"2"]]]])";
+        R"([["10086","50011700000000","1700000000.5001",""],[["player.getinfo"],["instance.attack",7,[1,"2"]]]])";
     EXPECT_EQ(lastEnvelope(), R"({"data":")" + text + R"(","hotver":3,"sid":"session-7","sig":")" +
                                   md5Hex(kSalt + signedText) + R"(","subver":"2.4.1","ver":"2.4.1"})");
     EXPECT_EQ(observed, std::vector<std::string>(2, R"([["player.getinfo"],["instance.attack",7,[1,"2"]]])"));

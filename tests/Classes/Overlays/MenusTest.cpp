@@ -109,6 +109,8 @@ TEST(FileIds, OnlyPlainIdsBecomeFileNames)
     }
     EXPECT_EQ(fileNameForId("char/", "1001", "_sa.png"), "char/1001_sa.png");
     EXPECT_EQ(getUpgradablePathFromRelativePath("../x"), "");
+    EXPECT_EQ(upgradablePathForId("level/", "../../x", "/icon.png"), "");
+    EXPECT_TRUE(upgradablePathForId("level/", "3", "/icon.png").ends_with("download/level/3/icon.png"));
     EXPECT_EQ(getUpdatedOrPackagedPath("/etc/passwd"), "");
 }
 

@@ -178,4 +178,22 @@ TEST_F(TextFieldTest, AFieldTakesThePlaceOfItsTemplateLabel)
     EXPECT_TRUE(made->isPassword());
 }
 
+TEST_F(TextFieldTest, AFieldFromATemplateTakesNoMoreThanAnAddressOrAPassword)
+{
+    auto* holder = engine::Node::create();
+    scene()->addChild(holder);
+    for (const auto& [secure, longest] : {std::pair{false, 254u}, {true, 64u}}) {
+        auto* label = engine::Label::create();
+        label->setDimensions({240, 36});
+        label->setPosition({400, 200});
+        holder->addChild(label);
+        YKNativeTextField* made = fieldFromTemplate(*label, this, secure);
+        made->beginEditing();
+        engine::Keyboard::shared().insertText(std::string(12000, 'a'));
+        EXPECT_EQ(made->getString().size(), longest) << secure;
+        made->endEditing();
+        made->removeFromParent();
+    }
+}
+
 } // namespace

@@ -223,6 +223,8 @@ void BattleHud::openResultView()
     library.registerLoader("BMResult", LoaderFor<BMResult>::loader());
     auto* result =
         dynamic_cast<BMResult*>(SceneFileHelper::readNodeGraphFromFile("b_result.ccbi", this, library));
+    // The replay is over: what still floats over the field would stand over the result.
+    clearFloatingTexts();
     if (result) {
         SceneFileHelper::alignCenter(result);
         addChild(result, kTagResult, kTagResult);

@@ -78,6 +78,8 @@ private:
 
     /// What the skill name and its lines cover now; empty when none shows.
     engine::Rect skillTextBox() const;
+    /// Fades out the numbers and the skill texts still over the field.
+    void clearFloatingTexts();
     /// Moves the numbers still rising out of the skill texts' way.
     void moveNumbersAside();
 

@@ -46,6 +46,8 @@ constexpr float kSkillNameRise = 124;
 constexpr float kSkillFadeIn = 0.3f;
 constexpr float kSkillFadeOut = 0.6f;
 constexpr int kSkillLines = 3;
+/// How quickly the texts still over the field go when the result opens.
+constexpr float kClearSeconds = 0.2f;
 constexpr float kNameHeightWithoutText = 15.5f;
 constexpr float kBracketGap = 16;
 /// Ink rims keep the field's floating texts clear of the troops, sea and sand behind them, vermilion
@@ -236,9 +238,29 @@ void BattleHud::showHpText(const std::string& text, Vec2 at, float seconds, Colo
     ActionList moves{MoveBy::create(0.7f * seconds, {0, FloatingTexts::kNumberRise}),
                      ScaleTo::create(0.5f * seconds, FloatingTexts::kNumberGrowth)};
     const float shows = turn.wait + kTextDelay + 0.7f * seconds + 0.5f * seconds;
-    shown->runAction(Sequence::create({Delay::create(turn.wait + kTextDelay), Parallel::create(moves),
-                                       FadeOut::create(0.5f * seconds)}));
+    shown->runAction(Sequence::create(
+        {Delay::create(turn.wait + kTextDelay), Parallel::create(moves), FadeOut::create(0.5f * seconds)}));
     holder->runAction(Sequence::create({Delay::create(shows), RemoveAction::action()}));
+}
+
+void BattleHud::clearFloatingTexts()
+{
+    std::vector<Node*> going;
+    for (const WeakPtr<Node>& holder : _risingNumbers)
+        if (Node* one = holder.get())
+            going.push_back(one);
+    _risingNumbers.clear();
+    if (Node* name = childByTag(kTagSkillName))
+        going.push_back(name);
+    for (Node* one : going) {
+        one->setTag(kNoTag);
+        for (const auto& part : one->children()) {
+            part->stopAllActions();
+            part->runAction(FadeOut::create(kClearSeconds));
+        }
+        one->stopAllActions();
+        one->runAction(Sequence::create({FadeOut::create(kClearSeconds), RemoveAction::action()}));
+    }
 }
 
 void BattleHud::moveNumbersAside()
@@ -246,8 +268,8 @@ void BattleHud::moveNumbersAside()
     const Rect box = skillTextBox();
     for (const WeakPtr<Node>& holder : _risingNumbers) {
         Node* one = holder.get();
-        const auto* shown = one && !one->children().empty() ? dynamic_cast<const Label*>(one->children()[0].get())
-                                                           : nullptr;
+        const auto* shown =
+            one && !one->children().empty() ? dynamic_cast<const Label*>(one->children()[0].get()) : nullptr;
         if (shown)
             one->setPosition(FloatingTexts::besideBox(box, one->position(), shown->textSize()));
     }

@@ -42,19 +42,14 @@ constexpr int kProgressInStore = 1;
 constexpr int kProgressInCampaign = 4;
 constexpr int kTutorialCampaignLevel = 1;
 
-const Value& state()
-{
-    return DatModule::sharedDatModule()->_userDataServer;
-}
-
 int tutorialProgress()
 {
-    return state()["tutorial"]["tutorial"].getInt();
+    return playerState()["tutorial"]["tutorial"].getInt();
 }
 
 int hqLevel()
 {
-    return state()["city"]["hq"]["lv"].getInt();
+    return playerState()["city"]["hq"]["lv"].getInt();
 }
 
 } // namespace
@@ -164,10 +159,10 @@ bool CityHud::runStep(int step)
     const bool qualifies = hqLevel() >= kHqLevelForNews && tutorialProgress() >= kTutorialFinished;
     switch (step) {
     case 0:
-        return state()["city"]["temple"]["lv"].getInt() == -1 && state()["city"]["church"]["lv"].getInt() == -1 &&
+        return playerState()["city"]["temple"]["lv"].getInt() == -1 && playerState()["city"]["church"]["lv"].getInt() == -1 &&
                showPopup("menu_choose_tech.ccbi");
     case 1:
-        if (!state()["user"]["username"].getString().empty())
+        if (!playerState()["user"]["username"].getString().empty())
             return false;
         return showPopup("hud_name_entry.ccbi");
     case 2:
@@ -186,7 +181,7 @@ bool CityHud::runStep(int step)
             s_bPopupDailyBonus = false;
             return false;
         }
-        const int cards = state()["can_get_daily_bonus_num"].getInt() - state()["daily_bonus_num"].getInt();
+        const int cards = playerState()["can_get_daily_bonus_num"].getInt() - playerState()["daily_bonus_num"].getInt();
         if (!s_bPopupDailyBonus || cards <= 0 || !showPopup("menu_daily_flip_cards.ccbi"))
             return false;
         s_bPopupDailyBonus = false;
@@ -202,7 +197,7 @@ bool CityHud::runStep(int step)
         requestBoard();
         return true;
     case 6:
-        if (state()["helped_friends_times"].getInt() < 1 && state()["help_friends_times"].getInt() < 1)
+        if (playerState()["helped_friends_times"].getInt() < 1 && playerState()["help_friends_times"].getInt() < 1)
             return false;
         return showPopup("hud_assist.ccbi");
     case 7:

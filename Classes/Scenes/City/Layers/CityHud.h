@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/SceneFile/NodeLoader.h"
+#include "Overlays/Components/Menus.h"
 #include "Overlays/Components/NUIHud.h"
 #include "Json/Value.h"
 
@@ -13,21 +14,21 @@ struct Reply;
 /// and on each entry shows the popups that are due, one at a time.
 class CityHud : public NUIHud {
 public:
-    // Children of the HUD, by z order and tag.
-    static constexpr int kZCityMenuBar = 1;
-    static constexpr int kTagCityMenuBar = 100;
+    // Children of the HUD, by z order and tag: the names that callers use for places of the set.
+    static constexpr int kZCityMenuBar = kPlaceMenuBar.z;
+    static constexpr int kTagCityMenuBar = kPlaceMenuBar.tag;
     static constexpr int kZEffects = 0;
     static constexpr int kTagEffects = 0;
-    static constexpr int kZCityMenu = 1000;
-    static constexpr int kTagCityMenu = 1000;
+    static constexpr int kZCityMenu = kPlaceMenu.z;
+    static constexpr int kTagCityMenu = kPlaceMenu.tag;
     /// A menu opened by a tap on its building; only one at a time.
-    static constexpr int kTagBuildingMenu = 100001;
-    static constexpr int kZTutorial = 101;
-    static constexpr int kTagTutorial = 101;
-    static constexpr int kZStore = 1;
-    static constexpr int kTagStore = 1;
-    static constexpr int kZBoardAlert = 128;
-    static constexpr int kTagBoardAlert = 128;
+    static constexpr int kTagBuildingMenu = kPlaceBuildingMenu.tag;
+    static constexpr int kZTutorial = kPlaceTutorial.z;
+    static constexpr int kTagTutorial = kPlaceTutorial.tag;
+    static constexpr int kZStore = kPlaceOnMenu.z;
+    static constexpr int kTagStore = kPlaceOnMenu.tag;
+    static constexpr int kZBoardAlert = kPlaceLoading.z;
+    static constexpr int kTagBoardAlert = kPlaceLoading.tag;
 
     /// The chain's steps are 0 to kPopupMax - 1.
     static constexpr int kPopupMax = 9;

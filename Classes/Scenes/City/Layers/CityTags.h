@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Overlays/Components/Menus.h"
+
 /// Tags and z orders by which the town's parts find one another.
 namespace city {
 
@@ -14,10 +16,10 @@ inline constexpr int kTagHud = 1;
 inline constexpr int kZHud = 1;
 
 // Children of the HUD.
-inline constexpr int kTagCityMenu = 1000;
-inline constexpr int kZCityMenu = 1000;
+inline constexpr int kTagCityMenu = kPlaceMenu.tag;
+inline constexpr int kZCityMenu = kPlaceMenu.z;
 /// A menu opened by a tap on a building; while one shows, no other building opens its own.
-inline constexpr int kTagBuildingMenu = 100001;
+inline constexpr int kTagBuildingMenu = kPlaceBuildingMenu.tag;
 /// The panel of a menu, which a building centres on the tap.
 inline constexpr int kTagMenuPanel = 0;
 

@@ -2,6 +2,7 @@
 
 #include "App/SceneIds.h"
 #include "App/TransitionScene.h"
+#include "Scenes/City/Layers/Menus/HQ/MHqFormation.h"
 #include "Engine/Actions/Actions.h"
 #include "Engine/Controls/ControlButton.h"
 #include "Engine/Controls/MenuItem.h"
@@ -19,6 +20,7 @@
 #include "Modules/SndModule.h"
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
 #include "Scenes/City/Layers/Menus/LevelList/CMLevelList.h"
 #include "Scenes/Battle/BattleRecord.h"
 #include "Scenes/Level/CampaignData.h"
@@ -118,8 +120,9 @@ void CMLevelMain::bind(Binder& file)
     file.button("onButtonScroll", &CMLevelMain::onButtonScroll);
     file.button("onButtonNextDialogue", &CMLevelMain::onButtonNextDialogue);
     file.button("onButtonNextDialogueStory", &CMLevelMain::onButtonNextDialogueStory);
-    for (const char* elsewhere : {"onButtonFormation", "onButtonBag", "onButtonSamuri", "onButtonOptions",
-                                  "onButtonStore"})
+    file.button("onButtonSamuri", &CMLevelMain::onButtonSamuri);
+    file.button("onButtonFormation", &CMLevelMain::onButtonFormation);
+    for (const char* elsewhere : {"onButtonBag", "onButtonOptions", "onButtonStore"})
         file.button(elsewhere, &CMLevelMain::onButtonElsewhere);
     file.button("openRewardsView", &CMLevelMain::openRewardsView);
 }
@@ -360,6 +363,19 @@ void CMLevelMain::onButtonBack()
 void CMLevelMain::onButtonElsewhere()
 {
     playClick();
+}
+
+void CMLevelMain::onButtonSamuri()
+{
+    playClick();
+    // The roster stands over the map as it does over the town.
+    openMenu<MSamuriList>(parent());
+}
+
+void CMLevelMain::onButtonFormation()
+{
+    playClick();
+    openMenu<MHqFormation>(parent());
 }
 
 void CMLevelMain::onButtonScale()

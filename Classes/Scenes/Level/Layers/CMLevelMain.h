@@ -62,6 +62,8 @@ private:
     void onButtonNextDialogueStory();
     /// The buttons whose menus the game does not have yet.
     void onButtonElsewhere();
+    void onButtonSamuri();
+    void onButtonFormation();
 
     engine::RefPtr<engine::Label> m_pLabelLevelName, m_pLabelLevelProgress, m_pLabelHP, m_pLabelCooldown,
         m_pLabelEnergyValue, m_pLabelDialogueStory;

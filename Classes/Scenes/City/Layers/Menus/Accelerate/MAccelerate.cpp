@@ -24,21 +24,15 @@ constexpr float kCountdownSeconds = 1.0f;
 constexpr float kPulseSeconds = 0.25f;
 constexpr float kPulseScale = 1.1f;
 /// The HUD's child that is the building menu opened from the town.
-constexpr int kTagBuildingMenu = 100001;
-
-DatModule& store()
-{
-    return *DatModule::sharedDatModule();
-}
 
 const Value& shopRows()
 {
-    return store()._shopPage1Table["shop"]["base"];
+    return dataStore()._shopPage1Table["shop"]["base"];
 }
 
 const Value& playerItems()
 {
-    return store()._userDataServer["item"];
+    return dataStore()._userDataServer["item"];
 }
 
 const std::string& itemIdOf(int slot)
@@ -51,7 +45,7 @@ const std::string& itemIdOf(int slot)
 /// The building menu's countdown follows the shortened upgrade at once.
 void refreshBuildingMenu(engine::Node* hud)
 {
-    if (auto* menu = hud ? hud->childByTag<CMBuilding>(kTagBuildingMenu) : nullptr)
+    if (auto* menu = hud ? hud->childByTag<CMBuilding>(kPlaceBuildingMenu.tag) : nullptr)
         menu->updateCountdown();
 }
 
@@ -68,11 +62,11 @@ void MAccelerate::bind(engine::Binder& file)
         file.button(fmt::format("onButtonSelect{}", shown),
                     [this, slot](engine::Node*) { onButtonSelect(slot); });
     }
-    file.member("m_pLabelCDCurr", m_pLabelCDCurr);
-    file.member("m_pLabelCDAfterUsingItem", m_pLabelCDAfterUsingItem);
-    file.member("m_pLabelBigButton", m_pLabelBigButton);
+    BIND_MEMBER(file, m_pLabelCDCurr);
+    BIND_MEMBER(file, m_pLabelCDAfterUsingItem);
+    BIND_MEMBER(file, m_pLabelBigButton);
     file.button("onDoNothing", [](engine::Node*) {});
-    file.button("onButtonUse", &MAccelerate::onButtonUse);
+    BIND_BUTTON(file, MAccelerate, onButtonUse);
     file.button("onButtonCloseForm", &MAccelerate::onButtonClose);
 }
 
@@ -145,7 +139,7 @@ void MAccelerate::onButtonSelect(int slot)
 
 long MAccelerate::remainingSeconds() const
 {
-    const Value& city = store()._userDataServer["city"];
+    const Value& city = dataStore()._userDataServer["city"];
     const Value& building = city[speedup::cityKeyOf(_building, city)];
     const long diff = DatModuleUtil::getTimeDiffBetweenNowAndServerTime(long(building["estimated"].getInt()));
     return diff <= 0 ? -diff : 0;
@@ -178,7 +172,7 @@ void MAccelerate::onButtonUse()
 void MAccelerate::useTicket(const std::string& stack)
 {
     AskOptions options;
-    options.overlayZ = kZLoading;
+    options.overlayZ = kPlaceOnMenu.z;
     options.alertOnFailure = false;
     options.handleFailure = true;
     options.beforeMerge = dropUsedStack;
@@ -188,7 +182,7 @@ void MAccelerate::useTicket(const std::string& stack)
 
 void MAccelerate::buyTicket(int price)
 {
-    if (store()._userDataServer["user"]["gold"].getInt() - price < 0) {
+    if (dataStore()._userDataServer["user"]["gold"].getInt() - price < 0) {
         if (NUIHud* owner = hud()) {
             owner->revalidate();
             owner->showSplashText(DatModuleUtil::getString("item_hint_030"));
@@ -200,7 +194,7 @@ void MAccelerate::buyTicket(int price)
     if (!goods.empty())
         args.emplace_back(goods);
     AskOptions options;
-    options.overlayZ = kZLoading;
+    options.overlayZ = kPlaceOnMenu.z;
     options.alertOnFailure = false;
     options.handleFailure = true;
     ask(this, &MAccelerate::onPurchaseTicket, "shop.buy_normal", std::move(args), options);
@@ -212,7 +206,7 @@ void MAccelerate::onItemUseCompleted(const Reply& reply)
     // The overlay went by identity: this refusal's alert shares its tag.
     if (!reply.succeeded()) {
         showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
-                    kZUseAlert, kTagUseAlert);
+                    kPlaceUseAlert);
         return;
     }
     refreshBuildingMenu(parent());
@@ -231,14 +225,14 @@ void MAccelerate::onPurchaseTicket(const Reply& reply)
 {
     if (!reply.succeeded()) {
         showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
-                    kZPurchaseAlert, kTagPurchaseAlert);
+                    kPlacePurchaseAlert);
         return;
     }
     if (NUIHud* owner = hud()) {
         owner->revalidate();
         const Value& row = DatModuleUtil::getValueByID(shopRows(), reply.request[1].getString());
         const Value& item =
-            DatModuleUtil::getValueByID(store()._itemTable["base"]["base"], row["uuid"].getString());
+            DatModuleUtil::getValueByID(dataStore()._itemTable["base"]["base"], row["uuid"].getString());
         owner->showSplashText(DatModuleUtil::localized(item, "name") +
                               DatModuleUtil::getString("item_hint_100"));
     }

@@ -36,12 +36,9 @@ public:
     int selectedSlot() const { return _selected; }
 
 private:
-    // The overlay of the ticket use and the refusal of a purchase.
-    static constexpr int kZLoading = 1;
-    static constexpr int kZUseAlert = 128;
-    static constexpr int kTagUseAlert = 128;
-    static constexpr int kZPurchaseAlert = 1;
-    static constexpr int kTagPurchaseAlert = 1;
+    /// A refused use stands where the loading overlay stood; a refused purchase, over the popup.
+    static constexpr Place kPlaceUseAlert = kPlaceLoading;
+    static constexpr Place kPlacePurchaseAlert = kPlaceOnMenu;
 
     void bind(engine::Binder& file) override;
     void onLoaded() override;

@@ -8,6 +8,7 @@
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/Menus.h"
 #include "Overlays/Components/Requests.h"
+#include "Scenes/City/Layers/Menus/Options/PlayerInfoComLayer.h"
 #include "Scenes/City/Layers/Menus/CityChain.h"
 #include "UIExt/YKListNode.h"
 #include "UIExt/YKVList.h"
@@ -19,7 +20,6 @@ DECLARE_MENU(Announcement);
 namespace {
 
 constexpr const char* kRowFile = "menu_announcement_item.ccbi";
-constexpr const char* kVerifyFormFile = "menu_user_info.ccbi";
 constexpr float kBodySize = 20;
 /// Room that the body leaves at the list's edges.
 constexpr float kBodyMargin = 18;
@@ -31,11 +31,6 @@ public:
     const std::string id;
 };
 
-DatModule& store()
-{
-    return *DatModule::sharedDatModule();
-}
-
 Value& entriesOf(Value& table)
 {
     return table.member("base").member("base");
@@ -45,11 +40,11 @@ Value& entriesOf(Value& table)
 
 void Announcement::bind(engine::Binder& file)
 {
-    file.member("m_pContentPane", m_pContentPane);
-    file.member("m_pButtonBack", m_pButtonBack);
-    file.member("m_pLabelTitle", m_pLabelTitle);
-    file.button("onButtonCloseForm", &Announcement::onButtonCloseForm);
-    file.button("onButtonBack", &Announcement::onButtonBack);
+    BIND_MEMBER(file, m_pContentPane);
+    BIND_MEMBER(file, m_pButtonBack);
+    BIND_MEMBER(file, m_pLabelTitle);
+    BIND_BUTTON(file, Announcement, onButtonCloseForm);
+    BIND_BUTTON(file, Announcement, onButtonBack);
 }
 
 void Announcement::onLoaded()
@@ -78,14 +73,14 @@ void Announcement::requestAnnouncement()
     if (_mode == kModeFaq)
         return revalidateFaq();
     // A board that never arrived is asked for again, whatever the flag says.
-    if (store()._userDataServer["new_board"].getInt() == kBoardRead && store()._boardData.isObject())
+    if (dataStore()._userDataServer["new_board"].getInt() == kBoardRead && dataStore()._boardData.isObject())
         return revalidate();
     AskOptions options;
     options.overlay = false;
     options.alertOnFailure = false;
     options.handleFailure = true;
     // The board is kept even when this menu has closed meanwhile.
-    options.beforeMerge = [](const Reply& reply) { store()._boardData = reply["board"]; };
+    options.beforeMerge = [](const Reply& reply) { dataStore()._boardData = reply["board"]; };
     ask(this, &Announcement::onRequestAnnouncement, "player.get_board", {}, options);
 }
 
@@ -94,7 +89,7 @@ void Announcement::onRequestAnnouncement(const Reply& reply)
     // The board stored before stays; a failure carries none.
     if (!reply.succeeded()) {
         showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
-                    kZBoardAlert, kTagBoardAlert);
+                    kPlaceBoardAlert);
         return;
     }
     revalidate();
@@ -102,7 +97,7 @@ void Announcement::onRequestAnnouncement(const Reply& reply)
 
 void Announcement::revalidate()
 {
-    show(store()._boardData);
+    show(dataStore()._boardData);
 }
 
 void Announcement::revalidateFaq()
@@ -150,7 +145,7 @@ void Announcement::showEntry(Value& table)
 void Announcement::showList(const Value& table)
 {
     m_pContentPane->isPagingEnabled = true;
-    const bool verified = store().isVerifiedEmail();
+    const bool verified = dataStore().isVerifiedEmail();
     for (const Value& entry : table["base"]["base"].getArray()) {
         const bool verifyEntry = _mode == kModeBoard && entry["id"].getString() == kVerifyEntryId;
         if (verifyEntry && verified)
@@ -205,11 +200,7 @@ void Announcement::onButtonEnterSub(engine::Node* sender)
 
 void Announcement::onButtonEnterVerifyEmail(engine::Node*)
 {
-    engine::Node* form =
-        SceneFileHelper::readNodeGraphFromFile(kVerifyFormFile, this, engine::LoaderLibrary::shared());
-    SceneFileHelper::alignCenter(form);
-    if (form)
-        addChild(form, kZVerifyForm, kTagVerifyForm);
+    openMenuFile(this, PlayerInfoComLayer::kMenu.file, kPlaceVerifyForm);
 }
 
 void Announcement::onButtonBack()
@@ -221,7 +212,7 @@ void Announcement::onButtonBack()
 
 void Announcement::onButtonCloseForm()
 {
-    store()._userDataServer.member("new_board") = kBoardRead;
+    dataStore()._userDataServer.member("new_board") = kBoardRead;
     const engine::RefPtr<Announcement> keep(this);
     engine::Node* hud = parent();
     refreshCityMenuBar(hud);

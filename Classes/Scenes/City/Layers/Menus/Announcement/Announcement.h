@@ -48,10 +48,8 @@ private:
     static constexpr int kTagRowTitle = 2;
     static constexpr int kTagRowDate = 3;
     static constexpr int kTagRowNew = 4;
-    static constexpr int kZBoardAlert = 128;
-    static constexpr int kTagBoardAlert = 128;
-    static constexpr int kZVerifyForm = 1000;
-    static constexpr int kTagVerifyForm = 1000;
+    static constexpr Place kPlaceBoardAlert = kPlaceLoading;
+    static constexpr Place kPlaceVerifyForm = kPlaceMenu;
 
     void bind(engine::Binder& file) override;
     void onLoaded() override;

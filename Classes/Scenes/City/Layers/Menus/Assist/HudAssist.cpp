@@ -31,10 +31,10 @@ int takeCount(JsonBox::Value& state, const char* key, int reported)
 
 void HudAssist::bind(engine::Binder& file)
 {
-    file.member("_labelTitle", _labelTitle);
-    file.member("_labelOK", _labelOK);
-    file.member("_nodeInfo", _nodeInfo);
-    file.button("onButtonOK", &HudAssist::onButtonOK);
+    BIND_MEMBER(file, _labelTitle);
+    BIND_MEMBER(file, _labelOK);
+    BIND_MEMBER(file, _nodeInfo);
+    BIND_BUTTON(file, HudAssist, onButtonOK);
 }
 
 void HudAssist::onLoaded()
@@ -59,7 +59,7 @@ void HudAssist::onButtonOK()
     _resetting = true;
     playClick();
     AskOptions options;
-    options.overlayZ = kZLoading;
+    options.overlayZ = kPlaceOnMenu.z;
     options.alertOnFailure = false;
     options.handleFailure = true;
     ask(this, &HudAssist::onResultResetAssistInfo, "friends.reset_friends_help", {}, options);
@@ -70,7 +70,7 @@ void HudAssist::onResultResetAssistInfo(const Reply& reply)
     _resetting = false;
     if (!reply.succeeded()) {
         showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
-                    kZAlert, kTagAlert);
+                    kPlaceOnMenu);
         return;
     }
     const engine::RefPtr<HudAssist> keep(this);

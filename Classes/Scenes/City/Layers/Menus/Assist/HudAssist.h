@@ -20,9 +20,6 @@ public:
     void onButtonOK();
 
 private:
-    static constexpr int kZLoading = 1;
-    static constexpr int kZAlert = 1;
-    static constexpr int kTagAlert = 1;
     /// The counts once the summary has been shown, so that it does not open again.
     static constexpr int kReported = -1;
 

@@ -13,11 +13,6 @@ const JsonBox::Value& nextLevelRow(const JsonBox::Value& levels, int level)
     return DatModuleUtil::getValueByID(levels, std::to_string(level + 1));
 }
 
-std::int64_t clearPrice(std::int64_t seconds)
-{
-    return seconds / 300 * 5 + 5;
-}
-
 double troopPrice(int cost, float reduction)
 {
     const float share = reduction / 100;

@@ -13,9 +13,6 @@ inline constexpr const char* kTopLevelCost = "﹣﹣﹣";
 /// The level row whose "ID" (or "id") text is `level` + 1, wherever it stands; null at the top level.
 const JsonBox::Value& nextLevelRow(const JsonBox::Value& levels, int level);
 
-/// The gold that clears a cooldown with `seconds` left: five for every whole five minutes, and five more.
-std::int64_t clearPrice(std::int64_t seconds);
-
 /// The coin of one troop with the stationed samurai's reduction (a percentage).
 double troopPrice(int cost, float reduction);
 /// The most troops the barrack sells: what the headquarters still has room for and the coin pays, never

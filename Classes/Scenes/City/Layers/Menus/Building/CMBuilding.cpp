@@ -7,6 +7,7 @@
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
 #include "Modules/NetModule.h"
+#include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIAlert.h"
 #include "Overlays/Components/NUIHud.h"
@@ -204,8 +205,8 @@ void CMBuilding::onButtonInfoImpl(engine::Node*)
 {
     playClick();
     engine::Node* hud = parent();
-    const std::string file = "menu_" + buildingId() + ".ccbi";
-    if (!hud || !SceneFileHelper::exists(file))
+    const std::string file = fileNameForId("menu_", buildingId(), ".ccbi");
+    if (!hud || file.empty() || !SceneFileHelper::exists(file))
         return;
     // Removing itself below must not end the menu before this call does.
     const engine::RefPtr<CMBuilding> keep(this);

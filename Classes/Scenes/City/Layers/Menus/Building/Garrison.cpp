@@ -23,13 +23,13 @@ engine::Node* headIcon(const std::string& uid)
     engine::Sprite* sprite = engine::Sprite::create(path.empty() ? "missing-texture.png" : path);
     if (!sprite)
         return nullptr;
-    sprite->setUserObject(engine::make<SamuriKey>(uid));
+    sprite->setUserObject(engine::make<TextKey>(uid));
     return sprite;
 }
 
 std::string keyOf(const engine::Node* icon)
 {
-    const auto* key = icon ? dynamic_cast<const SamuriKey*>(icon->userObject()) : nullptr;
+    const auto* key = icon ? dynamic_cast<const TextKey*>(icon->userObject()) : nullptr;
     return key ? key->text : std::string();
 }
 

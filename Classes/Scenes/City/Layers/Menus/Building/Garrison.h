@@ -14,9 +14,9 @@ class CMBuilding;
 // What the barrack, the house and the dojo share about the samurai stationed in them.
 namespace garrison {
 
-/// The user object of a samurai's icon: the samurai's unique id.
-struct SamuriKey : engine::Ref {
-    explicit SamuriKey(std::string id) : text(std::move(id)) {}
+/// The user object of a samurai's icon or a technique's cell: the id that it stands for.
+struct TextKey : engine::Ref {
+    explicit TextKey(std::string id) : text(std::move(id)) {}
     const std::string text;
 };
 

@@ -41,14 +41,9 @@ long serverNow()
     return DatModuleUtil::getTimeDiffBetweenNowAndServerTime(0);
 }
 
-JsonBox::Value& userState()
-{
-    return DatModule::sharedDatModule()->_userDataServer;
-}
-
 bool isOpened(const std::string& level)
 {
-    return userState()["instance_attack_list"][level].isObject();
+    return playerState()["instance_attack_list"][level].isObject();
 }
 
 void switchToLevel(int level)
@@ -82,18 +77,18 @@ CMLevelList* CMLevelList::open(Ref* owner)
 
 void CMLevelList::bind(Binder& file)
 {
-    file.member("m_pMenu", m_pMenu);
-    file.member("m_pLevelList", m_pLevelList);
-    file.member("m_pLabelLevelEnter", m_pLabelLevelEnter);
-    file.member("m_pLabelTypeNormal", m_pLabelTypeNormal);
-    file.member("m_pLabelTypeActivity", m_pLabelTypeActivity);
-    file.member("m_pButtonEnter", m_pButtonEnter);
-    file.member("m_pButtonTypeNormal", m_pButtonTypeNormal);
-    file.member("m_pButtonTypeActivity", m_pButtonTypeActivity);
-    file.button("onButtonCloseForm", &CMLevelList::onButtonCloseForm);
-    file.button("onButtonGotoLevel", &CMLevelList::onButtonGotoLevel);
-    file.button("onButtonSwitchToTypeNormal", &CMLevelList::onButtonSwitchToTypeNormal);
-    file.button("onButtonSwitchToTypeActivity", &CMLevelList::onButtonSwitchToTypeActivity);
+    BIND_MEMBER(file, m_pMenu);
+    BIND_MEMBER(file, m_pLevelList);
+    BIND_MEMBER(file, m_pLabelLevelEnter);
+    BIND_MEMBER(file, m_pLabelTypeNormal);
+    BIND_MEMBER(file, m_pLabelTypeActivity);
+    BIND_MEMBER(file, m_pButtonEnter);
+    BIND_MEMBER(file, m_pButtonTypeNormal);
+    BIND_MEMBER(file, m_pButtonTypeActivity);
+    BIND_BUTTON(file, CMLevelList, onButtonCloseForm);
+    BIND_BUTTON(file, CMLevelList, onButtonGotoLevel);
+    BIND_BUTTON(file, CMLevelList, onButtonSwitchToTypeNormal);
+    BIND_BUTTON(file, CMLevelList, onButtonSwitchToTypeActivity);
 }
 
 void CMLevelList::onLoaded()
@@ -184,8 +179,8 @@ void CMLevelList::onListNodeCreate(YKListNode* row)
     if (Label* description = labelOf(scene, kTagDescription))
         description->setText(DatModuleUtil::localized(data["EnemyPosList"], "desc"));
     auto* picture = scene->childByTag<Sprite>(kTagPicture);
-    if (Sprite* icon = Sprite::create(getUpgradablePathFromRelativePath("level/" + id + "/icon.png"));
-        icon && picture)
+    const std::string iconPath = upgradablePathForId("level/", id, "/icon.png");
+    if (Sprite* icon = iconPath.empty() ? nullptr : Sprite::create(iconPath); icon && picture)
         picture->setFrame(icon->frame());
     if (Node* menu = scene->childByTag(kTagButtonMenu))
         if (auto* button = menu->childByTag<MenuItem>(kTagButton))
@@ -216,7 +211,7 @@ void CMLevelList::showDoubleBonus(Node* scene, JsonBox::Value&, const JsonBox::V
 
 void CMLevelList::showEventState(Node* scene, JsonBox::Value& row)
 {
-    const int hq = userState()["city"]["hq"]["lv"].getInt();
+    const int hq = playerState()["city"]["hq"]["lv"].getInt();
     const schedule::EventStage stage = schedule::eventStage(row, serverNow(), hq);
     using State = schedule::EventStage::State;
     switch (stage.state) {

@@ -55,11 +55,6 @@ constexpr std::array<LevelEvent, 3> kLevelEvents = {{
     {10, "islevelten", 3},
 }};
 
-const Value& state()
-{
-    return DatModule::sharedDatModule()->_userDataServer;
-}
-
 int textAsInt(const std::string& text)
 {
     int value = 0;
@@ -97,69 +92,69 @@ bool CMMain::init()
 
 void CMMain::bind(Binder& file)
 {
-    file.member("m_pLabelUsername", m_pLabelUsername);
-    file.member("m_pLabelLevel", m_pLabelLevel);
-    file.member("m_pLabelGold", m_pLabelGold);
-    file.member("m_pLabelCoin", m_pLabelCoin);
-    file.member("m_pLabelPopulation", m_pLabelPopulation);
-    file.member("m_pLabelKizuna", m_pLabelKizuna);
-    file.member("m_pSpriteGold", m_pSpriteGold);
-    file.member("m_pSpriteCoin", m_pSpriteCoin);
-    file.member("m_pSpritePopulation", m_pSpritePopulation);
-    file.member("m_pSpriteKizuna", m_pSpriteKizuna);
-    file.member("m_pNodeBoardcast", m_pNodeBoardcast);
-    file.member("m_pHPages", m_pHPages);
-    file.member("m_pButtonStore", m_pButtonStore);
-    file.member("m_pButtonMission", m_pButtonMission);
-    file.member("m_pButtonSamuri", m_pButtonSamuri);
-    file.member("m_pButtonBag", m_pButtonBag);
-    file.member("m_pButtonAchievements", m_pButtonAchievements);
-    file.member("m_pButtonVassal", m_pButtonVassal);
-    file.member("m_pButtonSocial", m_pButtonSocial);
-    file.member("m_pButtonScale", m_pButtonScale);
-    file.member("m_pButtonOptions", m_pButtonOptions);
-    file.member("m_pButtonAnnouncement", m_pButtonAnnouncement);
-    file.member("m_pButtonFirstPurchase", m_pButtonFirstPurchase);
-    file.member("m_pButtonPushReward", m_pButtonPushReward);
-    file.member("m_pButtonIllustration", m_pButtonIllustration);
-    file.member("m_pButtonArena", m_pButtonArena);
-    file.member("m_pNodeAnnouncement", m_pNodeAnnouncement);
-    file.member("m_pLayerColorUsername", m_pLayerColorUsername);
-    file.member("m_pBadgeNew", m_pBadgeNew);
-    file.member("m_pRewardNew", m_pRewardNew);
-    file.member("m_pAchievementNew", m_pAchievementNew);
-    file.member("m_pMissionNew", m_pMissionNew);
-    file.member("m_pStoreNew", m_pStoreNew);
-    file.member("m_pBoardNew", m_pBoardNew);
-    file.member("m_pFeedBackNew", m_pFeedBackNew);
-    file.member("m_pRankNew", m_pRankNew);
-    file.member("m_pArenaNew", m_pArenaNew);
-    file.member("m_pSocialNew", m_pSocialNew);
-    file.member("m_pArenaEventTag", m_pArenaEventTag);
-    file.member("m_pLabelMagLens", m_pLabelMagLens);
-    file.member("m_pLabelMsgNum", m_pLabelMsgNum);
+    BIND_MEMBER(file, m_pLabelUsername);
+    BIND_MEMBER(file, m_pLabelLevel);
+    BIND_MEMBER(file, m_pLabelGold);
+    BIND_MEMBER(file, m_pLabelCoin);
+    BIND_MEMBER(file, m_pLabelPopulation);
+    BIND_MEMBER(file, m_pLabelKizuna);
+    BIND_MEMBER(file, m_pSpriteGold);
+    BIND_MEMBER(file, m_pSpriteCoin);
+    BIND_MEMBER(file, m_pSpritePopulation);
+    BIND_MEMBER(file, m_pSpriteKizuna);
+    BIND_MEMBER(file, m_pNodeBoardcast);
+    BIND_MEMBER(file, m_pHPages);
+    BIND_MEMBER(file, m_pButtonStore);
+    BIND_MEMBER(file, m_pButtonMission);
+    BIND_MEMBER(file, m_pButtonSamuri);
+    BIND_MEMBER(file, m_pButtonBag);
+    BIND_MEMBER(file, m_pButtonAchievements);
+    BIND_MEMBER(file, m_pButtonVassal);
+    BIND_MEMBER(file, m_pButtonSocial);
+    BIND_MEMBER(file, m_pButtonScale);
+    BIND_MEMBER(file, m_pButtonOptions);
+    BIND_MEMBER(file, m_pButtonAnnouncement);
+    BIND_MEMBER(file, m_pButtonFirstPurchase);
+    BIND_MEMBER(file, m_pButtonPushReward);
+    BIND_MEMBER(file, m_pButtonIllustration);
+    BIND_MEMBER(file, m_pButtonArena);
+    BIND_MEMBER(file, m_pNodeAnnouncement);
+    BIND_MEMBER(file, m_pLayerColorUsername);
+    BIND_MEMBER(file, m_pBadgeNew);
+    BIND_MEMBER(file, m_pRewardNew);
+    BIND_MEMBER(file, m_pAchievementNew);
+    BIND_MEMBER(file, m_pMissionNew);
+    BIND_MEMBER(file, m_pStoreNew);
+    BIND_MEMBER(file, m_pBoardNew);
+    BIND_MEMBER(file, m_pFeedBackNew);
+    BIND_MEMBER(file, m_pRankNew);
+    BIND_MEMBER(file, m_pArenaNew);
+    BIND_MEMBER(file, m_pSocialNew);
+    BIND_MEMBER(file, m_pArenaEventTag);
+    BIND_MEMBER(file, m_pLabelMagLens);
+    BIND_MEMBER(file, m_pLabelMsgNum);
 
-    file.button("onButtonScroll", &CMMain::onButtonScroll);
-    file.button("onButtonSamuri", &CMMain::onButtonSamuri);
-    file.button("onButtonLevel", &CMMain::onButtonLevel);
-    file.button("onButtonBag", &CMMain::onButtonBag);
-    file.button("onButtonVassal", &CMMain::onButtonVassal);
-    file.button("onButtonSocial", &CMMain::onButtonSocial);
-    file.button("onButtonFormation", &CMMain::onButtonFormation);
-    file.button("onButtonLab", &CMMain::onButtonLab);
-    file.button("onButtonStore", &CMMain::onButtonStore);
-    file.button("onButtonStoreLottery", &CMMain::onButtonStoreLottery);
-    file.button("onButtonOptions", &CMMain::onButtonOptions);
-    file.button("onButtonMessage", &CMMain::onButtonMessage);
-    file.button("onButtonBook", &CMMain::onButtonBook);
-    file.button("onButtonBagReward", &CMMain::onButtonBagReward);
-    file.button("onButtonIllustration", &CMMain::onButtonIllustration);
-    file.button("onButtonArena", &CMMain::onButtonArena);
-    file.button("onButtonInfo", &CMMain::onButtonInfo);
-    file.button("onButtonAnnouncement", &CMMain::onButtonAnnouncement);
-    file.button("onButtonPushReward", &CMMain::onButtonPushReward);
-    file.button("onButtonFirstPurchase", &CMMain::onButtonFirstPurchase);
-    file.button("onButtonScale", &CMMain::onButtonScale);
+    BIND_BUTTON(file, CMMain, onButtonScroll);
+    BIND_BUTTON(file, CMMain, onButtonSamuri);
+    BIND_BUTTON(file, CMMain, onButtonLevel);
+    BIND_BUTTON(file, CMMain, onButtonBag);
+    BIND_BUTTON(file, CMMain, onButtonVassal);
+    BIND_BUTTON(file, CMMain, onButtonSocial);
+    BIND_BUTTON(file, CMMain, onButtonFormation);
+    BIND_BUTTON(file, CMMain, onButtonLab);
+    BIND_BUTTON(file, CMMain, onButtonStore);
+    BIND_BUTTON(file, CMMain, onButtonStoreLottery);
+    BIND_BUTTON(file, CMMain, onButtonOptions);
+    BIND_BUTTON(file, CMMain, onButtonMessage);
+    BIND_BUTTON(file, CMMain, onButtonBook);
+    BIND_BUTTON(file, CMMain, onButtonBagReward);
+    BIND_BUTTON(file, CMMain, onButtonIllustration);
+    BIND_BUTTON(file, CMMain, onButtonArena);
+    BIND_BUTTON(file, CMMain, onButtonInfo);
+    BIND_BUTTON(file, CMMain, onButtonAnnouncement);
+    BIND_BUTTON(file, CMMain, onButtonPushReward);
+    BIND_BUTTON(file, CMMain, onButtonFirstPurchase);
+    BIND_BUTTON(file, CMMain, onButtonScale);
 }
 
 void CMMain::onLoaded()
@@ -175,7 +170,7 @@ void CMMain::onLoaded()
     DatModule& data = *DatModule::sharedDatModule();
     m_pBadgeNew->setVisible(data.getNumOfNewMessages() > 0);
     m_pArenaEventTag->setVisible(data.isEventAvailable("3") || data.isEventAvailable("4"));
-    if (state()["city"]["hq"]["lv"].getInt() > 0)
+    if (playerState()["city"]["hq"]["lv"].getInt() > 0)
         setupButtonAnimation();
 }
 
@@ -243,16 +238,16 @@ void CMMain::onExit()
 
 void CMMain::updateTaskStatus(float)
 {
-    m_pAchievementNew->setVisible(state()["new_achievement"].getInt() == 1 || state()["task"]["is_new"].getInt() == 1);
+    m_pAchievementNew->setVisible(playerState()["new_achievement"].getInt() == 1 || playerState()["task"]["is_new"].getInt() == 1);
 }
 
 void CMMain::revalidate(bool immediate)
 {
     countGold(immediate);
-    const Value& user = state()["user"];
+    const Value& user = playerState()["user"];
     countTo(m_pLabelCoin, user["coin"].getInt(), immediate);
     countTo(m_pLabelPopulation, user["population"].getInt(), immediate);
-    const int hqLevel = state()["city"]["hq"]["lv"].getInt();
+    const int hqLevel = playerState()["city"]["hq"]["lv"].getInt();
     m_pLabelLevel->setText(fmt::format("{}", hqLevel));
     checkLevelEvents(hqLevel);
     countTo(m_pLabelKizuna, user["kizuna"].getInt(), immediate);
@@ -265,7 +260,7 @@ void CMMain::revalidate(bool immediate)
 
 void CMMain::countGold(bool immediate)
 {
-    const int gold = state()["user"]["gold"].getInt();
+    const int gold = playerState()["user"]["gold"].getInt();
     if (immediate) {
         _shownGold = gold;
         return countTo(m_pLabelGold, gold, true);
@@ -294,19 +289,19 @@ void CMMain::checkLevelEvents(int level)
 
 void CMMain::showBadges()
 {
-    m_pRewardNew->setVisible(state()["tmp_backpack"].size() > 0);
-    m_pAchievementNew->setVisible(state()["new_achievement"].getInt() == 1);
+    m_pRewardNew->setVisible(playerState()["tmp_backpack"].size() > 0);
+    m_pAchievementNew->setVisible(playerState()["new_achievement"].getInt() == 1);
     if (DatModuleUtil::isInTutorial()) {
         m_pBoardNew->setVisible(false);
         m_pFeedBackNew->setVisible(false);
         return;
     }
-    m_pBoardNew->setVisible(state()["new_board"].getInt() != 2);
-    const int hqLevel = state()["city"]["hq"]["lv"].getInt();
+    m_pBoardNew->setVisible(playerState()["new_board"].getInt() != 2);
+    const int hqLevel = playerState()["city"]["hq"]["lv"].getInt();
     bool claimable = false;
     for (const Value& row : DatModule::sharedDatModule()->_signInTable["base"]["sing"]["up"].getArray())
         if (textAsInt(row["level"].getString()) <= hqLevel &&
-            state()["upgrade"][row["level_id"].getString()].getInt() == 0)
+            playerState()["upgrade"][row["level_id"].getString()].getInt() == 0)
             claimable = true;
     m_pFeedBackNew->setVisible(claimable);
 }
@@ -340,7 +335,7 @@ void CMMain::showNewsBadge()
 
 void CMMain::updateUserName()
 {
-    const std::string name = state()["user"]["username"].getString();
+    const std::string name = playerState()["user"]["username"].getString();
     if (name.empty())
         return;
     m_pLabelUsername->removeAllChildren();

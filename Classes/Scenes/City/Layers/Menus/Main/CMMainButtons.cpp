@@ -39,11 +39,6 @@ constexpr float kPopInFrom = 0.1f;
 constexpr float kCashOffsetX = 8;
 constexpr Blend kLightenBlend{BlendFactor::One, BlendFactor::OneMinusSrcColor};
 
-const Value& state()
-{
-    return DatModule::sharedDatModule()->_userDataServer;
-}
-
 bool arenaEventRunning()
 {
     const DatModule& data = *DatModule::sharedDatModule();
@@ -78,7 +73,7 @@ void CMMain::hideFeatureButtons()
 
 void CMMain::setupButtonAnimation()
 {
-    const int tutorial = state()["tutorial"]["tutorial"].getInt();
+    const int tutorial = playerState()["tutorial"]["tutorial"].getInt();
     // The scheduled pop-ins will show the buttons; hiding them now would hide them for good.
     if (_popInScheduled && tutorial != kTutorialFinished)
         return;
@@ -95,11 +90,11 @@ void CMMain::setupButtonAnimation()
     m_pButtonPushReward->setVisible(true);
     m_pButtonFirstPurchase->setVisible(true);
     m_pNodeAnnouncement->setVisible(true);
-    if (state()["user"]["is_buy_gold"].getInt() == 1)
+    if (playerState()["user"]["is_buy_gold"].getInt() == 1)
         removePurchaseButton();
     else
         startCash(true);
-    showUnlockedButtons(state()["city"]["hq"]["lv"].getInt());
+    showUnlockedButtons(playerState()["city"]["hq"]["lv"].getInt());
 }
 
 void CMMain::showUnlockedButtons(int hqLevel)
@@ -255,7 +250,7 @@ void CMMain::onTimelineCompleted(const std::string& name)
         m_pMissionNew->setVisible(false);
         m_pStoreNew->setVisible(false);
     } else if (name == "openScrollMenu") {
-        m_pAchievementNew->setVisible(state()["new_achievement"].getInt() == 1);
+        m_pAchievementNew->setVisible(playerState()["new_achievement"].getInt() == 1);
         if (m_pAchievementNew->isVisible())
             runNewAction(m_pAchievementNew, m_pButtonAchievements);
         if (_newStages) {

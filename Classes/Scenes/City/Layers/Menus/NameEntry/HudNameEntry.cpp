@@ -15,12 +15,12 @@ DECLARE_MENU(HudNameEntry);
 
 void HudNameEntry::bind(engine::Binder& file)
 {
-    file.member("_labelTitle", _labelTitle);
-    file.member("_labelTips", _labelTips);
-    file.member("_labelName", _labelName);
-    file.member("_labelOK", _labelOK);
-    file.button("onButtonOK", &HudNameEntry::onButtonOK);
-    file.button("onButtonDice", &HudNameEntry::onButtonDice);
+    BIND_MEMBER(file, _labelTitle);
+    BIND_MEMBER(file, _labelTips);
+    BIND_MEMBER(file, _labelName);
+    BIND_MEMBER(file, _labelOK);
+    BIND_BUTTON(file, HudNameEntry, onButtonOK);
+    BIND_BUTTON(file, HudNameEntry, onButtonDice);
 }
 
 void HudNameEntry::onLoaded()
@@ -58,7 +58,7 @@ void HudNameEntry::onButtonDice()
 {
     playClick();
     AskOptions options;
-    options.overlayZ = kZLoading;
+    options.overlayZ = kPlaceOnMenu.z;
     ask(this, &HudNameEntry::onResultGetRandName, "player.get_rand_name", {}, options);
 }
 
@@ -79,7 +79,7 @@ void HudNameEntry::onButtonOK()
         return alertName(DatModuleUtil::getString(*refusal));
     _sentName = name;
     AskOptions options;
-    options.overlayZ = kZLoading;
+    options.overlayZ = kPlaceOnMenu.z;
     options.alertOnFailure = false;
     options.handleFailure = true;
     ask(this, &HudNameEntry::onResultSetUserName, "player.set_user_name", {Value(name)}, options);
@@ -103,7 +103,7 @@ void HudNameEntry::alertName(const std::string& text)
     engine::Node* over = parent() ? parent() : this;
     if (_field)
         _field->setVisible(false);
-    if (NUIAlert* alert = showAlertOn(over, text, kZNameAlert, kTagNameAlert))
+    if (NUIAlert* alert = showAlertOn(over, text, kPlaceNameAlert))
         alert->setTarget(this, &HudNameEntry::onButtonClosePopup);
     else if (_field)
         _field->setVisible(true);

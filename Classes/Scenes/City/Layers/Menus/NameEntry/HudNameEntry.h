@@ -24,12 +24,8 @@ public:
     void onButtonDice();
 
 private:
-    // On the popup's parent, over everything.
-    static constexpr int kZRandNameAlert = 1001;
-    static constexpr int kTagRandNameAlert = 1001;
-    static constexpr int kZNameAlert = 20000;
-    static constexpr int kTagNameAlert = 20000;
-    static constexpr int kZLoading = 1;
+    /// The refusal of a name, on the popup's parent over everything; the die's goes where alerts go.
+    static constexpr Place kPlaceNameAlert = kPlaceCard;
 
     void bind(engine::Binder& file) override;
     void onLoaded() override;

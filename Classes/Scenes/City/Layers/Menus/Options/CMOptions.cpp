@@ -48,24 +48,24 @@ void logOutOfChannel(const std::string& name)
 
 void CMOptions::bind(engine::Binder& file)
 {
-    file.member("m_pNodeOptions", m_pNodeOptions);
-    file.member("m_pNodeVolumn", m_pNodeVolumn);
-    file.member("m_pNodeBind", m_pNodeBind);
-    file.member("m_pSpriteSliderMusic", m_pSpriteSliderMusic);
-    file.member("m_pSpriteSliderSound", m_pSpriteSliderSound);
-    file.member("m_pLabelUsername", m_pLabelUsername);
-    file.member("m_pLabelPassword", m_pLabelPassword);
-    file.member("m_pLabelPasswordConfirm", m_pLabelPasswordConfirm);
-    file.member("m_pLabelVersion", m_pLabelVersion);
-    file.member("m_pMenuEnterLingQian", m_pMenuEnterLingQian);
-    file.member("m_pLabelEnterLingQian", m_pLabelEnterLingQian);
-    file.button("onButtonCredit", &CMOptions::onButtonCredit);
-    file.button("onButtonMail", &CMOptions::onButtonMail);
-    file.button("onButtonFaq", &CMOptions::onButtonFaq);
-    file.button("onButtonBind", &CMOptions::onButtonBind);
-    file.button("onButtonLogout", &CMOptions::onButtonLogout);
-    file.button("onButtonCloseForm", &CMOptions::onButtonCloseForm);
-    file.button("onButtonEnterLingQian", &CMOptions::onButtonEnterLingQian);
+    BIND_MEMBER(file, m_pNodeOptions);
+    BIND_MEMBER(file, m_pNodeVolumn);
+    BIND_MEMBER(file, m_pNodeBind);
+    BIND_MEMBER(file, m_pSpriteSliderMusic);
+    BIND_MEMBER(file, m_pSpriteSliderSound);
+    BIND_MEMBER(file, m_pLabelUsername);
+    BIND_MEMBER(file, m_pLabelPassword);
+    BIND_MEMBER(file, m_pLabelPasswordConfirm);
+    BIND_MEMBER(file, m_pLabelVersion);
+    BIND_MEMBER(file, m_pMenuEnterLingQian);
+    BIND_MEMBER(file, m_pLabelEnterLingQian);
+    BIND_BUTTON(file, CMOptions, onButtonCredit);
+    BIND_BUTTON(file, CMOptions, onButtonMail);
+    BIND_BUTTON(file, CMOptions, onButtonFaq);
+    BIND_BUTTON(file, CMOptions, onButtonBind);
+    BIND_BUTTON(file, CMOptions, onButtonLogout);
+    BIND_BUTTON(file, CMOptions, onButtonCloseForm);
+    BIND_BUTTON(file, CMOptions, onButtonEnterLingQian);
 }
 
 void CMOptions::onLoaded()

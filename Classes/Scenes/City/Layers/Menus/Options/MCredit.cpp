@@ -49,7 +49,7 @@ engine::Node* blank(engine::Size size)
 
 void MCredit::bind(engine::Binder& file)
 {
-    file.member("m_pVList", m_pVList);
+    BIND_MEMBER(file, m_pVList);
     file.button("onDoNothing", [](engine::Node*) {});
     file.button("onButtonCloseForm", [this](engine::Node*) { closeMenu(this, false); });
 }

@@ -13,10 +13,10 @@ DECLARE_MENU(MOtherGame);
 
 void MOtherGame::bind(engine::Binder& file)
 {
-    file.member("m_pMenuItemDownload", m_pMenuItemDownload);
+    BIND_MEMBER(file, m_pMenuItemDownload);
     file.button("onDoNothing", [](engine::Node*) {});
     file.button("onButtonCloseForm", [this](engine::Node*) { closeMenu(this, false); });
-    file.button("onButtonDownload", &MOtherGame::onButtonDownload);
+    BIND_BUTTON(file, MOtherGame, onButtonDownload);
     file.button("onButtonPrevious", [this](engine::Node*) { setIndex(_index - 1); });
     file.button("onButtonNext", [this](engine::Node*) { setIndex(_index + 1); });
 }
@@ -38,8 +38,8 @@ void MOtherGame::setIndex(int index)
     _index = index < 0 ? count - 1 : index >= count ? 0 : index;
     if (!m_pMenuItemDownload)
         return;
-    const std::string picture = "ad/" + _entries[std::size_t(_index)]["pic"].getString();
-    if (engine::Sprite* image = engine::Sprite::create(getUpgradablePathFromRelativePath(picture)))
+    const std::string picture = upgradablePathForId("ad/", _entries[std::size_t(_index)]["pic"].getString());
+    if (engine::Sprite* image = picture.empty() ? nullptr : engine::Sprite::create(picture))
         m_pMenuItemDownload->setNormalImage(image);
 }
 

@@ -14,8 +14,6 @@ DECLARE_MENU(PlayerInfoComLayer);
 
 namespace {
 
-constexpr int kZLoading = 128;
-constexpr int kTagLoading = 128;
 constexpr int kZAlertOnForm = 129;
 constexpr int kTagAlertOnForm = 129;
 constexpr float kLinkPressedScale = 1.1f;
@@ -42,14 +40,14 @@ NUIAlert* alertOnForm(engine::Node* form, const std::string& textId)
 
 void PlayerInfoComLayer::bind(engine::Binder& file)
 {
-    file.member("m_pLabelMail", m_pLabelMail);
-    file.member("m_pTTFTipsLabel", m_pTTFTipsLabel);
-    file.member("m_pWebSiteLabel", m_pWebSiteLabel);
-    file.member("m_pBtnCommit", m_pBtnCommit);
-    file.member("m_pBtnClose", m_pBtnClose);
-    file.button("onCommitMail", &PlayerInfoComLayer::onCommitMail);
-    file.button("onButtonHideKeyboard", &PlayerInfoComLayer::onButtonHideKeyboard);
-    file.button("onButtonCloseForm", &PlayerInfoComLayer::onButtonCloseForm);
+    BIND_MEMBER(file, m_pLabelMail);
+    BIND_MEMBER(file, m_pTTFTipsLabel);
+    BIND_MEMBER(file, m_pWebSiteLabel);
+    BIND_MEMBER(file, m_pBtnCommit);
+    BIND_MEMBER(file, m_pBtnClose);
+    BIND_BUTTON(file, PlayerInfoComLayer, onCommitMail);
+    BIND_BUTTON(file, PlayerInfoComLayer, onButtonHideKeyboard);
+    BIND_BUTTON(file, PlayerInfoComLayer, onButtonCloseForm);
 }
 
 void PlayerInfoComLayer::onLoaded()
@@ -171,7 +169,7 @@ void PlayerInfoComLayer::postEmail(const std::string& email)
                                                store._selectedServer["server_id"].getInt(), email,
                                                store._gameServerSession["data"]["sid"].getString()),
                    LoginWeb::retained(this, &PlayerInfoComLayer::onCommitEmailResponse));
-    _loading.show(this, kZLoading, kTagLoading);
+    _loading.show(this, kPlaceLoading.z, kPlaceLoading.tag);
 }
 
 void PlayerInfoComLayer::alert(const std::string& textId)

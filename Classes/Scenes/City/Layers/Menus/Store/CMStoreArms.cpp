@@ -293,7 +293,7 @@ void CMStoreArms::onShopBuyNormal(const Reply& reply)
         if (parentHud)
             parentHud->revalidate();
         store->removeLoading();
-        const std::string& id = reply.request[0].getString();
+        const std::string& id = reply.request[1].getString();
         for (const Value& row : data()._shopPage1Table["shop"]["base"].getArray())
             if (row["id"].getString() == id && parentHud)
                 parentHud->showSplashText(

@@ -439,7 +439,7 @@ void CMStoreLottery::onPlaceOrderServerCallback(const Reply& reply)
         store->removeLoading();
         return;
     }
-    const std::string productId = reply.request[0].getString();
+    const std::string productId = reply.request[1].getString();
     const Value& row = rowOf(productId);
     const Value& item = itemgrid::itemTemplate(row["uuid"].getString());
     const Order order{productId, row, item, reply.response, std::atoi(row["rmb"].getString().c_str()),

@@ -75,7 +75,7 @@ Ask saveStep(int step, ReplyHandler handler)
     options.overlay = false;
     options.alertOnFailure = false;
     options.beforeMerge = [](const Reply& reply) {
-        DatModule::updateUserDataServer(state(), Value(JsonBox::Object{{"tutorial", reply.request[0]}}));
+        DatModule::updateUserDataServer(state(), Value(JsonBox::Object{{"tutorial", reply.request[1]}}));
     };
     return {"tutorial.save_progress", {Value(JsonBox::Object{{"tutorial", step}})}, std::move(handler), options};
 }

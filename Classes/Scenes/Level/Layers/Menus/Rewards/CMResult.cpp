@@ -26,8 +26,8 @@ CMResult* CMResult::openOnHud(Node* hud)
 
 void CMResult::bind(Binder& file)
 {
-    file.member("m_pScreenMenu", m_pScreenMenu);
-    file.button("onButtonClose", &CMResult::onButtonClose);
+    BIND_MEMBER(file, m_pScreenMenu);
+    BIND_BUTTON(file, CMResult, onButtonClose);
 }
 
 void CMResult::onLoaded()

@@ -74,20 +74,20 @@ MRewards* MRewards::openOnHud(Node* hud)
 
 void MRewards::bind(Binder& file)
 {
-    file.member("_rewardsList", _rewardsList);
-    file.member("_labelTitle", _labelTitle);
-    file.member("_labelBtnRoll", _labelBtnRoll);
-    file.member("_nodeLottery", _nodeLottery);
-    file.member("_nodeAlert", _nodeAlert);
-    file.member("_itemNode", _itemNode);
-    file.member("_labelAlertTitle", _labelAlertTitle);
-    file.member("_labelItemName", _labelItemName);
-    file.member("_labelItemNum", _labelItemNum);
-    file.member("_labelItemProp", _labelItemProp);
-    file.member("_messageNode", _messageNode);
-    file.button("onButtonClose", &MRewards::onButtonClose);
-    file.button("onButtonCloseDetail", &MRewards::onButtonCloseDetail);
-    file.button("onButtonRoll", &MRewards::onButtonRoll);
+    BIND_MEMBER(file, _rewardsList);
+    BIND_MEMBER(file, _labelTitle);
+    BIND_MEMBER(file, _labelBtnRoll);
+    BIND_MEMBER(file, _nodeLottery);
+    BIND_MEMBER(file, _nodeAlert);
+    BIND_MEMBER(file, _itemNode);
+    BIND_MEMBER(file, _labelAlertTitle);
+    BIND_MEMBER(file, _labelItemName);
+    BIND_MEMBER(file, _labelItemNum);
+    BIND_MEMBER(file, _labelItemProp);
+    BIND_MEMBER(file, _messageNode);
+    BIND_BUTTON(file, MRewards, onButtonClose);
+    BIND_BUTTON(file, MRewards, onButtonCloseDetail);
+    BIND_BUTTON(file, MRewards, onButtonRoll);
 }
 
 void MRewards::onLoaded()

@@ -59,11 +59,6 @@ void switchToBattle()
     campaign::switchScene(kSceneBattle, -1);
 }
 
-const Value& state()
-{
-    return DatModule::sharedDatModule()->_userDataServer;
-}
-
 std::string text(const char* id)
 {
     return DatModuleUtil::getString(id);
@@ -89,11 +84,11 @@ CMStart* CMStart::openOnMap(Node* map, int level, const Value& stages, int index
 
 void CMStart::bind(Binder& file)
 {
-    file.member("m_pParentNode", m_pParentNode);
-    file.button("onButtonCloseForm", &CMStart::onButtonCloseForm);
-    file.button("onButtonStart", &CMStart::onButtonStart);
-    file.button("onButtonSweep", &CMStart::onButtonSweep);
-    file.button("onButtonItemDescription", &CMStart::onButtonItemDescription);
+    BIND_MEMBER(file, m_pParentNode);
+    BIND_BUTTON(file, CMStart, onButtonCloseForm);
+    BIND_BUTTON(file, CMStart, onButtonStart);
+    BIND_BUTTON(file, CMStart, onButtonSweep);
+    BIND_BUTTON(file, CMStart, onButtonItemDescription);
 }
 
 void CMStart::onLoaded()
@@ -122,8 +117,8 @@ void CMStart::show(const Value& stage)
     if (!panel)
         return;
     auto* portrait = panel->childByTag<Sprite>(kPartPortrait);
-    if (Sprite* face = Sprite::create(getUpgradablePathFromRelativePath("char/" + stage["headicon"].getString()));
-        face && portrait)
+    const std::string facePath = upgradablePathForId("char/", stage["headicon"].getString());
+    if (Sprite* face = facePath.empty() ? nullptr : Sprite::create(facePath); face && portrait)
         portrait->setFrame(face->frame());
     if (auto* level = panel->childByTag<Label>(kPartLevel))
         level->setText(stage["level"].getString());
@@ -202,7 +197,7 @@ void CMStart::onButtonCloseForm()
 
 void CMStart::onButtonStart()
 {
-    if (const std::string question = startQuestion(state()); !question.empty()) {
+    if (const std::string question = startQuestion(playerState()); !question.empty()) {
         if (NUIAlertView* view = NUIAlertView::create(this, text(question.c_str()))) {
             view->setTarget(whileAlive(this, [this](NUIAlertView*) { onButtonStartForce(); }));
             addChild(view);
@@ -210,7 +205,7 @@ void CMStart::onButtonStart()
         return;
     }
     playClick();
-    attack({}, state()["tutorial"]["tutorial"].getInt() == kTutorialFirstBattle);
+    attack({}, playerState()["tutorial"]["tutorial"].getInt() == kTutorialFirstBattle);
 }
 
 void CMStart::onButtonStartForce()
@@ -227,7 +222,7 @@ void CMStart::onStartWithGold()
 
 void CMStart::attack(std::vector<Value> extra, bool withTutorial)
 {
-    _levelsBefore = openLevels(state());
+    _levelsBefore = openLevels(playerState());
     std::vector<Value> args{Value(_levelId), Value(_stageId)};
     for (Value& value : extra)
         args.push_back(std::move(value));
@@ -305,7 +300,7 @@ void CMStart::startBattle(const Reply& reply)
 
     // The reply's state is in already; the count from before the request tells whether a level opened.
     Settings& settings = Settings::shared();
-    settings.setBool("open_result_view_flag", openLevels(state()) > _levelsBefore);
+    settings.setBool("open_result_view_flag", openLevels(playerState()) > _levelsBefore);
     settings.flush();
 
     if (_dialogueId.empty())
@@ -368,7 +363,7 @@ void CMStart::onButtonSweep()
 {
     playClick();
     // The server sweeps only a stage that was won; saying so now spares the player the sweep's costs.
-    if (!stageWon(state(), _levelId, _stageId)) {
+    if (!stageWon(playerState(), _levelId, _stageId)) {
         showAlert(this, text("sweep_needs_win"));
         return;
     }

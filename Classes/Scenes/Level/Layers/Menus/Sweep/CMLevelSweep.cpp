@@ -29,11 +29,6 @@ constexpr const char* kLevelListFile = "menu_level_list.ccbi";
 /// The tag of the action that moves the strip to its newest item.
 constexpr int kStripScrollAction = 0x5378;
 
-const JsonBox::Value& userData()
-{
-    return DatModule::sharedDatModule()->_userDataServer;
-}
-
 /// "a/b"
 std::string fraction(int a, int b)
 {
@@ -60,20 +55,20 @@ std::string CMLevelSweep::levelId() const
 
 void CMLevelSweep::bind(engine::Binder& file)
 {
-    file.member("m_pItemList", m_pItemList);
-    file.member("m_pResultInfoList", m_pResultInfoList);
-    file.member("m_pLevelNameLabel", m_pLevelNameLabel);
-    file.member("m_pLabelLevelNum", m_pLabelLevelNum);
-    file.member("m_pLabelOverplus", m_pLabelOverplus);
-    file.member("m_pButtonSweepAgain", m_pButtonSweepAgain);
-    file.member("m_pButtonGetReward", m_pButtonGetReward);
-    file.member("m_pButtonClose", m_pButtonClose);
-    file.member("m_pLayerLevelNum", m_pLayerLevelNum);
-    file.member("m_pNodeCharge", m_pNodeCharge);
-    file.button("onButtonSweepAgain", &CMLevelSweep::onButtonSweepAgain);
-    file.button("onButtonGetReward", &CMLevelSweep::onButtonGetReward);
-    file.button("onButtonCloseForm", &CMLevelSweep::onButtonCloseForm);
-    file.button("onButtonItemDescription", &CMLevelSweep::onButtonItemDescription);
+    BIND_MEMBER(file, m_pItemList);
+    BIND_MEMBER(file, m_pResultInfoList);
+    BIND_MEMBER(file, m_pLevelNameLabel);
+    BIND_MEMBER(file, m_pLabelLevelNum);
+    BIND_MEMBER(file, m_pLabelOverplus);
+    BIND_MEMBER(file, m_pButtonSweepAgain);
+    BIND_MEMBER(file, m_pButtonGetReward);
+    BIND_MEMBER(file, m_pButtonClose);
+    BIND_MEMBER(file, m_pLayerLevelNum);
+    BIND_MEMBER(file, m_pNodeCharge);
+    BIND_BUTTON(file, CMLevelSweep, onButtonSweepAgain);
+    BIND_BUTTON(file, CMLevelSweep, onButtonGetReward);
+    BIND_BUTTON(file, CMLevelSweep, onButtonCloseForm);
+    BIND_BUTTON(file, CMLevelSweep, onButtonItemDescription);
 }
 
 void CMLevelSweep::onLoaded()
@@ -139,7 +134,7 @@ void CMLevelSweep::showSweepCount()
     // The sweep just made counts already, though its patch is held back.
     const JsonBox::Value& pending = _rewardData["sweep"];
     auto sweeps = [&pending](const char* key) {
-        return pending.contains(key) ? pending[key].getInt() : userData()["sweep"][key].getInt();
+        return pending.contains(key) ? pending[key].getInt() : playerState()["sweep"][key].getInt();
     };
     const int used = sweeps("current"), free = sweeps("free");
     if (m_pLabelOverplus)

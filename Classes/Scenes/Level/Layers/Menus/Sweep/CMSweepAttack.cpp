@@ -37,16 +37,16 @@ CMSweepAttack* CMSweepAttack::openOn(engine::Node* parent, const std::string& le
 
 void CMSweepAttack::bind(engine::Binder& file)
 {
-    file.member("m_pNodeInfoList", m_pNodeInfoList);
-    file.member("m_pButtonSweepByfive", m_pButtonSweepByfive);
-    file.member("m_pButtonSweepByTen", m_pButtonSweepByTen);
-    file.member("m_pButtonGetReward", m_pButtonGetReward);
-    file.member("m_pButtonClose", m_pButtonClose);
-    file.member("m_pLabelText", m_pLabelText);
-    file.button("onButtonSweepByfive", &CMSweepAttack::onButtonSweepByfive);
-    file.button("onButtonSweepByTen", &CMSweepAttack::onButtonSweepByTen);
-    file.button("onButtonGetReward", &CMSweepAttack::onButtonGetReward);
-    file.button("onButtonCloseForm", &CMSweepAttack::onButtonCloseForm);
+    BIND_MEMBER(file, m_pNodeInfoList);
+    BIND_MEMBER(file, m_pButtonSweepByfive);
+    BIND_MEMBER(file, m_pButtonSweepByTen);
+    BIND_MEMBER(file, m_pButtonGetReward);
+    BIND_MEMBER(file, m_pButtonClose);
+    BIND_MEMBER(file, m_pLabelText);
+    BIND_BUTTON(file, CMSweepAttack, onButtonSweepByfive);
+    BIND_BUTTON(file, CMSweepAttack, onButtonSweepByTen);
+    BIND_BUTTON(file, CMSweepAttack, onButtonGetReward);
+    BIND_BUTTON(file, CMSweepAttack, onButtonCloseForm);
 }
 
 void CMSweepAttack::onLoaded()

@@ -22,11 +22,6 @@ constexpr int kScrollAction = 0x5377;
 constexpr const char* kLossTexts[] = {"item_hint_302", "item_hint_303", "item_hint_304", "item_hint_305",
                                       "item_hint_306"};
 
-const JsonBox::Value& userData()
-{
-    return DatModule::sharedDatModule()->_userDataServer;
-}
-
 } // namespace
 
 bool wonItem(const JsonBox::Value& row)
@@ -70,19 +65,19 @@ void appendRow(YKVList& list, const std::string& text)
 
 int userNumber(const char* key)
 {
-    return userData()["user"][key].getInt();
+    return playerState()["user"][key].getInt();
 }
 
 int heldItems()
 {
-    return int(userData()["item"].getObject().size());
+    return int(playerState()["item"].getObject().size());
 }
 
 JsonBox::Value loadLevel(const std::string& levelId)
 {
     JsonBox::Value level;
-    const std::string path = getUpgradablePathFromRelativePath("level/" + levelId + "/data.json");
-    DatModule::loadJsonFile(path.c_str(), &level);
+    if (const std::string path = upgradablePathForId("level/", levelId, "/data.json"); !path.empty())
+        DatModule::loadJsonFile(path.c_str(), &level);
     return level;
 }
 
@@ -111,7 +106,7 @@ std::function<std::string(int)> ask(const char* id)
 
 int sweepsNumber(const char* key)
 {
-    return userData()["sweep"][key].getInt();
+    return playerState()["sweep"][key].getInt();
 }
 
 } // namespace

@@ -41,6 +41,13 @@ bool isRefusal(const JsonBox::Value& response)
            (response["result"].isInteger() && response["result"].getInt() == 0);
 }
 
+/// A "player.init" answer that says yes but brings no player, or no town, is as unreadable as any other:
+/// the town cannot open on it.
+bool holdsPlayerState(const JsonBox::Value& response)
+{
+    return response["user"].isObject() && response["city"].isObject() && response["city"]["hq"].isObject();
+}
+
 } // namespace
 
 void UpgradeLayer::bind(engine::Binder& file)
@@ -241,7 +248,7 @@ void UpgradeLayer::onPlayerInit(engine::Node*, void* data)
     if (!isRunning() || _finished)
         return;
     const JsonBox::Value& response = (*static_cast<const JsonBox::Value*>(data))["response"];
-    if (isRefusal(response))
+    if (isRefusal(response) || !holdsPlayerState(response))
         return fail("item_hint_082");
     DatModule& store = *DatModule::sharedDatModule();
     store._userDataServer = response;

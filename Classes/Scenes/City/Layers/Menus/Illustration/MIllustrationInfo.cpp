@@ -1,0 +1,116 @@
+#include "Scenes/City/Layers/Menus/Illustration/MIllustrationInfo.h"
+
+#include "Engine/Drawing/SpriteFrameCache.h"
+#include "Engine/Drawing/TextureCache.h"
+#include "Engine/Nodes/Sprite.h"
+#include "Engine/Text/Label.h"
+#include "Modules/DatModule.h"
+#include "Modules/DatModuleUtil.h"
+#include "Modules/SamuriRules.h"
+#include "Overlays/Components/Portrait.h"
+#include "Overlays/Components/SortedList.h"
+#include "Overlays/Components/TableText.h"
+#include "Scenes/City/Layers/Menus/Illustration/CMIllustration.h"
+#include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
+#include "UIExt/YKUILayer.h"
+
+using namespace engine;
+using JsonBox::Value;
+
+DECLARE_MENU(MIllustrationInfo);
+
+namespace {
+
+constexpr float kNameWidth = 220;
+
+} // namespace
+
+void MIllustrationInfo::bind(Binder& file)
+{
+    file.member("m_pLabelName", m_pLabelName);
+    file.member("m_pLabelDefence", m_pLabelDefence);
+    file.member("m_pLabelPower", m_pLabelPower);
+    file.member("m_pLabelIntelligent", m_pLabelIntelligent);
+    file.member("m_pLayerPicClipping", m_pLayerPicClipping);
+    file.member("m_pSpritePic", m_pSpritePic);
+    file.member("m_pSpriteRareBg", m_pSpriteRareBg);
+    file.member("m_pSpriteRare", m_pSpriteRare);
+    file.member("m_pLabelHistory", m_pLabelHistory);
+    file.member("m_pLabelSkill1", m_pLabelSkill1);
+    file.member("m_pLabelSkill2", m_pLabelSkill2);
+    file.member("m_pLabelSkill3", m_pLabelSkill3);
+    file.member("m_pLabelSkillDesc1", m_pLabelSkillDesc1);
+    file.member("m_pLabelSkillDesc2", m_pLabelSkillDesc2);
+    file.member("m_pLabelSkillDesc3", m_pLabelSkillDesc3);
+    file.member("m_plabelCntGot", m_plabelCntGot);
+    file.member("m_plabelCntOwn", m_plabelCntOwn);
+    file.button("onDoNothing", &MIllustrationInfo::onDoNothing);
+    file.button("onButtonCloseForm", &MIllustrationInfo::onButtonCloseForm);
+}
+
+void MIllustrationInfo::onLoaded()
+{
+    m_pLayerPicClipping->setIsClippingEnabled(true);
+}
+
+void MIllustrationInfo::onEnter()
+{
+    Layer::onEnter();
+    if (!_tutorialGoldOnClose && !_tutorialCloseOnClose)
+        return;
+    Node* shadow = sorted_list::readRowFile("menu_illustration_info_shadow.ccbi", this);
+    if (!shadow)
+        return;
+    shadow->setVisible(false);
+    shadow->scheduleOnce("show", 1.0f, [shadow] { shadow->setVisible(true); });
+    if (Node* hand = shadow->childByTag(0))
+        bobSideways(*hand, 10);
+    addChild(shadow);
+}
+
+void MIllustrationInfo::onExit()
+{
+    Layer::onExit();
+    removeAllChildren();
+    SpriteFrameCache::shared().purgeUnused();
+    TextureCache::shared().purgeUnused();
+}
+
+void MIllustrationInfo::setSid(const std::string& templateId)
+{
+    const Value& row = samuri::templateRow(templateId);
+    fitName(*m_pLabelName, DatModuleUtil::localized(row, "Name"), kNameWidth, kReadableNameScale);
+    m_pLabelDefence->setText(row["Led"].getString());
+    m_pLabelPower->setText(row["Pow"].getString());
+    m_pLabelIntelligent->setText(row["Int"].getString());
+    m_pLabelHistory->setText(DatModuleUtil::localized(row, "desc"));
+    showPortrait(*m_pSpritePic, templateId, PortraitSize::Full);
+    SpriteFrameCache::shared().addSheet(samuri::kSheetFrames);
+    const std::string& rarity = row["Rare"].getString();
+    m_pSpriteRareBg->setFrameName(samuri::sheetBackgroundFrame(rarity));
+    m_pSpriteRare->setFrameName(samuri::sheetBadgeFrame(rarity, DatModule::sharedDatModule()->getPostfix()));
+    Label* names[] = {m_pLabelSkill1.get(), m_pLabelSkill2.get(), m_pLabelSkill3.get()};
+    Label* descriptions[] = {m_pLabelSkillDesc1.get(), m_pLabelSkillDesc2.get(), m_pLabelSkillDesc3.get()};
+    for (int line = 0; line < 3; ++line) {
+        const std::string& skillId = row["Skill" + std::to_string(line + 1)].getString();
+        const bool shown = skillId != "0";
+        names[line]->setVisible(shown);
+        descriptions[line]->setVisible(shown);
+        const Value& skill = samuri::skillRow(skillId);
+        names[line]->setText(DatModuleUtil::localized(skill, "SkillName"));
+        descriptions[line]->setText(DatModuleUtil::localized(skill, "SkillDesc"));
+    }
+    const Value& collects = samuri::playerState()["samurai_collect"];
+    const std::string key = collectKeyOf(collects, templateId);
+    m_plabelCntGot->setText(std::to_string(key.empty() ? 0 : collects[key]["num"].getInt64()));
+    long owned = 0;
+    for (const std::string& uid : samuri::ownedIds(samuri::playerState()))
+        owned += samuri::record(uid)["sid"].getString() == templateId ? 1 : 0;
+    m_plabelCntOwn->setText(std::to_string(owned));
+}
+
+void MIllustrationInfo::onButtonCloseForm()
+{
+    // The store's tutorial pointers that the two flags stand for are shown by the store itself.
+    removeFromParent();
+}

@@ -1,0 +1,489 @@
+#include "Scenes/City/Layers/Menus/Samuri/MMerge.h"
+
+#include "Engine/Controls/MenuItem.h"
+#include "Engine/Drawing/SpriteFrameCache.h"
+#include "Engine/Nodes/Sprite.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Text/Label.h"
+#include "Modules/DatModule.h"
+#include "Modules/DatModuleUtil.h"
+#include "Modules/ItemId.h"
+#include "Modules/NetModule.h"
+#include "Modules/SamuriRules.h"
+#include "Modules/SndModule.h"
+#include "Overlays/Components/LoadingLayer.h"
+#include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/NUIAlert.h"
+#include "Overlays/Components/NUIEffectsView.h"
+#include "Overlays/Components/PickGrid.h"
+#include "Overlays/Components/Portrait.h"
+#include "Overlays/Components/Requests.h"
+#include "Overlays/Components/SortedList.h"
+#include "Overlays/Components/TableText.h"
+#include "Scenes/City/Layers/Menus/Samuri/MergePreview.h"
+#include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
+#include "UIExt/YKHList.h"
+#include "UIExt/YKListNode.h"
+#include "UIExt/YKUILayer.h"
+#include "UIExt/YKVList.h"
+
+#include <algorithm>
+
+using namespace engine;
+using JsonBox::Value;
+
+DECLARE_MENU(MMerge);
+
+namespace {
+
+constexpr int kTagSelected = 2, kTagBusy = 3, kTagSlotMenu = 4, kTagSlotButton = 5, kTagSlotLevel = 6, kTagRarity = 26;
+constexpr int kTagEntryMenu = 1, kTagEntryButton = 2, kTagEntryLevel = 3;
+constexpr Place kPlaceAlert{1, 1};
+constexpr const char* kEffect = "fx_merge_card";
+/// Only materials up to this rarity go into a one-button merge unless they were picked.
+constexpr int kOneButtonRarity = 3;
+constexpr std::int64_t kTutorialMergeStep = 9;
+constexpr std::int64_t kTutorialMerged = 10;
+constexpr float kNameWidth = 200;
+
+Value& state()
+{
+    return DatModule::sharedDatModule()->_userDataServer;
+}
+
+std::string idOf(const Node* node)
+{
+    const auto* id = node ? dynamic_cast<const ItemId*>(node->userObject()) : nullptr;
+    return id ? id->text : std::string();
+}
+
+MenuItem* entryButton(Node& entry)
+{
+    Node* menu = entry.childByTag(kTagEntryMenu);
+    return menu ? menu->childByTag<MenuItem>(kTagEntryButton) : nullptr;
+}
+
+/// A head icon on a button's normal image, or the stand-in picture when there is none.
+void showHead(MenuItem* button, const std::string& templateId)
+{
+    auto* image = dynamic_cast<MenuItemImage*>(button);
+    if (!image)
+        return;
+    Sprite* head = portraitSprite(templateId, PortraitSize::Head);
+    if (!head)
+        head = Sprite::create("missing-texture.png");
+    if (head)
+        image->setNormalImage(head);
+}
+
+void showRarity(Node& holder, const std::string& templateId)
+{
+    if (auto* frame = holder.childByTag<Sprite>(kTagRarity); frame && samuri::templateRow(templateId).isObject()) {
+        frame->setFrameName(samuri::listFrame(samuri::rarityOf(templateId), DatModule::sharedDatModule()->getPostfix()));
+        frame->setVisible(true);
+    }
+}
+
+void bobHints(std::initializer_list<Node*> hints)
+{
+    for (Node* hint : hints)
+        if (Node* hand = hint ? hint->childByTag(0) : nullptr)
+            bobSideways(*hand, 10);
+}
+
+} // namespace
+
+void reopenOpenerList(Node* parent, int openerValue)
+{
+    const char* file = openerValue == -1 ? "menu_samuri_list.ccbi"
+                       : openerValue == -2 ? "menu_vassal.ccbi"
+                                           : "menu_vassal_list.ccbi";
+    if (parent && SceneFileHelper::exists(file))
+        openMenuFile(parent, file, kPlaceMenu);
+}
+
+void MMerge::bind(Binder& file)
+{
+    file.member("m_pVListSamuri", m_pVListSamuri);
+    file.member("m_pLayerPicClipping", m_pLayerPicClipping);
+    file.member("m_pLabelDefence", m_pLabelDefence);
+    file.member("m_pLabelName", m_pLabelName);
+    file.member("m_pLabelExp", m_pLabelExp);
+    file.member("m_pLabelLevelNext", m_pLabelLevelNext);
+    file.member("m_pSpriteRare", m_pSpriteRare);
+    file.member("m_pLabelPower", m_pLabelPower);
+    file.member("m_pSpriteHeadIconCurr", m_pSpriteHeadIconCurr);
+    file.member("m_pHListSamuri", m_pHListSamuri);
+    file.member("m_pSpritePic", m_pSpritePic);
+    file.member("m_pLabelNameCurr", m_pLabelNameCurr);
+    file.member("m_pLabelLevelCurr", m_pLabelLevelCurr);
+    file.member("m_pLabelName2", m_pLabelName2);
+    file.member("m_pSpriteRareBg", m_pSpriteRareBg);
+    file.member("m_pLabelIntelligent", m_pLabelIntelligent);
+    file.member("m_pNodeTutorial0", m_pNodeTutorial0);
+    file.member("m_pNodeTutorial1", m_pNodeTutorial1);
+    file.member("m_pNodeTutorial2", m_pNodeTutorial2);
+    file.member("m_pLock", m_pLock);
+    file.member("m_pNodeTutorial3", m_pNodeTutorial3);
+    file.button("onButtonConfirm", &MMerge::onButtonConfirm);
+    file.button("onOneButton", &MMerge::onOneButton);
+    file.button("onButtonEvolution", &MMerge::onButtonEvolution);
+    file.button("onButtonCloseForm", &MMerge::onButtonCloseForm);
+    file.button("onDoNothing", &MMerge::onDoNothing);
+}
+
+void MMerge::onLoaded()
+{
+    m_pLayerPicClipping->setIsClippingEnabled(true);
+    m_pHListSamuri->setIsClippingEnabled(true);
+    m_pVListSamuri->setIsClippingEnabled(true);
+    m_pVListSamuri->setKnobImage(nullptr);
+    _effects = NUIEffectsView::create(this);
+    addChild(_effects.get(), 0, 0);
+}
+
+void MMerge::onEnter()
+{
+    Layer::onEnter();
+    if (_tutorial) {
+        for (Node* hint : {m_pNodeTutorial0.get(), m_pNodeTutorial1.get(), m_pNodeTutorial2.get(), m_pNodeTutorial3.get()})
+            if (hint)
+                hint->setVisible(false);
+        if (m_pNodeTutorial0)
+            m_pNodeTutorial0->setVisible(true);
+    }
+    bobHints({m_pNodeTutorial0.get(), m_pNodeTutorial1.get(), m_pNodeTutorial2.get(), m_pNodeTutorial3.get()});
+}
+
+void MMerge::onExit()
+{
+    Layer::onExit();
+    Node* former = parent();
+    if (isLeavingWithParent(*this) || !former)
+        return;
+    if (_tutorial) {
+        openMenuFile(former, "tutorial.ccbi", kPlaceOnMenu, this);
+        return;
+    }
+    if (!_evolutionOpened)
+        reopenOpenerList(former, _openerValue);
+}
+
+void MMerge::setMergingSamuri(const std::string& uid)
+{
+    _uid = uid;
+    const Value& entry = samuri::record(uid);
+    const std::string& templateId = entry["sid"].getString();
+    const Value& templateRow = samuri::templateRow(templateId);
+    fitName(*m_pLabelName, DatModuleUtil::localized(templateRow, "Name"), kNameWidth, kReadableNameScale);
+    m_pLabelDefence->setText(std::to_string(entry["led"].getInt64()));
+    m_pLabelPower->setText(std::to_string(entry["pow"].getInt64()));
+    m_pLabelIntelligent->setText(std::to_string(entry["int"].getInt64()));
+    m_pLock->setVisible(entry["is_locked"].getInt64() == 1);
+    SpriteFrameCache::shared().addSheet(samuri::kSheetFrames);
+    const std::string& rarity = templateRow["Rare"].getString();
+    m_pSpriteRareBg->setFrameName(samuri::sheetBackgroundFrame(rarity));
+    m_pSpriteRare->setFrameName(samuri::sheetBadgeFrame(rarity, DatModule::sharedDatModule()->getPostfix()));
+    showPortrait(*m_pSpritePic, templateId, PortraitSize::Full);
+    revalidateSamuriList();
+    revalidateMergingResult();
+}
+
+std::vector<std::string> MMerge::candidates() const
+{
+    std::vector<std::string> ids;
+    for (const std::string& uid : samuri::ownedIds(state()))
+        if (samuri::isMergeMaterial(state(), uid, _uid))
+            ids.push_back(uid);
+    return ids;
+}
+
+void MMerge::revalidateSamuriList()
+{
+    const std::vector<std::string> ids = candidates();
+    const Size rowSize = sorted_list::rowSizeOf(kRowFile, this);
+    pick_grid::fillRows(*m_pVListSamuri, ids, rowSize, [this](YKListNode* row) { onListNodeCreate(row); });
+    if (ids.empty() && m_pNodeTutorial0 && m_pNodeTutorial0->parent()) {
+        m_pNodeTutorial0->removeFromParent();
+        m_pNodeTutorial0 = nullptr;
+    }
+}
+
+void MMerge::onListNodeCreate(YKListNode* row)
+{
+    Node* content = sorted_list::readRowFile(kRowFile, this);
+    if (!content)
+        return;
+    row->addChild(content, 0, 0);
+    SpriteFrameCache::shared().addSheet(samuri::kListFrames);
+    const std::vector<std::string> picked = pick_grid::stripIds(*m_pHListSamuri, entryButton);
+    for (int index = 0; index < pick_grid::kSlotsPerRow; ++index) {
+        Node* slot = content->childByTag(index);
+        if (!slot)
+            continue;
+        const std::string uid = pick_grid::slotId(*row, index);
+        // A samurai fed a moment ago leaves its slot empty until the grid is built again.
+        const Value& entry = samuri::record(uid);
+        slot->setVisible(entry.isObject());
+        if (!entry.isObject())
+            continue;
+        const std::string& templateId = entry["sid"].getString();
+        Node* menu = slot->childByTag(kTagSlotMenu);
+        auto* button = menu ? menu->childByTag<MenuItem>(kTagSlotButton) : nullptr;
+        if (button) {
+            showHead(button, templateId);
+            button->setUserObject(make<ItemId>(uid));
+            button->setHandler("onButtonSelected", [this](Node* sender) { onButtonSelected(sender); });
+        }
+        const bool busy = !entry["duty"].getString().empty();
+        if (Node* mark = slot->childByTag(kTagBusy))
+            mark->setVisible(busy);
+        if (button && busy)
+            button->setEnabled(false);
+        if (Node* mark = slot->childByTag(kTagSelected))
+            mark->setVisible(std::ranges::count(picked, uid) > 0);
+        if (auto* level = slot->childByTag<Label>(kTagSlotLevel))
+            level->setText("Lv." + std::to_string(entry["lv"].getInt64()));
+        showRarity(*slot, templateId);
+    }
+}
+
+void MMerge::advanceTutorialHints()
+{
+    if (!_tutorial)
+        return;
+    for (Node* hint : {m_pNodeTutorial0.get(), m_pNodeTutorial3.get()})
+        if (hint)
+            hint->setVisible(false);
+    const bool firstHidden = m_pNodeTutorial1 && !m_pNodeTutorial1->isVisible();
+    if (m_pNodeTutorial1)
+        m_pNodeTutorial1->setVisible(firstHidden);
+    if (m_pNodeTutorial2)
+        m_pNodeTutorial2->setVisible(!firstHidden);
+}
+
+void MMerge::onButtonSelected(Node* sender)
+{
+    advanceTutorialHints();
+    Node* slot = sender && sender->parent() ? sender->parent()->parent() : nullptr;
+    const std::string uid = idOf(sender);
+    if (!slot || uid.empty())
+        return;
+    Node* mark = slot->childByTag(kTagSelected);
+    if (mark && mark->isVisible())
+        return removeMergingSamuri(uid);
+    if (mark)
+        mark->setVisible(true);
+
+    Node* entry = sorted_list::readRowFile(kEntryFile, this);
+    if (!entry)
+        return;
+    const Value& record = samuri::record(uid);
+    if (auto* level = entry->childByTag<Label>(kTagEntryLevel))
+        level->setText("Lv." + std::to_string(record["lv"].getInt64()));
+    if (MenuItem* button = entryButton(*entry)) {
+        showHead(button, record["sid"].getString());
+        button->setUserObject(make<ItemId>(uid));
+        button->setHandler("onButtonRemoved", [this](Node* pressed) { onButtonRemoved(pressed); });
+    }
+    showRarity(*entry, record["sid"].getString());
+    pick_grid::pushFront(*m_pHListSamuri, entry);
+    revalidateMergingResult();
+}
+
+void MMerge::onButtonRemoved(Node* sender)
+{
+    if (const std::string uid = idOf(sender); !uid.empty())
+        removeMergingSamuri(uid);
+}
+
+void MMerge::removeMergingSamuri(const std::string& uid)
+{
+    pick_grid::removeFromStrip(*m_pHListSamuri, uid, entryButton);
+    for (Node* row : sorted_list::rows(*m_pVListSamuri)) {
+        Node* content = sorted_list::contentOf(*row);
+        for (int index = 0; content && index < pick_grid::kSlotsPerRow; ++index) {
+            if (pick_grid::slotId(*row, index) != uid)
+                continue;
+            Node* slot = content->childByTag(index);
+            Node* menu = slot ? slot->childByTag(kTagSlotMenu) : nullptr;
+            if (auto* button = menu ? menu->childByTag<MenuItem>(kTagSlotButton) : nullptr)
+                button->setEnabled(true);
+            if (Node* mark = slot ? slot->childByTag(kTagSelected) : nullptr)
+                mark->setVisible(false);
+        }
+    }
+    revalidateMergingResult();
+    pick_grid::rewindStrip(*m_pHListSamuri);
+}
+
+void MMerge::revalidateMergingResult()
+{
+    const Value& target = samuri::record(_uid);
+    const std::string& targetRarity = samuri::rarityOf(target["sid"].getString());
+    int total = 0;
+    for (const std::string& uid : pick_grid::stripIds(*m_pHListSamuri, entryButton)) {
+        const Value& material = samuri::record(uid);
+        total = addGain(total, targetRarity, samuri::rarityOf(material["sid"].getString()), long(material["lv"].getInt64()));
+    }
+    m_pLabelExp->setText(std::to_string(total));
+    const int reached = DatModuleUtil::getLevelByExp(target["sid"].getString(), int(target["exp"].getInt64()) + total);
+    m_pLabelLevelNext->setText("Lv." + std::to_string(target["lv"].getInt64()) + ">Lv." + std::to_string(reached));
+    fitName(*m_pLabelName2, DatModuleUtil::localized(samuri::templateRow(target["sid"].getString()), "Name"), kNameWidth,
+            kReadableNameScale);
+}
+
+void MMerge::onButtonConfirm()
+{
+    if (m_pHListSamuri->getContentPane() && !m_pHListSamuri->getContentPane()->children().empty())
+        onButtonForceMerge(nullptr);
+}
+
+void MMerge::onButtonForceMerge(Node*)
+{
+    const std::vector<std::string> picked = pick_grid::stripIds(*m_pHListSamuri, entryButton);
+    if (!picked.empty())
+        send(picked, false);
+}
+
+void MMerge::onOneButton()
+{
+    const std::vector<std::string> picked = pick_grid::stripIds(*m_pHListSamuri, entryButton);
+    std::vector<std::string> materials;
+    for (const std::string& uid : candidates()) {
+        const int rarity = samuri::rarityRank(samuri::rarityOf(samuri::record(uid)["sid"].getString()));
+        if (rarity <= kOneButtonRarity || std::ranges::count(picked, uid) > 0)
+            materials.push_back(uid);
+    }
+    if (!materials.empty())
+        send(materials, true);
+}
+
+void MMerge::send(const std::vector<std::string>& materials, bool oneButton)
+{
+    // The overlay stays through the success effects, so the menu keeps it itself.
+    AskOptions options{.overlay = false, .alertOnFailure = false, .handleFailure = true};
+    std::vector<Ask> asks;
+    asks.push_back({"samuraibase.samurai_merge", {Value(_uid), pick_grid::materials(materials)},
+                    [this, oneButton](const Reply& reply) {
+                        oneButton ? onOneButtonSamuraiMerge(reply) : onSamuraiMerge(reply);
+                    },
+                    options});
+    if (!oneButton && state()["tutorial"]["tutorial"].getInt64() == kTutorialMergeStep) {
+        Value progress;
+        progress.member("tutorial") = kTutorialMerged;
+        AskOptions save = options;
+        save.beforeMerge = [](const Reply& reply) {
+            Value patch;
+            patch.member("tutorial") = reply.request[1];
+            DatModule::updateUserDataServer(state(), patch);
+        };
+        asks.push_back({"tutorial.save_progress", {progress}, [this](const Reply& reply) { onSaveProgress(reply); }, save});
+    }
+    askServerBatch(this, std::move(asks));
+    _waiting = true;
+    removeOverlay();
+    if (LoadingLayer* overlay = LoadingLayer::read(this)) {
+        addChild(overlay, kTagLoading, kTagLoading);
+        _overlay = overlay;
+    }
+}
+
+void MMerge::onSamuraiMerge(const Reply& reply)
+{
+    reply.succeeded() ? succeeded(reply, false) : failed(reply);
+}
+
+void MMerge::onOneButtonSamuraiMerge(const Reply& reply)
+{
+    reply.succeeded() ? succeeded(reply, true) : failed(reply);
+}
+
+void MMerge::failed(const Reply& reply)
+{
+    if (NUIAlert* alert = NUIAlert::createWithText(
+            this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+            DatModuleUtil::getString("globe_accpect")))
+        addChild(alert, kPlaceAlert.z, kPlaceAlert.tag);
+    removeOverlay();
+    _waiting = false;
+}
+
+void MMerge::succeeded(const Reply& reply, bool oneButton)
+{
+    SndModule::sharedSndModule()->playEffect("update");
+    const Vec2 at = m_pSpriteRareBg->position();
+    if (oneButton) {
+        const float scale = Director::shared().contentScale();
+        _effects->playSwfAnim(kEffect, {240 / scale, 100 / scale}, NUIEffectsView::kBlendLighten, "fx5", false, 1.0f, false, 0);
+    } else if (Node* pane = m_pHListSamuri->getContentPane()) {
+        const Vec2 strip = m_pHListSamuri->position();
+        const Size size = m_pHListSamuri->contentSize();
+        for (std::size_t position = 0; position < 2 && position < pane->children().size(); ++position) {
+            const float width = pane->children()[position]->contentSize().width;
+            _effects->playSwfAnim(kEffect, {strip.x + (float(position) + 0.5f) * width, strip.y + size.height / 2},
+                                  NUIEffectsView::kBlendLighten, "fx" + std::to_string(position + 1), false, 1.0f,
+                                  false, 0);
+        }
+    }
+    _effects->playSwfAnim(kEffect, at, NUIEffectsView::kBlendLighten, "run", false, 1.0f, false, 0);
+    pick_grid::afterSuccess(*this, [this] { removeLoadingMask(); });
+    // The consumed samurai are gone whatever the patch says of them.
+    Value gone;
+    for (const auto& [key, uid] : reply.request[2].getObject())
+        gone.member("samuri").member(uid.getString()) = Value();
+    DatModule::updateUserDataServer(state(), gone);
+    if (!oneButton && _tutorial) {
+        for (Node* hint : {m_pNodeTutorial0.get(), m_pNodeTutorial1.get(), m_pNodeTutorial2.get()})
+            if (hint)
+                hint->setVisible(false);
+        if (m_pNodeTutorial3)
+            m_pNodeTutorial3->setVisible(true);
+        state().member("tutorial").member("tutorial") = kTutorialMerged;
+    }
+}
+
+void MMerge::removeOverlay()
+{
+    if (Node* overlay = _overlay.get())
+        overlay->removeFromParent();
+    _overlay = nullptr;
+}
+
+void MMerge::removeLoadingMask()
+{
+    removeOverlay();
+    _waiting = false;
+    m_pHListSamuri->clear();
+    revalidateSamuriList();
+    revalidateMergingResult();
+}
+
+void MMerge::onSaveProgress(const Reply& reply)
+{
+    if (reply.succeeded())
+        return;
+    if (NUIAlert* alert = NUIAlert::createWithText(
+            this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_068")), "OK"))
+        addChild(alert, kPlaceAlert.z, kPlaceAlert.tag);
+}
+
+void MMerge::onButtonEvolution()
+{
+    playClick();
+    Node* target = parent();
+    if (!target || !SceneFileHelper::exists("menu_evolution.ccbi"))
+        return;
+    _evolutionOpened = true;
+    Node* evolution = readMenuFile("menu_evolution.ccbi", target);
+    if (!evolution)
+        return;
+    evolution->setUserObject(make<ItemId>(_uid));
+    showMenu(target, evolution, kPlaceMenu);
+    removeFromParent();
+}
+
+void MMerge::onButtonCloseForm()
+{
+    removeFromParent();
+}

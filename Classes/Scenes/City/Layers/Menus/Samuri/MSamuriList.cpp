@@ -1,0 +1,503 @@
+#include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
+
+#include "Engine/Actions/Composites.h"
+#include "Engine/Actions/Instants.h"
+#include "Engine/Actions/TimedAction.h"
+#include "Engine/Actions/Tweens.h"
+#include "Engine/Controls/MenuItem.h"
+#include "Engine/Drawing/SpriteFrameCache.h"
+#include "Engine/Nodes/ProgressBar.h"
+#include "Engine/Nodes/Sprite.h"
+#include "Engine/Text/Label.h"
+#include "Modules/DatModule.h"
+#include "Modules/DatModuleUtil.h"
+#include "Modules/NetModule.h"
+#include "Modules/SamuriRules.h"
+#include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/NUIAlert.h"
+#include "Overlays/Components/Portrait.h"
+#include "Overlays/Components/Requests.h"
+#include "Overlays/Components/TableText.h"
+#include "Scenes/City/Layers/Menus/Samuri/MMerge.h"
+#include "Scenes/City/Layers/Menus/Samuri/MSamuriAdvanced.h"
+#include "Scenes/City/Layers/Menus/Samuri/MSamuriInfo.h"
+#include "UIExt/YKListNode.h"
+#include "UIExt/YKVList.h"
+
+using namespace engine;
+using JsonBox::Value;
+
+DECLARE_MENU(MSamuriList);
+
+namespace {
+
+constexpr const char* kShadowFile = "menu_samuri_list_shadow1.ccbi";
+/// The tutorial's shadow over the roster; a place of its own, apart from the loading overlay.
+constexpr Place kPlaceShadow{1, 1000};
+constexpr Place kPlaceAlert{1, 1};
+constexpr float kLockHintIn = 0.5f, kLockHintStays = 10, kLockHintOut = 1;
+/// Below this rarity a samurai cannot be advanced.
+constexpr int kAdvanceRarity = 5;
+constexpr float kNameWidth = 150;
+
+Value& state()
+{
+    return DatModule::sharedDatModule()->_userDataServer;
+}
+
+void show(Node* content, int tag, bool visible)
+{
+    if (Node* child = content ? content->childByTag(tag) : nullptr)
+        child->setVisible(visible);
+}
+
+bool shows(const Node* content, int tag)
+{
+    const Node* child = content ? content->childByTag(tag) : nullptr;
+    return child && child->isVisible();
+}
+
+void setLabel(Node* content, int tag, const std::string& text)
+{
+    if (auto* label = content->childByTag<Label>(tag))
+        label->setText(text);
+}
+
+/// A bar from the frame of a picture of the row file, filling from the left, in place of the holder's
+/// children.
+void fillBar(Node& content, int pictureTag, int holderTag, float percent)
+{
+    auto* picture = content.childByTag<Sprite>(pictureTag);
+    Node* holder = content.childByTag(holderTag);
+    if (!picture || !holder || !picture->frame())
+        return;
+    ProgressBar* bar = ProgressBar::create(Sprite::createWithFrame(picture->frame()));
+    bar->setAnchor({0, 0});
+    bar->setPosition({0, 0});
+    bar->setDirection(ProgressBar::Direction::LeftToRight);
+    bar->setPercentage(percent);
+    // The bar covers its holder, whatever the size of the picture that lends it its frame.
+    const Size frame = bar->contentSize();
+    if (frame.width > 0 && frame.height > 0) {
+        bar->setScaleX(holder->contentSize().width / frame.width);
+        bar->setScaleY(holder->contentSize().height / frame.height);
+    }
+    holder->removeAllChildren();
+    holder->addChild(bar);
+}
+
+/// The item of one of a row's menus: child `kTagRowItem` of the menu with `menuTag`.
+MenuItem* rowItem(Node& content, int menuTag)
+{
+    Node* menu = content.childByTag(menuTag);
+    return menu ? menu->childByTag<MenuItem>(MSamuriList::kTagRowItem) : nullptr;
+}
+
+} // namespace
+
+void bobSideways(Node& pointer, float dx)
+{
+    pointer.runAction(RepeatForever::create(
+        Sequence::create({MoveBy::create(0.5f, {dx, 0}), MoveBy::create(0.25f, {-dx, 0})})));
+}
+
+MSamuriList::MSamuriList() = default;
+
+MSamuriList::~MSamuriList()
+{
+    _sort.save();
+}
+
+void MSamuriList::bind(Binder& file)
+{
+    file.member("m_pSamuriList", m_pSamuriList);
+    file.member("m_pSpriteAscending", m_pSpriteAscending);
+    file.member("m_pSpriteDescending", m_pSpriteDescending);
+    file.member("m_pSpriteOrderLevel", m_pSpriteOrderLevel);
+    file.member("m_pSpriteOrderRare", m_pSpriteOrderRare);
+    file.member("m_pSpriteOrderDefault", m_pSpriteOrderDefault);
+    file.member("m_pButtonSetLeader", m_pButtonSetLeader);
+    file.member("m_pNodeBottom", m_pNodeBottom);
+    file.member("m_pNodeTutorial0", m_pNodeTutorial0);
+    file.member("m_pNodeTutorial1", m_pNodeTutorial1);
+    file.member("m_pLabelLock", m_pLabelLock);
+    file.member("m_pLabelSacrifice", m_pLabelSacrifice);
+    file.member("m_pLabelAdvanced", m_pLabelAdvanced);
+    file.member("m_pMenuItemSacrifice", m_pMenuItemSacrifice);
+    file.member("m_pMenuItemAdvanced", m_pMenuItemAdvanced);
+    file.button("onButtonCloseForm", &MSamuriList::onButtonCloseForm);
+    file.button("onButtonSamuriInfo", &MSamuriList::onButtonSamuriInfo);
+    file.button("onButtonSetLeader", &MSamuriList::onButtonSetLeader);
+    file.button("onButtonMerge", &MSamuriList::onButtonMerge);
+    file.button("onButtonSacrifice", &MSamuriList::onButtonSacrifice);
+    file.button("onButtonAdvanced", &MSamuriList::onButtonAdvanced);
+    file.button("onButtonAscending", &MSamuriList::onButtonAscending);
+    file.button("onButtonDescending", &MSamuriList::onButtonDescending);
+    file.button("onButtonOrderLevel", &MSamuriList::onButtonOrderLevel);
+    file.button("onButtonOrderRare", &MSamuriList::onButtonOrderRare);
+    file.button("onButtonOrderDefault", &MSamuriList::onButtonOrderDefault);
+}
+
+void MSamuriList::onLoaded()
+{
+    m_pSamuriList->setIsClippingEnabled(true);
+    m_pSamuriList->setKnobImage(nullptr);
+    // The row count stays that of the roster's opening: records that come or go later keep their rows.
+    const Size rowSize = sorted_list::rowSizeOf(kRowFile, m_pSamuriList.get());
+    // Null records are no samurai and get no row.
+    const std::size_t count = samuri::ownedIds(state()).size();
+    sorted_list::appendRows(*m_pSamuriList, count, rowSize, [this](YKListNode* row) { onListNodeCreate(row); });
+}
+
+void MSamuriList::onEnter()
+{
+    NUIForm::onEnter();
+    if (_tutorialEquip)
+        addTutorialShadow();
+    if (_tutorialTroop) {
+        _sort.ascending = false;
+        _sort.order = SortOrder::Default;
+        addTutorialShadow();
+    }
+    revalidate();
+
+    m_pLabelLock->setText(DatModuleUtil::getString("item_hint_142"));
+    m_pLabelLock->setOpacity(0);
+    m_pLabelLock->runAction(Sequence::create({FadeIn::create(kLockHintIn), Delay::create(kLockHintStays),
+                                              FadeOut::create(kLockHintOut),
+                                              Call::createWithTarget([](Node* label) { label->removeFromParent(); })}));
+
+    m_pNodeTutorial0->setVisible(false);
+    m_pNodeTutorial1->setVisible(_tutorialMerge);
+    for (Node* pointer : {m_pNodeTutorial0.get(), m_pNodeTutorial1.get()})
+        if (Node* hand = pointer->childByTag(0)) {
+            hand->stopAllActions();
+            bobSideways(*hand, 10);
+        }
+
+    m_pMenuItemSacrifice->setVisible(false);
+    m_pLabelSacrifice->setVisible(false);
+    m_pLabelAdvanced->setVisible(true);
+    m_pMenuItemAdvanced->setVisible(true);
+}
+
+void MSamuriList::addTutorialShadow()
+{
+    removeChildByTag(kPlaceShadow.tag);
+    Node* shadow = sorted_list::readRowFile(kShadowFile, this);
+    if (!shadow)
+        return;
+    addChild(shadow, kPlaceShadow.z, kPlaceShadow.tag);
+    if (Node* hand = shadow->childByTag(0))
+        bobSideways(*hand, 10);
+}
+
+Node* MSamuriList::getSelectedItem() const
+{
+    return sorted_list::selectedRow(*m_pSamuriList, kTagHighlight);
+}
+
+bool MSamuriList::compareLevel(const std::string& a, const std::string& b)
+{
+    return samuri::record(b)["lv"].getInt64() < samuri::record(a)["lv"].getInt64();
+}
+
+bool MSamuriList::compareRare(const std::string& a, const std::string& b)
+{
+    const auto rarity = [](const std::string& uid) {
+        return samuri::rarityRank(samuri::rarityOf(samuri::record(uid)["sid"].getString()));
+    };
+    return rarity(b) < rarity(a);
+}
+
+void MSamuriList::sort(std::vector<std::string>& ids) const
+{
+    ids = samuri::ownedIds(state());
+    // The same order as `compareLevel` and `compareRare`, with each key read once.
+    sortIds(ids, _sort.order,
+            {[](const std::string& uid) { return long(samuri::record(uid)["lv"].getInt64()); },
+             [](const std::string& uid) {
+                 return long(samuri::rarityRank(samuri::rarityOf(samuri::record(uid)["sid"].getString())));
+             }});
+}
+
+void MSamuriList::revalidate()
+{
+    m_pSpriteAscending->setVisible(_sort.ascending);
+    m_pSpriteDescending->setVisible(!_sort.ascending);
+    m_pSpriteOrderLevel->setVisible(_sort.order == SortOrder::Level);
+    m_pSpriteOrderRare->setVisible(_sort.order == SortOrder::Rarity);
+    m_pSpriteOrderDefault->setVisible(_sort.order == SortOrder::Default);
+    std::vector<std::string> ids;
+    sort(ids);
+    sorted_list::assignIds(*m_pSamuriList, ids, _sort.ascending);
+}
+
+void MSamuriList::showCorpsMarks(Node& content, const std::string& uid) const
+{
+    show(&content, kTagInCorps, false);
+    show(&content, kTagLeader, false);
+    if (samuri::isLeader(state(), uid))
+        show(&content, kTagLeader, true);
+    else if (samuri::inCorps(state(), uid))
+        show(&content, kTagInCorps, true);
+}
+
+void MSamuriList::onListNodeCreate(YKListNode* row)
+{
+    row->removeAllChildren();
+    // A row keeps its place when its samurai has gone (fed, given up); it then stands empty.
+    const std::string uid = sorted_list::idOf(*row);
+    const Value& entry = samuri::record(uid);
+    if (!entry.isObject())
+        return;
+    SpriteFrameCache::shared().addSheet(samuri::kListFrames);
+    Node* content = sorted_list::readRowFile(kRowFile, m_pSamuriList.get());
+    if (!content)
+        return;
+    row->addChild(content, 0, 0);
+    const bool firstSelected = !getSelectedItem();
+    show(content, kTagHighlight, firstSelected);
+    show(content, kTagHighlightEdge, firstSelected);
+
+    const std::string& templateId = entry["sid"].getString();
+    const Value& templateRow = samuri::templateRow(templateId);
+    const std::string& duty = entry["duty"].getString();
+    show(content, kTagDuty, !duty.empty() && duty != "vassal");
+    showCorpsMarks(*content, uid);
+    show(content, kTagVassal, DatModuleUtil::isVassal(uid));
+    show(content, kTagLocked, entry["is_locked"].getInt64() == 1);
+
+    if (auto* name = content->childByTag<Label>(kTagName))
+        fitName(*name, DatModuleUtil::localized(templateRow, "Name"), kNameWidth, kReadableNameScale);
+    setLabel(content, kTagLeadership, std::to_string(entry["led"].getInt64()));
+    setLabel(content, kTagPower, std::to_string(entry["pow"].getInt64()));
+    setLabel(content, kTagIntelligence, std::to_string(entry["int"].getInt64()));
+    setLabel(content, kTagLevel, std::to_string(entry["lv"].getInt64()));
+    setLabel(content, kTagTroop, DatModuleUtil::localized(samuri::troopRow(entry["tid"].getString()), "Name"));
+
+    fillBar(*content, kTagExpPicture, kTagExpHolder, 100 * samuri::levelProgress(entry));
+    const int maxHp = samuri::shownMaxHp(entry, samuri::familyMarkBonus());
+    setLabel(content, kTagHp, std::to_string(entry["hp"].getInt64()) + "/" + std::to_string(maxHp));
+    fillBar(*content, kTagHpPicture, kTagHpHolder,
+            maxHp > 0 ? 100 * float(entry["hp"].getInt64()) / float(maxHp) : 0);
+
+    if (auto* head = content->childByTag<Sprite>(kTagHead); head && showPortrait(*head, templateId, PortraitSize::Head)) {
+        if (const std::int64_t stars = entry["promotion"].getInt64(); stars > 0) {
+            SpriteFrameCache::shared().addSheet(samuri::kSheetFrames);
+            if (Sprite* star = Sprite::createWithFrameName(samuri::smallStarFrame(int(stars)))) {
+                star->setPosition({head->contentSize().width / 2, head->contentSize().height / 2});
+                head->addChild(star);
+            }
+        }
+    }
+    if (auto* frame = content->childByTag<Sprite>(kTagRarity); frame && templateRow.isObject()) {
+        frame->setFrameName(samuri::listFrame(templateRow["Rare"].getString(), DatModule::sharedDatModule()->getPostfix()));
+        frame->setVisible(true);
+    }
+    if (MenuItem* select = rowItem(*content, kTagSelectMenu))
+        select->setHandler("onSamuriSelected", [this](Node* sender) { onSamuriSelected(sender); });
+    if (MenuItem* lock = rowItem(*content, kTagLockMenu))
+        lock->setHandler("onSamuriLock", [this](Node* sender) { onSamuriLock(sender); });
+    if (shows(content, kTagHighlight))
+        m_pButtonSetLeader->setEnabled(shows(content, kTagInCorps));
+}
+
+void MSamuriList::onSamuriSelected(Node* sender)
+{
+    for (Node* row : sorted_list::rows(*m_pSamuriList)) {
+        Node* content = sorted_list::contentOf(*row);
+        show(content, kTagHighlight, false);
+        show(content, kTagHighlightEdge, false);
+    }
+    // The item's menu stands in the row's content.
+    Node* content = sender && sender->parent() ? sender->parent()->parent() : nullptr;
+    show(content, kTagHighlight, true);
+    show(content, kTagHighlightEdge, true);
+    m_pButtonSetLeader->setEnabled(shows(content, kTagInCorps));
+}
+
+void MSamuriList::onSamuriLock(Node* sender)
+{
+    Node* content = sender && sender->parent() ? sender->parent()->parent() : nullptr;
+    Node* row = content ? content->parent() : nullptr;
+    if (!row)
+        return;
+    const std::string uid = sorted_list::idOf(*row);
+    const int locked = samuri::record(uid)["is_locked"].getInt64() != 0 ? 0 : 1;
+    AskOptions options;
+    options.alertOnFailure = false;
+    options.handleFailure = true;
+    ask(this, &MSamuriList::onSamuriLocked, "samurai.samurai_locked", {Value(uid), Value(locked)}, options);
+}
+
+void MSamuriList::onSamuriLocked(const Reply& reply)
+{
+    if (!reply.succeeded()) {
+        if (NUIAlert* alert = NUIAlert::createWithText(
+                this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_068")), "OK"))
+            addChild(alert, kPlaceAlert.z, kPlaceAlert.tag);
+        return;
+    }
+    const Value& changed = reply["base_data"]["samuri"];
+    if (!changed.isObject() || changed.size() == 0)
+        return;
+    const auto& [uid, entry] = *changed.getObject().begin();
+    if (Node* row = sorted_list::rowOf(*m_pSamuriList, uid))
+        show(sorted_list::contentOf(*row), kTagLocked, entry["is_locked"].getInt64() == 1);
+}
+
+void MSamuriList::onButtonSetLeader()
+{
+    playClick();
+    Node* selected = getSelectedItem();
+    if (!selected)
+        return;
+    AskOptions options;
+    options.alertOnFailure = false;
+    options.handleFailure = true;
+    ask(this, &MSamuriList::onSetCommander, "samuraibase.set_commander",
+        {Value(sorted_list::idOf(*selected))}, options);
+}
+
+void MSamuriList::onSetCommander(const Reply& reply)
+{
+    if (!reply.succeeded()) {
+        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+                    kPlaceAlert.z, kPlaceAlert.tag);
+        return;
+    }
+    Node* selected = getSelectedItem();
+    if (!selected)
+        return;
+    const std::string uid = sorted_list::idOf(*selected);
+    Value& corps = state().member("corp");
+    if (!samuri::inCorps(state(), uid)) {
+        const std::string oldLeader = corps["leader"].getString();
+        for (int spot = 1; spot <= samuri::kCorpsSpots; ++spot)
+            if (const std::string key = std::to_string(spot); !oldLeader.empty() && corps[key].getString() == oldLeader) {
+                corps.member(key) = uid;
+                break;
+            }
+    }
+    corps.member("leader") = uid;
+    for (Node* row : sorted_list::rows(*m_pSamuriList))
+        if (Node* content = sorted_list::contentOf(*row))
+            showCorpsMarks(*content, sorted_list::idOf(*row));
+}
+
+void MSamuriList::onButtonAdvanced()
+{
+    playClick();
+    Node* selected = getSelectedItem();
+    if (!selected)
+        return;
+    const std::string uid = sorted_list::idOf(*selected);
+    if (samuri::rarityRank(samuri::rarityOf(samuri::record(uid)["sid"].getString())) < kAdvanceRarity) {
+        showAlertOn(parent(), DatModuleUtil::getString("sys_error500101"), kPlaceSheet.z, kPlaceSheet.tag);
+        return;
+    }
+    Node* target = opener();
+    auto* advanced = readMenu<MSamuriAdvanced>(target);
+    if (!advanced)
+        return;
+    advanced->setstrUUID(uid);
+    showMenu(target, advanced);
+    closeMenu(this, false);
+}
+
+void MSamuriList::onButtonMerge()
+{
+    playClick();
+    Node* selected = getSelectedItem();
+    if (!selected)
+        return;
+    Node* target = opener();
+    auto* merge = readMenu<MMerge>(target);
+    if (!merge)
+        return;
+    merge->setMergingSamuri(sorted_list::idOf(*selected));
+    merge->_tutorial = _tutorialMerge;
+    showMenu(target, merge);
+    closeMenu(this, false);
+}
+
+void MSamuriList::onButtonSacrifice()
+{
+    playClick();
+    Node* target = opener();
+    if (openMenuFile(target, "menu_sacrifice.ccbi", kPlaceMenu))
+        closeMenu(this, false);
+}
+
+void MSamuriList::onButtonSamuriInfo()
+{
+    playClick();
+    Node* target = opener();
+    auto* sheet = readMenu<MSamuriInfo>(target);
+    if (!sheet)
+        return;
+    if (_tutorialEquip) {
+        removeChildByTag(kPlaceShadow.tag);
+        sheet->_tutorialEquip = true;
+    }
+    if (_tutorialTroop) {
+        removeChildByTag(kPlaceShadow.tag);
+        sheet->_tutorialTroop = true;
+    }
+    showMenu(target, sheet);
+    // Held first, so that the sheet steps through this list's rows.
+    sheet->holdOpener(this);
+    if (Node* selected = getSelectedItem())
+        sheet->setUUID(sorted_list::idOf(*selected));
+}
+
+void MSamuriList::onButtonCloseForm()
+{
+    closeMenu(this);
+}
+
+void MSamuriList::setOrder(SortOrder order)
+{
+    if (_sort.order == order)
+        return;
+    _sort.order = order;
+    revalidate();
+}
+
+void MSamuriList::setAscending(bool ascending)
+{
+    if (_sort.ascending == ascending)
+        return;
+    _sort.ascending = ascending;
+    revalidate();
+}
+
+void MSamuriList::onButtonOrderLevel()
+{
+    setOrder(SortOrder::Level);
+}
+
+void MSamuriList::onButtonOrderRare()
+{
+    setOrder(SortOrder::Rarity);
+    if (_tutorialMerge) {
+        m_pNodeTutorial0->setVisible(false);
+        m_pNodeTutorial1->setVisible(true);
+    }
+}
+
+void MSamuriList::onButtonOrderDefault()
+{
+    setOrder(SortOrder::Default);
+}
+
+void MSamuriList::onButtonAscending()
+{
+    setAscending(true);
+}
+
+void MSamuriList::onButtonDescending()
+{
+    setAscending(false);
+}

@@ -1,0 +1,103 @@
+// The "samuraibase" requests of the samurai hall: the corps' leader and merging samurai.
+
+#include "server/Handlers.h"
+#include "server/samurai/SamuraiRules.h"
+
+#include <cmath>
+#include <set>
+
+namespace server {
+namespace {
+
+using JsonBox::Value;
+using namespace samurai;
+
+/// What a level brings, on top of what the troop gives.
+constexpr std::int64_t kAtkPerLevel = 8, kDefPerLevel = 5, kHpPerLevel = 40;
+
+Reply setCommander(Request& request)
+{
+    if (request.args.size() != 1 || !request.args[0].isString())
+        return Reply::refuse(ErrorCode::MalformedRequest);
+    const std::string& uid = request.args[0].getString();
+    Value& state = request.state;
+    if (!owned(state, uid))
+        return Reply::refuse(ErrorCode::SamuraiMissing);
+    Value& corps = state.member("corp");
+    if (!inCorps(state, uid)) {
+        // A leader from outside takes the old leader's spot; one with other duties cannot leave them.
+        if (!state["samuri"][uid]["duty"].getString().empty() || isVassal(state, uid))
+            return Reply::refuse(ErrorCode::SamuraiBusy);
+        const std::string oldLeader = corps["leader"].getString();
+        bool placed = false;
+        for (int spot = 1; spot <= 9 && !placed; ++spot)
+            if (const std::string key = std::to_string(spot); !oldLeader.empty() && corps[key].getString() == oldLeader) {
+                corps.member(key) = uid;
+                placed = true;
+            }
+        if (!placed)
+            return Reply::refuse(ErrorCode::SamuraiBusy);
+    }
+    corps.member("leader") = uid;
+    return Reply::ok();
+}
+
+/// Rarities 9 and 99 count as 5 in what a material gives.
+long folded(int rarity)
+{
+    return rarity == 9 || rarity == 99 ? 5 : rarity;
+}
+
+/// The gain that the merge menu previews, in the same double-precision steps.
+double gainOf(int targetRarity, int materialRarity, std::int64_t level)
+{
+    const long t = folded(targetRarity), m = folded(materialRarity);
+    const double factor = m == t ? 1.0 : m > t ? double(m - t) * 0.4 + 1.0 : 1.0 - double(t - m) * 0.2;
+    const double levels = level <= 1 ? double(level) : double(level - 1) * 0.8 + 1.0;
+    return std::ceil(factor * levels * 200.0);
+}
+
+Reply merge(Request& request, const Tables& tables)
+{
+    if (request.args.size() != 2 || !request.args[0].isString() || !request.args[1].isObject() ||
+        request.args[1].size() == 0)
+        return Reply::refuse(ErrorCode::MalformedRequest);
+    const std::string& uid = request.args[0].getString();
+    Value& state = request.state;
+    Value* target = owned(state, uid);
+    if (!target)
+        return Reply::refuse(ErrorCode::SamuraiMissing);
+    const int targetRarity = rarity(tables.templateOf(*target));
+    std::set<std::string> materials;
+    int total = 0;
+    for (const auto& [position, material] : request.args[1].getObject()) {
+        const std::string& id = material.getString();
+        if (!material.isString() || id == uid || !isFree(state, id) || !materials.insert(id).second)
+            return Reply::refuse(ErrorCode::MaterialRefused);
+        const Value& record = state["samuri"][id];
+        total = int(double(total) + gainOf(targetRarity, rarity(tables.templateOf(record)), record["lv"].getInt64()));
+    }
+    const std::int64_t before = (*target)["lv"].getInt64();
+    const std::int64_t exp = (*target)["exp"].getInt64() + total;
+    const std::int64_t after = std::max<std::int64_t>(before, tables.levelByExp((*target)["sid"].getString(), exp));
+    target->member("exp") = exp;
+    target->member("lv") = after;
+    const std::int64_t gained = after - before;
+    target->member("atk") = (*target)["atk"].getInt64() + gained * kAtkPerLevel;
+    target->member("def") = (*target)["def"].getInt64() + gained * kDefPerLevel;
+    target->member("mhp") = (*target)["mhp"].getInt64() + gained * kHpPerLevel;
+    target->member("hp") = (*target)["hp"].getInt64() + gained * kHpPerLevel;
+    for (const std::string& id : materials)
+        state.member("samuri").erase(id);
+    return Reply::ok();
+}
+
+} // namespace
+
+void addSamuraiBaseModule(Handlers& handlers, TableReader read)
+{
+    handlers.add("samuraibase.set_commander", setCommander);
+    handlers.add("samuraibase.samurai_merge", [read](Request& request) { return merge(request, Tables(read)); });
+}
+
+} // namespace server

@@ -1,0 +1,31 @@
+-- A new lord chooses once between the temple and the church: the choice offered after the headquarters'
+-- upgrade builds the church, the temple stays unbuilt, and the server refuses a second choice.
+launch{profile="new", at="city"}
+wait_for("CityCore")
+wait_for("HudNameEntry")
+tap("onButtonDice")
+wait(1)
+tap("onButtonOK")
+wait(1.5)
+assert(state("city.temple.lv") == -1 and state("city.church.lv") == -1)
+assert(not find("寺院 Lv.1") and not find("神社 Lv.1"))
+
+tap({568, 430})
+wait_for("CMHQ")
+tap("onButtonOpenUpgrade")
+wait_for("MHqChooseTech")
+wait(0.5)
+assert(find("m_pLabelInfo").text == "寺院：僧人研习攻伐之术，研究后全军攻击提升。")
+tap("onButtonShowInfoChurch")
+assert(find("m_pLabelInfo").text == "神社：神官研习守御之术，研究后全军防御提升。")
+shot("branch-choice")
+tap("onButtonChoose")
+wait(1.5)
+assert(not find("MHqChooseTech"))
+assert(state("city.church.lv") == 1 and state("city.temple.lv") == -1)
+local sent = requests()[#requests()]
+assert(sent:find('["templechurch.set_templechurch_type","church"]', 1, true), sent)
+wait(2)
+assert(find("神社 Lv.1"), "the church stands in the town")
+assert(not find("寺院 Lv.1"), "the temple stays unbuilt")
+shot("branch-church")

@@ -1,0 +1,48 @@
+-- The lab researches the formation's technique a level further, and the formation editor opens one more
+-- spot: the one that waited for the technique's fifth level.
+launch{profile="veteran", at="city"}
+wait_for("CityCore")
+wait(1)
+local function open_editor()
+    tap({568, 430})
+    wait_for("CMHQ")
+    tap("onButtonOpenFormation")
+    wait_for("MHqFormation")
+    wait(1)
+end
+open_editor()
+assert(find("科技Lv.5"), "the fourth spot waits for the fifth level")
+tap("onButtonClose")
+wait(1)
+
+local lab = find("兵法所 Lv.20")
+tap({lab.x, lab.y + 70})
+wait_for("CMLab")
+tap("onButtonTech")
+wait_for("MTempleTech")
+wait(0.5)
+assert(find("m_pLabelName").text == "[鱼鳞阵]")
+assert(find("m_pLabelLevelCurr").text == "Lv.4" and find("m_pLabelLevelNext").text == "Lv.5")
+assert(find("m_pLabelCostCoin").text == "7500")
+shot("lab-research")
+tap("onButtonUpgrade")
+wait(1.5)
+assert(state("research.2001") == 5 and state("formation.2001") == 4)
+assert(state("user.coin") == 492500 and state("user.kizuna") == 775)
+assert(find("m_pLabelCooldown"), "the lab rests after a research")
+shot("lab-resting")
+
+-- The rest is cleared for gold: just under 50 minutes cost 5 for each whole 5 and 5 more.
+tap("onButtonUpgrade")
+wait_for("alert_view.ccbi")
+shot("lab-clear")
+tap("确定")
+wait(1.5)
+assert(state("user.gold") == 4950, "the clear cost " .. tostring(5000 - state("user.gold")))
+assert(not find("m_pLabelCooldown"))
+tap("onButtonCloseForm")
+wait(0.5)
+
+open_editor()
+assert(not find("科技Lv.5"), "the spot is open now")
+shot("formation-opened")

@@ -1,0 +1,41 @@
+-- The catalogue from the drawer's second page: what the veteran has collected shows its picture, new
+-- entries are marked and looked at once, and the entry sheet counts what was got and what serves.
+dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "common/roads.lua")
+to_town("veteran")
+
+-- Turned by a finger in the gap between two seals, which would take the touch themselves.
+local pages = find("m_pHPages")
+local left = pages.x - pages.width / 2
+drag({left + 162, pages.y}, {left - 238, pages.y}, 0.4)
+wait(0.8)
+tap("onButtonBook")
+wait_for("CMIllustration")
+wait(0.8)
+shot("samurai-catalogue")
+-- 20 templates in the book (丰臣秀吉's id is beyond it), 8 of them collected.
+assert(find("m_pLabelStatistics").text == "8/20(40%)", find("m_pLabelStatistics").text)
+-- New entries lie on the second page, where the book opens; none lies beyond it.
+assert(find("明智光秀") and find("NO.20") and not find("NO.1"))
+assert(not find("m_pMenuItemNext"))
+
+tap("明智光秀")
+wait_for("MIllustrationInfo")
+wait(0.5)
+shot("samurai-catalogue-entry")
+assert(find("m_plabelCntGot").text == "1" and find("m_plabelCntOwn").text == "1")
+assert(find("m_pLabelHistory").text:find("本能寺"))
+local shown = requests()[#requests()]
+assert(shown:find("samurai.samurai_collect_show", 1, true) and shown:find("1010", 1, true))
+wait(0.5)
+assert(state("samurai_collect.1010.is_show") == 0, "the entry is no longer new")
+tap("onButtonCloseForm")
+wait(0.3)
+assert(not find("MIllustrationInfo"))
+tap("海寇首领")
+wait_for("MIllustrationInfo")
+assert(find("m_plabelCntGot").text == "1" and find("m_plabelCntOwn").text == "1")
+assert(requests()[#requests()] == shown, "an entry seen before asks nothing")
+tap("onButtonCloseForm")
+tap("onButtonCloseForm")
+wait(0.3)
+assert(not find("CMIllustration"))

@@ -1,0 +1,22 @@
+-- The first-purchase offer shows its gifts and leads to the store's gold recharge, where every offer is
+-- priced in yuan.
+launch{profile="new", at="city"}
+wait_for("HudNameEntry")
+tap("onButtonDice")
+wait(1)
+tap("onButtonOK")
+wait(1)
+tap("onButtonFirstPurchase")
+wait_for("CMFirstPurchase")
+wait(0.5)
+shot("first-purchase")
+assert(find("500") and find("5") and find("10"), "the gifts show their counts")
+tap("onButtonStore")
+wait_for("CMStoreLottery")
+wait(0.5)
+shot("store-gold")
+assert(not find("CMFirstPurchase"), "the offer gives way to the store")
+assert(find("30元") and find("648元"), "the offers are priced in yuan")
+tap("1280金币")
+wait(0.3)
+assert(find("1280金币，支付128元。"), "the chosen offer is described")
