@@ -10,8 +10,8 @@ shot("friends-list")
 -- The veteran has three requests waiting, listed first; the first is chosen, and its button accepts.
 assert(find("_labelButtonHelp").text == "接受", "a request received is accepted with the help button")
 local function rowY(name) return find(name).y end
-assert(rowY("黑田官兵卫") > rowY("浪花游侠") and rowY("浪花游侠") > rowY("越后之龙"), "requests in reply order")
-assert(rowY("越后之龙") > rowY("岛左近卫"), "the requests come before the friends")
+assert(rowY("岛左近卫") > rowY("北辰一刀") and rowY("北辰一刀") > rowY("白鹭城主"), "requests in reply order")
+assert(rowY("白鹭城主") > rowY("赤备大将"), "the requests come before the friends")
 
 tap("onButtonHelp")
 wait_for("NUIAlertView")
@@ -21,13 +21,13 @@ wait_for("已结为好友。")
 tap("m_pMenuItemButtonOK")
 wait(3)
 shot("friends-accepted")
-assert(rowY("浪花游侠") > rowY("越后之龙") and rowY("越后之龙") > rowY("黑田官兵卫"),
+assert(rowY("北辰一刀") > rowY("白鹭城主") and rowY("白鹭城主") > rowY("岛左近卫"),
        "the new friend moves behind the requests still waiting")
-assert(rowY("黑田官兵卫") > rowY("岛左近卫"), "and leads the friends")
+assert(rowY("岛左近卫") > rowY("赤备大将"), "and leads the friends")
 
 -- A new friend can be helped at once: it costs 500 coins and leaves the helped mark.
 local coin = state("user.coin")
-tap("黑田官兵卫")
+tap("岛左近卫")
 wait(0.3)
 assert(find("_labelButtonHelp").text == "助力", "a friend is helped with the help button")
 tap("onButtonHelp")
