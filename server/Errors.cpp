@@ -65,6 +65,12 @@ const char* errorText(ErrorCode code)
         return "这座建筑已是最高等级。";
     case ErrorCode::AboveHeadquarters:
         return "其他建筑的等级不能高过天守阁，请先升级天守阁。";
+    case ErrorCode::FriendAlreadyAsked:
+        return "你们已是好友，或者请求还在等候回复。";
+    case ErrorCode::FriendUnknown:
+        return "找不到这位主公。";
+    case ErrorCode::FriendHelpedToday:
+        return "今天已经帮过这位好友了。";
     case ErrorCode::NotEnoughCoin:
         return "钱粮不足。";
     case ErrorCode::GarrisonTaken:

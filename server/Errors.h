@@ -65,6 +65,13 @@ enum class ErrorCode {
     NotForgeable = 7120,
     /// The headquarters has no room for more troops.
     PopulationFull = 3012,
+    // Friends.
+    /// Already friends, or a request between the two waits.
+    FriendAlreadyAsked = 9001,
+    /// No such player, or no such friend or request.
+    FriendUnknown = 9002,
+    /// This friend has been helped today already.
+    FriendHelpedToday = 9003,
 };
 
 /// The server's own wording, for its log and for the string table.

@@ -9,6 +9,7 @@ Handlers Handlers::standard()
     addTutorialModule(handlers);
     addNotificationModule(handlers);
     addFriendsModule(handlers);
+    addRanksModule(handlers);
     addBackpackModule(handlers);
     return handlers;
 }

@@ -54,6 +54,8 @@ void addPlayerModule(Handlers& handlers);
 void addTutorialModule(Handlers& handlers);
 void addNotificationModule(Handlers& handlers);
 void addFriendsModule(Handlers& handlers);
+/// The leaderboards, whose rows the arena's rankings share.
+void addRanksModule(Handlers& handlers);
 void addBackpackModule(Handlers& handlers);
 
 class Receipts;

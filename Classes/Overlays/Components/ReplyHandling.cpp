@@ -39,6 +39,11 @@ std::string errorTextOr(const std::string& stringId, const JsonBox::Value& respo
     return text;
 }
 
+std::string errorTextFor(const JsonBox::Value& response, const std::string& defaultText)
+{
+    return NetModule::getErrorText(response, defaultText);
+}
+
 bool handleReplyStandard(engine::Node* parent, const Reply& reply, const AskOptions& options)
 {
     DatModule& data = *DatModule::sharedDatModule();

@@ -64,6 +64,9 @@ void dropUsedStack(const Reply& reply);
 /// where it is empty (as for a transport failure), the standard error text of the response.
 std::string errorTextOr(const std::string& stringId, const JsonBox::Value& response);
 
+/// The standard error text of a response, with `defaultText` where the response names no error of its own.
+std::string errorTextFor(const JsonBox::Value& response, const std::string& defaultText);
+
 /// Sends one request and handles its reply the standard way: the overlay goes, "base_data" is merged,
 /// messages and broadcasts are filed, and a refusal shows its error text. That much happens even when
 /// the menu has closed meanwhile; the handler then is not called, so the menu's view is left alone.

@@ -60,3 +60,11 @@ void fitName(engine::Label& label, const std::string& name, float width, float m
     }
     label.setScaleX(natural > width && natural > 0 ? std::max(width / natural, minimumScale) : 1);
 }
+
+float shrinkFontToFit(engine::Label& label, float width, float step, float minimumSize)
+{
+    const float floor = std::max(minimumSize, step > 0 ? step : 1.0f);
+    while (step > 0 && label.contentSize().width > width && label.fontSize() - step >= floor)
+        label.setFontSize(label.fontSize() - step);
+    return label.fontSize();
+}

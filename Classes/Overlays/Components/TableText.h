@@ -19,3 +19,10 @@ inline constexpr float kReadableNameScale = 0.6f;
 /// `minimumScale` it is narrowed no further than that, and a name that still does not fit loses
 /// characters from its end, which an ellipsis replaces.
 void fitName(engine::Label& label, const std::string& name, float width, float minimumScale = 0);
+
+/// The smallest font size that a name is shrunk to; below it the strokes of a Chinese name run together.
+inline constexpr float kReadableFontSize = 12;
+
+/// Lowers the label's font size by `step` while its text is wider than `width`, but never below
+/// `minimumSize` (nor below one step). Returns the size it ends at.
+float shrinkFontToFit(engine::Label& label, float width, float step, float minimumSize = kReadableFontSize);

@@ -1,5 +1,6 @@
 #include "Overlays/Components/MarqueeLayer.h"
 #include "Overlays/Components/PointerBob.h"
+#include "Overlays/Components/StagedFill.h"
 #include "Overlays/Components/TableText.h"
 #include "Overlays/Components/Utc8Clock.h"
 
@@ -87,3 +88,42 @@ TEST_F(ClockTest, AMarqueeShowsOnlyWhatLiesWithinIt)
 }
 
 } // namespace
+
+TEST_F(ClockTest, AFontShrinksByItsStepButNotBelowAReadableSize)
+{
+    auto* label = engine::Label::create("长宗我部元亲", "", 24);
+    const float natural = label->contentSize().width;
+    EXPECT_EQ(shrinkFontToFit(*label, natural + 1, 3), 24);
+    EXPECT_EQ(shrinkFontToFit(*label, natural * 0.9f, 3), 21);
+    // However narrow the room, the name stays readable.
+    EXPECT_EQ(shrinkFontToFit(*label, 1, 3), 12);
+    // Without a minimum it still keeps a size of one step, never none at all.
+    auto* tiny = engine::Label::create("信", "", 13);
+    EXPECT_EQ(shrinkFontToFit(*tiny, 1, 3, 0), 4);
+}
+
+TEST_F(ClockTest, AStagedFillFillsOneRowATenthOfASecondAndStopsWhenRestarted)
+{
+    auto* owner = engine::Node::create();
+    scene()->addChild(owner);
+    StagedFill fill;
+    std::vector<int> filled;
+    bool done = false;
+    fill.start(*owner, 3, [&](int row) { filled.push_back(row); }, [&] { done = true; });
+    EXPECT_TRUE(filled.empty());
+    runFor(0.15f);
+    EXPECT_EQ(filled, (std::vector<int>{0}));
+    runFor(0.3f);
+    EXPECT_EQ(filled, (std::vector<int>{0, 1, 2}));
+    runFor(0.1f);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(fill.running());
+
+    // A reload starts again from row 0; the old fill does not go on beneath it.
+    filled.clear();
+    fill.start(*owner, 5, [&](int row) { filled.push_back(row); });
+    runFor(0.15f);
+    fill.start(*owner, 1, [&](int row) { filled.push_back(10 + row); });
+    runFor(0.5f);
+    EXPECT_EQ(filled, (std::vector<int>{0, 10}));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Json/Value.h"
+
+#include <string>
+
+// The friend list's rules, apart from its nodes.
+namespace friends {
+
+/// A friend's relation to the player, as the server sends it in "status".
+enum Status : int { kStranger = -1, kSent = 0, kFriend = 1, kReceived = 2 };
+
+/// The list in display order: requests received, then friends, then requests sent, each in reply order.
+/// Entries of any other status are left out.
+JsonBox::Value ordered(const JsonBox::Value& entries);
+
+/// A rank as a row shows it: "N/A" below 1.
+std::string rowRank(int rank);
+/// A rank as the info card shows it: "N/A" only for -1 (none at all).
+std::string cardRank(int rank);
+
+/// A name that holds a character of more than three bytes is drawn one label a character, so that the
+/// font's fallback can draw it.
+bool needsCharacterLabels(const std::string& name);
+
+} // namespace friends

@@ -1,0 +1,36 @@
+-- The leaderboards from the town: a board, a ranking's tab, a row's card.
+dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "common/roads.lua")
+to_town("veteran")
+wait_for("onButtonIllustration")
+tap("onButtonIllustration")
+wait_for("CMLeaderboard")
+wait(0.5)
+shot("leaderboards")
+tap("onButtonOpen")
+wait_for("CMLeaderboardSub")
+wait(1)
+shot("leaderboard-first")
+assert(find("1") and find("当前积分"), "the first tab ranks by arena score, the first row at position 1")
+
+-- Another tab asks for its own ranking.
+local sent = #requests()
+tap("名声")
+wait(1)
+assert(find("当前名声"), "the second tab ranks by reputation")
+local asked = requests()
+assert(#asked > sent and asked[#asked]:find("arena.refresh_challenge_rank_list", 1, true),
+       "the reputation tab asks for the challenge ladder")
+shot("leaderboard-reputation")
+
+-- A row's card.
+tap("onDetailButtonClicked")
+wait_for("MFriendInfo")
+wait(0.5)
+shot("leaderboard-card")
+assert(find("_labelValueLevel").text ~= "", "the card shows the player's level")
+tap("onButtonCloseView")
+wait(0.5)
+assert(not find("MFriendInfo") and find("CMLeaderboardSub"), "the card closes over the ranking")
+tap("onButtonCloseView")
+wait(0.5)
+assert(not find("CMLeaderboardSub") and find("CMLeaderboard"), "the ranking closes back to the choice")
