@@ -110,10 +110,10 @@ def _inset(look, ground):
 
 
 def portraits_job(source, stem, library):
-    spec = parse_json(source, source.read_bytes())
-    if not isinstance(spec, dict) or not isinstance(spec.get("table"), str):
+    recipe = parse_json(source, source.read_bytes())
+    if not isinstance(recipe, dict) or not isinstance(recipe.get("table"), str):
         raise ContentError(source, 'expected {"table": "path of the samurai table"}')
-    table_path = source.parent / spec["table"]
+    table_path = source.parent / recipe["table"]
     rows = read_table(table_path).get("base", {}).get("base", [])
     folder = PurePosixPath(stem).parent
 

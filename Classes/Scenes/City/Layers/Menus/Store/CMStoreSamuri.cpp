@@ -420,15 +420,25 @@ void CMStoreSamuri::releaseAvailableEffectsTag(int tag)
 
 void CMStoreSamuri::playEffects(const std::string&, Vec2 at)
 {
+    playReveal(at, false);
+}
+
+void CMStoreSamuri::playEffectsFive(const std::string&, Vec2 at)
+{
+    playReveal(at, true);
+}
+
+void CMStoreSamuri::playReveal(Vec2 at, bool five)
+{
     CMStore* store = _storeRef.get();
     if (!store)
         return;
     const WeakPtr<CMStoreSamuri> self(this);
     const int tag = reveal::play(
-        *store, _effectTags, at, false,
-        [self] {
+        *store, _effectTags, at, five,
+        [self, five] {
             if (CMStoreSamuri* tab = self.get())
-                tab->showSamuriCard();
+                five ? tab->showSamuriCardFive() : tab->showSamuriCard();
         },
         [self](Node* effect) {
             if (CMStoreSamuri* tab = self.get())
@@ -436,29 +446,7 @@ void CMStoreSamuri::playEffects(const std::string&, Vec2 at)
         });
     // Without an effect the card shows at once, and nothing is left waiting.
     if (tag < 0) {
-        showSamuriCard();
-        store->removeLoading();
-    }
-}
-
-void CMStoreSamuri::playEffectsFive(const std::string&, Vec2 at)
-{
-    CMStore* store = _storeRef.get();
-    if (!store)
-        return;
-    const WeakPtr<CMStoreSamuri> self(this);
-    const int tag = reveal::play(
-        *store, _effectTags, at, true,
-        [self] {
-            if (CMStoreSamuri* tab = self.get())
-                tab->showSamuriCardFive();
-        },
-        [self](Node* effect) {
-            if (CMStoreSamuri* tab = self.get())
-                tab->onPlayEffectsEnd(effect);
-        });
-    if (tag < 0) {
-        showSamuriCardFive();
+        five ? showSamuriCardFive() : showSamuriCard();
         store->removeLoading();
     }
 }

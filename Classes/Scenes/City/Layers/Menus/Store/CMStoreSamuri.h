@@ -38,6 +38,8 @@ public:
     void releaseAvailableEffectsTag(int tag);
     void playEffects(const std::string& name, engine::Vec2 at);
     void playEffectsFive(const std::string& name, engine::Vec2 at);
+    /// The reveal effect of one card or of the five, then the card.
+    void playReveal(engine::Vec2 at, bool five);
     void onPlayEffectsEnd(engine::Node* effect);
     void showSamuriCard(engine::Node* unused = nullptr);
     void showSamuriCardFive(engine::Node* unused = nullptr);
