@@ -1,5 +1,7 @@
 #include "Scenes/City/Layers/Menus/Store/CMStore.h"
 
+#include "Overlays/Components/NUIHud.h"
+
 #include "Engine/Actions/Composites.h"
 #include "Engine/Actions/Instants.h"
 #include "Engine/Actions/TimedAction.h"
@@ -348,3 +350,13 @@ void CMStore::showSamuriShare(const std::string& sid)
 }
 
 void CMStore::onSamuriShare(const std::string&) {}
+
+NUIHud* CMStore::hudAboveTab(const engine::Node& tab)
+{
+    // The tab, its holder's two wrappers and the holder, then the window, then what it stands on.
+    constexpr int kLevelsToHud = 5;
+    const engine::Node* above = &tab;
+    for (int i = 0; i < kLevelsToHud && above; ++i)
+        above = above->parent();
+    return dynamic_cast<NUIHud*>(const_cast<engine::Node*>(above));
+}

@@ -16,6 +16,8 @@ class Sprite;
 
 /// The store window: tabs for the samurai draws, the item shop and gold, the buttons they share, and
 /// the store's part of the first-run tutorial. Only the shown tab's content exists.
+class NUIHud;
+
 class CMStore : public engine::Layer, public engine::Bindable {
 public:
     static constexpr MenuSpec kMenu{"menu_store.ccbi", kPlaceOnMenu};
@@ -31,6 +33,10 @@ public:
     static constexpr int kTagPage = 1;
 
     static CMStore* create() { return engine::make<CMStore>(); }
+
+    /// The HUD under the window of a tab: the tab lies in the tab holder, three levels below the window,
+    /// which stands on the HUD. Null where the window stands on something else.
+    static NUIHud* hudAboveTab(const engine::Node& tab);
 
     /// Reads the window with `owner`, on `tab`, for an opener that sets nothing else.
     static CMStore* openOn(engine::Node* parent, int tab, Place place);

@@ -100,10 +100,7 @@ void CMStoreArms::onLoaded()
 
 NUIHud* CMStoreArms::hud() const
 {
-    Node* above = const_cast<CMStoreArms*>(this);
-    for (int i = 0; i < 5 && above; ++i)
-        above = above->parent();
-    return dynamic_cast<NUIHud*>(above);
+    return CMStore::hudAboveTab(*this);
 }
 
 void CMStoreArms::onEnter()

@@ -289,10 +289,7 @@ void CMStoreLottery::onLoaded()
 
 NUIHud* CMStoreLottery::hud() const
 {
-    Node* above = const_cast<CMStoreLottery*>(this);
-    for (int i = 0; i < 5 && above; ++i)
-        above = above->parent();
-    return dynamic_cast<NUIHud*>(above);
+    return CMStore::hudAboveTab(*this);
 }
 
 void CMStoreLottery::onEnter()

@@ -315,11 +315,7 @@ void CMStoreSamuri::updateTickets(int held)
 
 void CMStoreSamuri::revalidateHud()
 {
-    // The tab lies in the store's tab holder, three levels below the store, on the HUD.
-    Node* above = this;
-    for (int i = 0; i < 5 && above; ++i)
-        above = above->parent();
-    if (auto* hud = dynamic_cast<NUIHud*>(above))
+    if (NUIHud* hud = CMStore::hudAboveTab(*this))
         hud->revalidate();
 }
 
