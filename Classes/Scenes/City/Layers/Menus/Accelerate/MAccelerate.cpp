@@ -6,7 +6,7 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
-#include "Modules/NetModule.h"
+#include "Overlays/Components/Requests.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/Menus.h"
 #include "Overlays/Components/NUIHud.h"
@@ -205,7 +205,7 @@ void MAccelerate::onItemUseCompleted(const Reply& reply)
     _busy = false;
     // The overlay went by identity: this refusal's alert shares its tag.
     if (!reply.succeeded()) {
-        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kPlaceUseAlert);
         return;
     }
@@ -224,7 +224,7 @@ void MAccelerate::closeIfUpgradeOver()
 void MAccelerate::onPurchaseTicket(const Reply& reply)
 {
     if (!reply.succeeded()) {
-        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kPlacePurchaseAlert);
         return;
     }

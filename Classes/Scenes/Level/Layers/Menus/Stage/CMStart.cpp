@@ -13,7 +13,6 @@
 #include "Modules/DatModuleUtil.h"
 #include "Modules/GameAnalytics.h"
 #include "Modules/ItemId.h"
-#include "Modules/NetModule.h"
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/Menus.h"
@@ -266,7 +265,7 @@ void CMStart::onInstanceAttack(const Reply& reply)
 
 void CMStart::refused(const Reply& reply)
 {
-    std::string message = NetModule::getErrorText(reply.response, text("item_hint_008"));
+    std::string message = errorTextFor(reply.response, text("item_hint_008"));
     if (reply["err"].getInt() == kErrorNoEnergy) {
         confirm(
             this, kInBlack + message, [this](NUIAlertView*) { onBuyEnergy(); }, kTagSubMenu,
@@ -318,7 +317,7 @@ void CMStart::onSaveProgress(const Reply& reply)
     if (reply.succeeded())
         return;
     if (NUIAlert* alert = NUIAlert::createWithText(
-            this, NetModule::getErrorText(reply.response, text("item_hint_068")), "OK")) {
+            this, errorTextFor(reply.response, text("item_hint_068")), "OK")) {
         SceneFileHelper::alignCenterWithin(alert, this);
         addChild(alert, 1, kTagSubMenu);
     }
