@@ -2,6 +2,8 @@
 #include "server/Handlers.h"
 #include "server/Seed.h"
 
+#include "tests/server/PackagedTables.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,14 +114,6 @@ TEST_F(Attack, TheDaysLastTriesAreOfferedForGoldAndPaidWithIt)
 }
 
 namespace {
-
-Value readPackaged(const std::string& path)
-{
-    std::ifstream file(std::string(TAVROSK_TABLES_DIR) + "/" + path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str().empty() ? Value() : Value::parse(text.str());
-}
 
 /// The result of each of level 1's stages for a new player's corps, every stage opened to it.
 std::vector<int> newPlayersResults(std::uint64_t seed)

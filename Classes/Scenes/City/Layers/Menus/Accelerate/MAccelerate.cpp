@@ -38,7 +38,7 @@ const Value& playerItems()
 const std::string& itemIdOf(int slot)
 {
     static const std::array<std::string, speedup::kSlots> ids = {
-        speedup::kTickets[0].itemId, speedup::kTickets[1].itemId, speedup::kTickets[2].itemId};
+        speedup::kTickets[0], speedup::kTickets[1], speedup::kTickets[2]};
     return ids[std::size_t(slot)];
 }
 
@@ -152,7 +152,9 @@ void MAccelerate::onCountDown(float)
         m_pLabelCDCurr->setText(DatModuleUtil::getTimeString(double(remaining)));
     if (m_pLabelCDAfterUsingItem)
         m_pLabelCDAfterUsingItem->setText(
-            DatModuleUtil::getTimeString(double(speedup::remainingAfter(_selected, remaining))));
+            DatModuleUtil::getTimeString(double(speedup::remainingAfter(
+                DatModuleUtil::getValueByID(dataStore()._itemTable["base"]["base"], itemIdOf(_selected)),
+                remaining))));
 }
 
 void MAccelerate::onButtonUse()
