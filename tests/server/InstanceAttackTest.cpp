@@ -15,7 +15,7 @@ using JsonBox::Value;
 
 namespace {
 
-const char* const kLevel1 = R"({"EnemyPosList": {"EnemyPos": [
+const char* const kLevel1 = R"({"EnemyPosList": {"gold_start": "100", "EnemyPos": [
   {"id": "101", "reward": "7001"}, {"id": "102", "reward": "7001,7002"}]}})";
 const char* const kLevel2 = R"({"EnemyPosList": {"EnemyPos": [{"id": "201", "reward": ""}]}})";
 const char* const kSamuri = R"({"base": {"base": [

@@ -40,7 +40,6 @@ constexpr int kErrorNoEnergy = 1105;
 constexpr int kTutorialFirstBattle = 3;
 constexpr int kTutorialAfterFirstBattle = 4;
 constexpr const char* kInBlack = "##C(0,0,0)##";
-constexpr const char* kGoldPrice = "100";
 constexpr const char* kGoldIcon = "##I(ui__city__icon_gold.png)##";
 // The gold offer's second line stands under the first one's middle.
 constexpr const char* kGoldIndent = "\n\n                     ";
@@ -253,8 +252,10 @@ void CMStart::onInstanceAttack(const Reply& reply)
         return refused(reply);
     const Value& rest = reply["data"]["restNum"];
     if (rest.isInteger() && rest.getInt() < 0) {
+        // The price is the level's, which the server charges too.
+        const Value levelData = campaign::loadLevelFile(std::atoi(_levelId.c_str()), "data.json");
         const std::string offer = kInBlack + text("item_hint_152") + kGoldIndent + text("item_hint_035") +
-                                  kGoldPrice + kGoldIcon;
+                                  levelData["EnemyPosList"]["gold_start"].getString() + kGoldIcon;
         confirm(
             this, offer, [this](NUIAlertView*) { onStartWithGold(); }, kTagSubMenu, text("globe_accpect"),
             text("globe_cancel"));
