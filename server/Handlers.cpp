@@ -11,6 +11,10 @@ Handlers Handlers::standard()
     addFriendsModule(handlers);
     addRanksModule(handlers);
     addBackpackModule(handlers);
+    addMessageModule(handlers);
+    addBattleHistoryModule(handlers);
+    addMailModule(handlers);
+    addPlayerDetailModule(handlers);
     return handlers;
 }
 
