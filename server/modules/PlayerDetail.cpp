@@ -17,10 +17,8 @@ Reply playerDetail(Request& request)
                                    : nullptr;
     if (!player)
         return Reply::refuse(ErrorCode::FriendUnknown);
-    JsonBox::Object members;
-    for (auto& [key, value] : Pool::detail(*player).getObject())
-        members.emplace(key, value);
-    return Reply::ok(std::move(members));
+    const Value detail = Pool::detail(*player);
+    return Reply::ok(detail.getObject());
 }
 
 } // namespace
@@ -28,6 +26,8 @@ Reply playerDetail(Request& request)
 void addPlayerDetailModule(Handlers& handlers)
 {
     handlers.add("player.player_detail", playerDetail);
+    // The players of other servers, as the country war meets them; the world keeps them in the same pool.
+    handlers.add("country.player_detail", playerDetail);
 }
 
 } // namespace server
