@@ -201,46 +201,47 @@ void MFormationUserInfo::initFormationList()
 
 void MFormationUserInfo::initFormationSamuriCorp()
 {
-    if (!m_pMenuFormation)
+    // A spot a frame, so that the answer's frame stays short.
+    _nextSpot = 1;
+    schedule("spots", 0, [this](float) {
+        if (_nextSpot > samuri::kCorpsSpots)
+            return unschedule("spots");
+        fillSpot(_nextSpot++);
+    });
+}
+
+void MFormationUserInfo::fillSpot(int spot)
+{
+    auto* item = m_pMenuFormation ? m_pMenuFormation->childByTag<engine::MenuItem>(spot - 1) : nullptr;
+    if (!item)
         return;
     const std::string active = _corp["formation"].getString();
-    const Value& row = formationRow(active);
-    const int level = _formation[active].getInt();
-    for (int spot = 1; spot <= samuri::kCorpsSpots; ++spot) {
-        auto* item = m_pMenuFormation->childByTag<engine::MenuItem>(spot - 1);
-        if (!item)
-            continue;
-        item->setVisible(false);
-        engine::Node* figure = readMenuFileAsLaidOut(kSpotFile, this);
-        const std::string uuid = _corp[std::to_string(spot)].getString();
-        const Value& record = _samurai[uuid];
-        if (figure && !samuri::isEmptySlot(Value(uuid)) && record.isObject()) {
-            if (auto* portrait = figure->childByTag<engine::Sprite>(kTagSpotPortrait))
-                if (engine::Sprite* picture = portraitSprite(record["sid"].getString(), PortraitSize::Inset)) {
-                    portrait->setFrame(picture->frame());
-                    const engine::Size size = picture->contentSize();
-                    const float largest = std::max(size.width, size.height);
-                    if (largest > kPortraitSide)
-                        portrait->setScale(kPortraitSide / largest);
-                }
-            show(figure->childByTag(kTagSpotLeader), uuid == _corp["leader"].getString());
-            setText(figure->childByTag<engine::Label>(kTagSpotLevel), "Lv." + number(record["lv"].getInt64()));
-            figure->setAnchor({0.5f, 0.5f});
-            figure->setPosition({item->contentSize().width / 2, item->contentSize().height / 2});
-            item->addChild(figure);
-            item->setVisible(true);
-            item->setEnabled(true);
-            item->setUserObject(engine::make<garrison::TextKey>(uuid));
-        }
-        const Spot place = spotOf(row, level, spot);
-        if (place.visible) {
-            item->setVisible(true);
-            if (place.locked)
-                item->setEnabled(false);
-        } else {
-            item->setVisible(false);
-        }
+    item->setVisible(false);
+    engine::Node* figure = readMenuFileAsLaidOut(kSpotFile, this);
+    const std::string uuid = _corp[std::to_string(spot)].getString();
+    const Value& record = _samurai[uuid];
+    if (figure && !samuri::isEmptySlot(Value(uuid)) && record.isObject()) {
+        if (auto* portrait = figure->childByTag<engine::Sprite>(kTagSpotPortrait))
+            if (engine::Sprite* picture = portraitSprite(record["sid"].getString(), PortraitSize::Inset)) {
+                portrait->setFrame(picture->frame());
+                const engine::Size size = picture->contentSize();
+                const float largest = std::max(size.width, size.height);
+                if (largest > kPortraitSide)
+                    portrait->setScale(kPortraitSide / largest);
+            }
+        show(figure->childByTag(kTagSpotLeader), uuid == _corp["leader"].getString());
+        setText(figure->childByTag<engine::Label>(kTagSpotLevel), "Lv." + number(record["lv"].getInt64()));
+        figure->setAnchor({0.5f, 0.5f});
+        figure->setPosition({item->contentSize().width / 2, item->contentSize().height / 2});
+        item->addChild(figure);
+        item->setVisible(true);
+        item->setEnabled(true);
+        item->setUserObject(engine::make<garrison::TextKey>(uuid));
     }
+    const Spot place = spotOf(formationRow(active), _formation[active].getInt(), spot);
+    item->setVisible(place.visible);
+    if (place.visible && place.locked)
+        item->setEnabled(false);
 }
 
 void MFormationUserInfo::setCurrentDisplayingSamuri(const std::string& uuid)

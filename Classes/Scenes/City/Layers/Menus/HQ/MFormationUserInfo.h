@@ -48,6 +48,7 @@ private:
     void onHttpPlayerDetailCompleted(const Reply& reply);
     void initFormationList();
     void initFormationSamuriCorp();
+    void fillSpot(int spot);
     void onButtonClose();
     void onButtonSamuriSelected(engine::Node* sender);
     void onButtonSkillRight();
@@ -59,6 +60,7 @@ private:
     std::string _currentSamuri;
     bool _asked = false;
     int _page = 0;
+    int _nextSpot = 1;
     JsonBox::Value _samurai;
     JsonBox::Value _item;
     JsonBox::Value _corp;
