@@ -11,6 +11,8 @@ Handlers Handlers::standard()
     addFriendsModule(handlers);
     addRanksModule(handlers);
     addBackpackModule(handlers);
+    addPresentModule(handlers);
+    addDailyBonusModule(handlers);
     return handlers;
 }
 

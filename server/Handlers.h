@@ -57,6 +57,12 @@ void addFriendsModule(Handlers& handlers);
 /// The leaderboards, whose rows the arena's rankings share.
 void addRanksModule(Handlers& handlers);
 void addBackpackModule(Handlers& handlers);
+/// The rewards of headquarters levels.
+void addPresentModule(Handlers& handlers);
+/// The daily flip cards.
+void addDailyBonusModule(Handlers& handlers);
+/// What a login on a new day of the game's calendar brings: a sign-in, and the day's cards.
+void beginLoginDay(JsonBox::Value& state, std::int64_t now, Chance& chance);
 
 class Receipts;
 /// The store: orders, the credit of paid receipts, and the goods of its first page.
