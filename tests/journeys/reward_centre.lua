@@ -54,3 +54,12 @@ shot("reward-centre-push-taken")
 tap("onButtonCloseView")
 wait(0.5)
 assert(not find("CMFeedbackReward"), "the centre closes")
+
+-- Opened from the push reward's notification, the town shows the centre on that tab.
+set_launch_source("push_reward")
+background()
+foreground()
+wait_for("MPushReward", 20)
+wait(1)
+assert(find("m_pMenuLimited") and not find("CMFeedbackRewardUpdate"), "the centre opens on the push reward")
+shot("reward-centre-from-notification")
