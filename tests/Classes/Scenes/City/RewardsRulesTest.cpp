@@ -1,3 +1,4 @@
+#include "Scenes/City/Layers/Menus/DailyBonus/DailyCards.h"
 #include "Scenes/City/Layers/Menus/PushReward/PushRewardState.h"
 
 #include <gtest/gtest.h>
@@ -51,4 +52,14 @@ TEST(PushReward, EachMomentOfTheDayShowsItsCountdownButtonAndReward)
         EXPECT_EQ(view.shownId, c.shown);
         EXPECT_EQ(view.claimId, c.claim);
     }
+}
+
+TEST(DailyCards, TheMarkersGoOutOneByOneAsTheTurnsAreSpent)
+{
+    using Lit = std::array<bool, 3>;
+    EXPECT_EQ(turnMarkersLit(3), (Lit{true, true, true}));
+    EXPECT_EQ(turnMarkersLit(2), (Lit{false, true, true})) << "two turns left: the first marker is out";
+    EXPECT_EQ(turnMarkersLit(1), (Lit{false, false, true}));
+    EXPECT_EQ(turnMarkersLit(0), (Lit{false, false, false}));
+    EXPECT_EQ(turnMarkersLit(-1), (Lit{false, false, false}));
 }
