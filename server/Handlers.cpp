@@ -13,6 +13,8 @@ Handlers Handlers::standard()
     addBackpackModule(handlers);
     addPresentModule(handlers);
     addDailyBonusModule(handlers);
+    addTaskModule(handlers);
+    addAchievementModule(handlers);
     return handlers;
 }
 
