@@ -133,3 +133,57 @@ TEST_F(Rewards, ThePushRewardIsTakenOnceInsideItsWindow)
     const std::string next = state["notification"]["next"]["id"].getString();
     EXPECT_EQ(refusal("notification.get_notification_reward", {Value(next)}), 0) << "the next day's window";
 }
+
+TEST_F(Rewards, TheHousesCollectionsFinishItsTaskWhoseRewardIsTakenOnce)
+{
+    server::addTaskModule(handlers);
+    handlers.add("house.collect", [](server::Request&) { return server::Reply::ok(); });
+    handlers.add("instance.attack", [](server::Request&) {
+        return server::Reply::ok({{"data", Value::parse(R"({"battle_data": {"base": {"result": {"result": 0}}}})")}});
+    });
+    server::countTasksOf(handlers);
+    ASSERT_FALSE(ask("task.get_task_list").refusal);
+    ASSERT_EQ(state["task"]["list"][0]["id"].getInt(), 1);
+    EXPECT_EQ(state["task"]["list"][0]["num"].getString(), "0") << "a task's count is a text";
+    EXPECT_EQ(refusal("task.get_task_reward", {Value("1")}), 10401);
+
+    for (int collection = 0; collection < 3; ++collection)
+        ASSERT_FALSE(ask("house.collect").refusal);
+    ASSERT_FALSE(ask("instance.attack").refusal);
+    const Value& list = state["task"]["list"];
+    EXPECT_EQ(list[0]["status"].getInt(), 1);
+    EXPECT_EQ(list[0]["num"].getString(), "3");
+    EXPECT_EQ(list[2]["num"].getString(), "0") << "a lost battle counts nothing";
+
+    EXPECT_EQ(refusal("task.get_task_reward", {Value("1")}), 0);
+    EXPECT_EQ(itemCount("3001"), 5);
+    EXPECT_EQ(state["task"]["list"][0]["status"].getInt(), 2);
+    EXPECT_EQ(refusal("task.get_task_reward", {Value("1")}), 10402);
+    ASSERT_FALSE(ask("house.collect").refusal);
+    EXPECT_EQ(state["task"]["list"][0]["num"].getString(), "3") << "a claimed task counts no further";
+    EXPECT_EQ(refusal("task.get_task_reward", {Value("99")}), 10405);
+}
+
+TEST_F(Rewards, AnAchievementStandsWhereTheTownStandsAndALinkIsDoneByItsVisit)
+{
+    server::addAchievementModule(handlers);
+    Value all(ask("achievement.get_all").members);
+    EXPECT_EQ(all["data"]["101"]["status"].getInt(), 1) << "headquarters 5 has reached level 3";
+    EXPECT_EQ(all["data"]["102"]["status"].getInt(), 0);
+    EXPECT_EQ(all["data"]["102"]["current_num"].getInt(), 5);
+    EXPECT_EQ(all["data"]["102"]["target_num"].getInt(), 10);
+
+    EXPECT_EQ(refusal("achievement.bonus", {Value("102")}), 10403);
+    EXPECT_EQ(refusal("achievement.bonus", {Value("101")}), 0);
+    EXPECT_EQ(itemCount("3001"), 10);
+    EXPECT_EQ(refusal("achievement.bonus", {Value("101")}), 10404);
+    all = Value(ask("achievement.get_all").members);
+    EXPECT_EQ(all["data"]["101"]["status"].getInt(), 2);
+
+    EXPECT_EQ(refusal("achievement.bonus", {Value("401")}), 10403) << "a link not visited";
+    EXPECT_EQ(refusal("achievement.complete", {Value("101")}), 10405) << "only a link is completed";
+    EXPECT_EQ(refusal("achievement.complete", {Value("401")}), 0);
+    EXPECT_EQ(refusal("achievement.bonus", {Value("401")}), 0);
+    EXPECT_EQ(refusal("achievement.complete", {Value("401")}), 0);
+    EXPECT_EQ(refusal("achievement.bonus", {Value("401")}), 10404) << "a visit again gives nothing again";
+}
