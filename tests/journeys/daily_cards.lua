@@ -18,9 +18,15 @@ for turn = 1, 3 do
     assert(state("daily_bonus_num") == turn, "turn " .. turn .. " is counted")
 end
 shot("daily-cards-turned")
+-- Each turn names its card's bonus number, as text, from the day's cards.
+local dealt = "," .. state("new_daily_bonus"):gsub("[%[%] ]", "") .. ","
 local asked = 0
 for _, request in ipairs(requests()) do
-    if request:find('"player.get_daily_bonus_record"', 1, true) then asked = asked + 1 end
+    local number = request:match('"player.get_daily_bonus_record","(%d+)"')
+    if number then
+        asked = asked + 1
+        assert(dealt:find("," .. number .. ",", 1, true), "a card of the day was named: " .. number)
+    end
 end
 assert(asked == 3, "three records were asked for: " .. asked)
 assert(not find("m_pMenuItemClose"), "the rest have not shown yet")
