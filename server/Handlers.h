@@ -57,7 +57,6 @@ void addNotificationModule(Handlers& handlers);
 void addFriendsModule(Handlers& handlers);
 /// The leaderboards, whose rows the arena's rankings share.
 void addRanksModule(Handlers& handlers);
-void addBackpackModule(Handlers& handlers);
 /// The rewards of headquarters levels.
 void addPresentModule(Handlers& handlers);
 /// The daily flip cards.
