@@ -14,6 +14,10 @@ Handlers Handlers::standard()
     addBattleHistoryModule(handlers);
     addMailModule(handlers);
     addPlayerDetailModule(handlers);
+    addPresentModule(handlers);
+    addDailyBonusModule(handlers);
+    addTaskModule(handlers);
+    addAchievementModule(handlers);
     return handlers;
 }
 
