@@ -26,4 +26,23 @@ bool addToStack(JsonBox::Value& items, const std::string& iid, int num)
     return false;
 }
 
+bool receive(JsonBox::Value& state, const std::string& iid, int num, std::string_view prefix)
+{
+    JsonBox::Value& items = state.member("item");
+    if (!items.isObject())
+        items.makeObject();
+    if (addToStack(items, iid, num))
+        return true;
+    const JsonBox::Value record(JsonBox::Object{{"iid", iid}, {"num", num}, {"lv", 1}});
+    if (int(items.size()) < state["user"]["bag"].getInt()) {
+        items.member(freshKey(items, prefix, items.size() + 1)) = record;
+        return true;
+    }
+    JsonBox::Value& waiting = state.member("tmp_backpack");
+    if (!waiting.isObject())
+        waiting.makeObject();
+    waiting.member(freshKey(waiting, "7t", waiting.size() + 1)) = record;
+    return false;
+}
+
 } // namespace server::bag
