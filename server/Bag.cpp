@@ -26,14 +26,16 @@ bool addToStack(JsonBox::Value& items, const std::string& iid, int num)
     return false;
 }
 
-bool receive(JsonBox::Value& state, const std::string& iid, int num, std::string_view prefix)
+bool receive(JsonBox::Value& state, const std::string& iid, int num, int level, std::string_view prefix)
 {
     JsonBox::Value& items = state.member("item");
     if (!items.isObject())
         items.makeObject();
     if (addToStack(items, iid, num))
         return true;
-    const JsonBox::Value record(JsonBox::Object{{"iid", iid}, {"num", num}, {"lv", 1}});
+    JsonBox::Value record(JsonBox::Object{{"iid", iid}, {"num", num}});
+    if (level > 0)
+        record.member("lv") = level;
     if (int(items.size()) < state["user"]["bag"].getInt()) {
         items.member(freshKey(items, prefix, items.size() + 1)) = record;
         return true;
@@ -41,6 +43,8 @@ bool receive(JsonBox::Value& state, const std::string& iid, int num, std::string
     JsonBox::Value& waiting = state.member("tmp_backpack");
     if (!waiting.isObject())
         waiting.makeObject();
+    // What waits always names its level.
+    record.member("lv") = level > 0 ? level : 1;
     waiting.member(freshKey(waiting, "7t", waiting.size() + 1)) = record;
     return false;
 }

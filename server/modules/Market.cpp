@@ -49,7 +49,7 @@ Reply exchange(const StoreTables& tables, Request& request)
     Value& state = request.state;
     for (const auto& [given, count] : wanted["exchange"].getObject()) {
         if (std::string(pageKey) != "samurai") {
-            bag::receive(state, given, count.getInt());
+            bag::receive(state, given, count.getInt(), 1);
             continue;
         }
         const Value samurai = tables.read("json/samuri_base.json");

@@ -132,7 +132,7 @@ Reply buyNormal(Request& request)
         break;
     }
     // Goods that find no room in the bag wait outside it.
-    bag::receive(request.state, (*row)["uuid"].getString(), 1);
+    bag::receive(request.state, (*row)["uuid"].getString(), 1, 0);
     return Reply::ok();
 }
 
