@@ -26,6 +26,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 using JsonBox::Value;
@@ -61,6 +63,21 @@ void clipBar(YKUILayer& layer, float share)
         return;
     const Size whole = picture->contentSize();
     layer.setContentSize({std::max(0.0f, std::trunc(whole.width * share)), std::max(0.0f, std::trunc(whole.height))});
+}
+
+/// The frame sheets that every samurai menu shows stay loaded once a sheet has opened: leaving drops
+/// what is no longer in use, and reading their pictures again would cost the next opening several frames.
+void keepSamuraiSheets()
+{
+    // A cache for the program's life, like the caches it holds on to.
+    static auto* kept = new std::vector<RefPtr<SpriteFrame>>();
+    if (!kept->empty())
+        return;
+    for (const auto& [sheet, frame] : {std::pair{samuri::kSheetFrames, "ui__info__rare1.png"},
+                                       std::pair{"ui/samuri.plist", "samuri_lock.png"}})
+        if (SpriteFrameCache::shared().addSheet(sheet))
+            if (SpriteFrame* picture = SpriteFrameCache::shared().find(frame))
+                kept->emplace_back(picture);
 }
 
 bool companionsInCorps(const Value& templateRow)
@@ -153,6 +170,7 @@ void MSamuriInfo::bind(Binder& file)
 
 void MSamuriInfo::onLoaded()
 {
+    keepSamuraiSheets();
     m_pVListEquiments->setKnobImage(nullptr);
     m_pVListEquiments->setIsClippingEnabled(true);
     m_pLayerPicClipping->setIsClippingEnabled(true);
