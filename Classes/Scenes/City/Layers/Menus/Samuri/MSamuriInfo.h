@@ -47,6 +47,8 @@ public:
     void onButtonCloseForm();
     void onButtonMerge();
     void onButtonEquipments();
+    void onButtonTrooper();
+    void onButtonGotoTrooper();
     void onButtonInfo();
     void onButtonKillLeft();
     void onButtonKillRight();
