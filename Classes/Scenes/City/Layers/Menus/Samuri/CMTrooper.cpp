@@ -22,6 +22,7 @@
 #include "Scenes/City/Layers/Menus/Samuri/MMerge.h"
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
 #include "Scenes/City/Layers/Menus/Samuri/TroopFigure.h"
+#include "Scenes/City/Layers/Menus/Samuri/TroopTree.h"
 #include "UIExt/YKVList.h"
 #include "others/Hierarchies/HierarchiesSprite.h"
 
@@ -36,8 +37,6 @@ DECLARE_MENU(CMTrooper);
 namespace {
 
 constexpr int kTagHighlight = 1, kTagCover = 2, kTagScrolls = 3;
-constexpr const char* kRoots[] = {"1001", "2001", "3001", "4001"};
-constexpr const char* kNextFields[] = {"nextid1", "nextid2", "nextid3", "nextid4"};
 constexpr const char* kCurrentFrame = "programmable_box_selected.png";
 constexpr Place kPlaceShadow{1, kTagLoading};
 constexpr Place kPlaceAlert{1001, 1001};
@@ -55,13 +54,6 @@ const Value& treeRow(const std::string& troopId)
     return DatModuleUtil::tableRow(DatModule::sharedDatModule()->_streeTable, troopId);
 }
 
-/// The tree file of a troop: one for each of the four lines, and one for every other troop.
-std::string treeFileOf(const std::string& troopId)
-{
-    const char line = troopId.empty() ? '5' : troopId.front();
-    return std::string("menu_trooper_item") + (line >= '1' && line <= '4' ? line : '5') + ".ccbi";
-}
-
 /// A troop node's cell: the button stands in a menu in the cell.
 Node* cellOf(Node& button)
 {
@@ -76,14 +68,6 @@ int scrollsFor(const std::string& itemId)
             if (item["iid"].getString() == itemId)
                 count += item["num"].getInt();
     return count;
-}
-
-/// The troops a samurai of the current row may turn to: the four roots and the row's next ones.
-bool withinReach(const std::string& troopId, const std::string& current, const Value& currentRow)
-{
-    if (troopId == current || std::ranges::count(kRoots, troopId) > 0)
-        return true;
-    return std::ranges::any_of(kNextFields, [&](const char* field) { return currentRow[field].getString() == troopId; });
 }
 
 std::string troopIdOf(const Node* node)
@@ -152,7 +136,7 @@ void CMTrooper::setCurrentSamuri(const std::string& uid)
     _uid = uid;
     _currentTroop = samuri::record(uid)["tid"].getString();
     _currentRow = treeRow(_currentTroop);
-    Node* tree = sorted_list::readRowFile(treeFileOf(_currentTroop), this);
+    Node* tree = sorted_list::readRowFile(troop_tree::fileOf(_currentTroop), this);
     m_pListContent->clear();
     SpriteFrameCache::shared().purgeUnused();
     TextureCache::shared().purgeUnused();
@@ -203,7 +187,7 @@ void CMTrooper::update(Node* node)
     auto* cover = cell->childByTag<Sprite>(kTagCover);
     if (!cover)
         return;
-    cover->setVisible(!withinReach(troopId, _currentTroop, _currentRow));
+    cover->setVisible(!troop_tree::withinReach(troopId, _currentTroop, _currentRow));
     if (troopId == _currentTroop) {
         SpriteFrameCache::shared().addSheet(samuri::kListFrames);
         cover->setFrameName(kCurrentFrame);
