@@ -49,7 +49,7 @@ struct SamuraiChanges : testing::Test {
     {
         server::addSamuraiModule(handlers, readTable);
         server::addSamuraiBaseModule(handlers, readTable);
-        server::addBackpackModule(handlers);
+        server::addStoreModules(handlers, readTable);
     }
 
     std::optional<server::ErrorCode> call(const std::string& name, JsonBox::Array args)
