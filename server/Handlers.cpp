@@ -10,7 +10,6 @@ Handlers Handlers::standard()
     addNotificationModule(handlers);
     addFriendsModule(handlers);
     addRanksModule(handlers);
-    addBackpackModule(handlers);
     return handlers;
 }
 

@@ -56,7 +56,6 @@ void addNotificationModule(Handlers& handlers);
 void addFriendsModule(Handlers& handlers);
 /// The leaderboards, whose rows the arena's rankings share.
 void addRanksModule(Handlers& handlers);
-void addBackpackModule(Handlers& handlers);
 
 class Receipts;
 /// The store: orders, the credit of paid receipts, and the goods of its first page.

@@ -10,7 +10,6 @@
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
 #include "Modules/DeviceModule.h"
-#include "Modules/NetModule.h"
 #include "Overlays/Components/ReceiptDrain.h"
 #include "Modules/SndModule.h"
 #include "Overlays/Components/MenuHelpers.h"
@@ -257,7 +256,7 @@ void CityHud::onRequestBoard(const Reply& reply)
             break;
         }
     } else {
-        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kZBoardAlert, kTagBoardAlert);
     }
     // A board that never arrived is asked for again at the next entry.
