@@ -51,6 +51,15 @@ enum class ErrorCode {
     RarityTooLow = 5007,
     /// The item is worn by another samurai.
     ItemWorn = 5008,
+    // Vassals and experience cards.
+    /// A vassal position that the headquarters has not opened yet.
+    VassalClosed = 5101,
+    /// A vassal position that holds no record, so it has no attribute to refresh.
+    VassalSeatEmpty = 5102,
+    /// Too few souls to refresh an attribute.
+    NotEnoughSouls = 5103,
+    /// An item that is no experience card, or named twice.
+    NotExpCard = 5104,
     GarrisonTaken = 7108,
     NotStationed = 7110,
     NotDueYet = 7111,

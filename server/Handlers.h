@@ -103,6 +103,10 @@ void addCityModule(Handlers& handlers, TableReader read);
 void addSamuraiModule(Handlers& handlers, TableReader read);
 /// The samurai hall: the corps' leader and merges.
 void addSamuraiBaseModule(Handlers& handlers, TableReader read);
+/// Seating vassals and refreshing their attributes.
+void addVassalModule(Handlers& handlers, TableReader read);
+/// Experience cards from the bag fed to a samurai.
+void addExpCardModule(Handlers& handlers, TableReader read);
 /// The bag's items that act on one samurai; nothing when the item is none of them.
 std::optional<Reply> useSamuraiItem(Request& request, const std::string& stackKey);
 void setSamuraiItemTables(TableReader read);
