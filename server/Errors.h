@@ -53,13 +53,13 @@ enum class ErrorCode {
     ItemWorn = 5008,
     // Vassals and experience cards.
     /// A vassal position that the headquarters has not opened yet.
-    VassalClosed = 5101,
+    VassalClosed = 5201,
     /// A vassal position that holds no record, so it has no attribute to refresh.
-    VassalSeatEmpty = 5102,
+    VassalSeatEmpty = 5202,
     /// Too few souls to refresh an attribute.
-    NotEnoughSouls = 5103,
+    NotEnoughSouls = 5203,
     /// An item that is no experience card, or named twice.
-    NotExpCard = 5104,
+    NotExpCard = 5204,
     GarrisonTaken = 7108,
     NotStationed = 7110,
     NotDueYet = 7111,
