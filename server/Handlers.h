@@ -91,5 +91,7 @@ void addResearchModule(Handlers& handlers, TableReader read);
 void addBlacksmithModule(Handlers& handlers, TableReader read);
 /// The house's coin and its garrison.
 void addHouseModule(Handlers& handlers, TableReader read);
+/// Samurai trained in the dojo's slots, and slots bought.
+void addDojoModule(Handlers& handlers, TableReader read);
 
 } // namespace server
