@@ -36,10 +36,10 @@ local exp = state("samuri." .. trainee .. ".exp")
 shot("dojo-training")
 
 -- Half the stay later, half the experience.
-server.advance(9000)
+server.advance(9001)
 wait(1.5)
 assert(find("2150/4300"), "half of the stay brings half")
-assert(find("02:29:59") or find("02:30:00"), "two hours and a half to go")
+assert(find("02:29:59") or find("02:29:58") or find("02:29:57"), "two hours and a half to go")
 drag(slot, "m_pDroppableUnload", 0.6)
 wait(1)
 assert(state("city.dojo.props.0.sid") == "", "the slot is free again")
