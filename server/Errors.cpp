@@ -99,6 +99,8 @@ const char* errorText(ErrorCode code)
         return "这不是可锻造的装备。";
     case ErrorCode::AllSlotsOpen:
         return "道场的修行位已全部开放。";
+    case ErrorCode::HorseAboveStable:
+        return "战马等级不能高过武士馆。";
     case ErrorCode::PopulationFull:
         return "兵员已满，请先升级天守阁。";
     case ErrorCode::BranchChosen:

@@ -65,6 +65,7 @@ enum class ErrorCode {
     NotForgeable = 7120,
     /// Every training slot of the dojo is open already.
     AllSlotsOpen = 7122,
+    HorseAboveStable = 7123,
     /// The headquarters has no room for more troops.
     PopulationFull = 3012,
     // Friends.

@@ -125,6 +125,8 @@ PracticeServer::PracticeServer(Config config)
     addResearchModule(_gateway->handlers(), readTable);
     addBlacksmithModule(_gateway->handlers(), readTable);
     addDojoModule(_gateway->handlers(), readTable);
+    addStableModule(_gateway->handlers(), readTable);
+    addEvolutionModule(_gateway->handlers(), readTable);
     addGamePages();
     _listener = std::thread([this] {
         _http->listen_after_bind();

@@ -6,12 +6,10 @@
 #include "Modules/UpgradablePath.h"
 #include "Scenes/City/Layers/Menus/Building/CMBuilding.h"
 #include "Scenes/City/Layers/Menus/Building/MStation.h"
-#include "Overlays/Components/SortedList.h"
+#include "Overlays/Components/LazyCells.h"
 #include "Engine/Text/Label.h"
-#include "UIExt/YKListNode.h"
 #include "UIExt/YKVList.h"
 
-#include <memory>
 
 namespace garrison {
 namespace {
@@ -75,46 +73,20 @@ std::vector<std::string> candidates(const std::string& key)
     return ids;
 }
 
-void fillCandidates(YKVList& list, const std::string& key, engine::Ref* owner, DropFilter filter,
+void fillCandidates(YKVList& list, const std::string& key, engine::Ref*, DropFilter filter,
                     std::function<bool(const std::string& uid)> isMarked)
 {
-    const auto ids = std::make_shared<const std::vector<std::string>>(candidates(key));
-    const std::size_t rows = (ids->size() + kCells - 1) / kCells;
-    const engine::Size size = sorted_list::rowSizeOf(kRowFile, owner);
-    // The cells bind nothing, so the rows need no owner.
-    sorted_list::appendRows(list, rows, size, [ids, filter, isMarked](YKListNode* row) {
-        row->removeAllChildren();
-        engine::Node* content = sorted_list::readRowFile(kRowFile, nullptr);
-        if (!content)
-            return;
-        row->addChild(content, 0, 0);
-        for (int column = 0; column < kCells; ++column) {
-            engine::Node* cell = content->childByTag(column);
-            if (!cell)
-                continue;
-            const std::size_t index = std::size_t(row->tag()) * kCells + std::size_t(column);
-            if (index >= ids->size()) {
-                cell->setVisible(false);
-                continue;
-            }
-            fillCell(cell, (*ids)[index], filter, isMarked((*ids)[index]));
-        }
+    lazy_cells::fill(list, kRowFile, kCells, candidates(key), [filter, isMarked](engine::Node* cell, const std::string& uid) {
+        fillCell(cell, uid, filter, isMarked(uid));
     });
 }
 
 void forEachBuiltCell(YKVList& list, const std::function<void(const Cell&)>& visit)
 {
-    for (engine::Node* row : sorted_list::rows(list)) {
-        engine::Node* content = sorted_list::contentOf(*row);
-        if (!content)
-            continue;
-        for (int column = 0; column < kCells; ++column) {
-            engine::Node* cell = content->childByTag(column);
-            YKDroppableMenuItemImage* item = cellItem(cell);
-            if (item && item->getDraggable())
-                visit({cell, item, keyOf(item->getDraggable())});
-        }
-    }
+    lazy_cells::forEachBuilt(list, kCells, [&visit](engine::Node* cell, const std::string& uid) {
+        if (YKDroppableMenuItemImage* item = cellItem(cell); item && item->getDraggable())
+            visit({cell, item, uid});
+    });
 }
 
 void refreshCell(const Cell& cell, bool marked)

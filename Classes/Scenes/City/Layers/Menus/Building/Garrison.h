@@ -47,8 +47,8 @@ struct Cell {
     std::string uid;
 };
 
-/// Fills the list with the building's candidates, three to a row of "menu_station_item.ccbi". A row is
-/// read only when it first comes into view, so a large reserve costs no more than the rows on screen.
+/// Fills the list with the building's candidates, three to a row of "menu_station_item.ccbi", each row
+/// read when it first comes into view.
 /// Every cell's droppable gets `filter`; a cell whose samurai `isMarked` shows the mark and cannot be
 /// dragged.
 void fillCandidates(YKVList& list, const std::string& key, engine::Ref* owner, DropFilter filter,

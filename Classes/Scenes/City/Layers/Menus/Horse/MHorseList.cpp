@@ -12,6 +12,7 @@
 #include "Scenes/City/Layers/Menus/Blacksmith/ForgeRules.h"
 #include "Scenes/City/Layers/Menus/Horse/HorseItems.h"
 #include "Scenes/City/Layers/Menus/Horse/MHorseInfo.h"
+#include "Scenes/City/Layers/Menus/Horse/MHorseProduce.h"
 #include "UIExt/YKListNode.h"
 #include "UIExt/YKVList.h"
 
@@ -71,6 +72,8 @@ void MHorseList::bind(Binder& file)
     file.member("m_pMenuItemAdvanced", m_pMenuItemAdvanced);
     file.button("onButtonCloseForm", &MHorseList::onButtonCloseForm);
     file.button("onButtonSamuriInfo", &MHorseList::onButtonSamuriInfo);
+    file.button("onButtonMerge", &MHorseList::onButtonMerge);
+    file.button("onButtonAdvanced", &MHorseList::onButtonAdvanced);
     file.button("onButtonAscending", &MHorseList::onButtonAscending);
     file.button("onButtonDescending", &MHorseList::onButtonDescending);
     file.button("onButtonOrderLevel", &MHorseList::onButtonOrderLevel);
@@ -195,6 +198,30 @@ void MHorseList::onButtonSamuriInfo()
     // Held, the list hides until the detail closes.
     info->holdList(this);
     info->setUUID(uid);
+}
+
+void MHorseList::onButtonMerge()
+{
+    playClick();
+    const std::string uid = selectedId();
+    if (uid.empty())
+        return;
+    auto* forge = readMenu<MHorseProduce>(parent());
+    if (!forge)
+        return;
+    forge->setCurrentProduceItem(uid);
+    showMenu(parent(), forge, kPlaceMenu);
+    closeMenu(this, false);
+}
+
+void MHorseList::onButtonAdvanced()
+{
+    playClick();
+    // The evolution looks for the list beneath it to know that it works on horses, so the list leaves
+    // only once the evolution has entered.
+    if (auto* hud = dynamic_cast<CityHud*>(parent()))
+        hud->openBuildingMenu("menu_produce_evolution.ccbi", Value(), false);
+    closeMenu(this, false);
 }
 
 void MHorseList::setOrder(SortOrder order)
