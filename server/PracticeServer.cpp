@@ -127,6 +127,7 @@ PracticeServer::PracticeServer(Config config)
     addDojoModule(_gateway->handlers(), readTable);
     addStableModule(_gateway->handlers(), readTable);
     addEvolutionModule(_gateway->handlers(), readTable);
+    countTasksOf(_gateway->handlers());
     addGamePages();
     _listener = std::thread([this] {
         _http->listen_after_bind();

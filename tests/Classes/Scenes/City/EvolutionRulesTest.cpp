@@ -1,30 +1,72 @@
-#include "Scenes/City/Layers/Menus/Blacksmith/EvolutionRules.h"
+#include "Scenes/City/Layers/Menus/Samuri/EvolutionRules.h"
 
 #include <gtest/gtest.h>
 
-TEST(EvolutionRules, EachStepCostsMoreAndSucceedsLessOften)
+#include <cstdlib>
+
+using JsonBox::Value;
+
+namespace {
+
+Value recipe(const char* begin, const char* end)
 {
-    struct Case {
-        int level;
-        std::int64_t coin, gold;
-        int chance;
-    };
-    const Case cases[] = {{0, 100000, 60, 80}, {1, 300000, 200, 60}, {2, 600000, 300, 40}, {3, 600000, 300, 20}};
-    for (const Case& c : cases) {
-        const evolution::Step step = evolution::stepFrom(c.level);
-        EXPECT_EQ(step.coin, c.coin) << c.level;
-        EXPECT_EQ(step.gold, c.gold) << c.level;
-        EXPECT_EQ(step.chance, c.chance) << c.level;
-    }
-    EXPECT_EQ(evolution::rowId("4", 1), "4002");
-    EXPECT_EQ(evolution::rowId("3", 0), "3001");
+    Value row;
+    row.member("begin") = begin;
+    row.member("end") = end;
+    return row;
 }
 
-TEST(EvolutionRules, OnlyRareGrownItemsBelowTheThirdEvolutionMayEvolve)
+TEST(EvolutionRecipes, AreOpenFromBeginToEndInclusiveInUtc8)
 {
-    EXPECT_EQ(evolution::refusalOf(2, 30, 0), "sys_error7016");
-    EXPECT_EQ(evolution::refusalOf(3, 19, 0), "sys_error7017");
-    EXPECT_EQ(evolution::refusalOf(3, 20, 3), "sys_error7018");
-    EXPECT_EQ(evolution::refusalOf(3, 20, 2), "");
-    EXPECT_EQ(evolution::refusalOf(4, 30, 0), "");
+    struct Case {
+        const char* begin;
+        const char* end;
+        long now;
+        bool open;
+    };
+    // 2024-01-01 08:00:00 in UTC+8 is 1704067200.
+    const Case cases[] = {
+        {"2023-12-01 00:00:00", "2024-01-01 07:59:59", 1704067199, true},
+        {"2023-12-01 00:00:00", "2024-01-01 07:59:59", 1704067200, false},
+        {"2024-01-01 08:00:00", "2024-02-01 00:00:00", 1704067200, true},
+        {"2024-01-01 08:00:01", "2024-02-01 00:00:00", 1704067200, false},
+        {"", "2099-01-01 00:00:00", 1704067200, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(evolution::isOpen(recipe(c.begin, c.end), c.now), c.open) << c.begin << " " << c.end << " " << c.now;
 }
+
+TEST(EvolutionRecipes, OpenInAnyTimeZoneOfTheDevice)
+{
+    for (const char* zone : {"UTC", "America/Los_Angeles", "Asia/Tokyo", "Pacific/Kiritimati"}) {
+        setenv("TZ", zone, 1);
+        tzset();
+        EXPECT_TRUE(evolution::isOpen(recipe("2023-12-01 00:00:00", "2024-01-01 07:59:59"), 1704067199)) << zone;
+        EXPECT_FALSE(evolution::isOpen(recipe("2023-12-01 00:00:00", "2024-01-01 07:59:59"), 1704067200)) << zone;
+    }
+    unsetenv("TZ");
+    tzset();
+}
+
+TEST(EvolutionRecipes, ListsTheOpenOnesInTableOrder)
+{
+    const Value table = Value::parse(R"({"combo": {"base": [
+        {"id": "1", "begin": "2020-01-01 00:00:00", "end": "2023-01-01 00:00:00"},
+        {"id": "2", "begin": "2020-01-01 00:00:00", "end": "2099-01-01 00:00:00"},
+        {"id": "3", "begin": "2030-01-01 00:00:00", "end": "2099-01-01 00:00:00"},
+        {"id": "4", "begin": "2020-01-01 00:00:00", "end": "2099-01-01 00:00:00"}]}})");
+    const Value open = evolution::openRecipes(table, 1704067200);
+    ASSERT_EQ(open.size(), 2u);
+    EXPECT_EQ(open[0]["id"].getString(), "2");
+    EXPECT_EQ(open[1]["id"].getString(), "4");
+}
+
+TEST(EvolutionRecipes, RefusalCodeIsDataElseErr)
+{
+    EXPECT_EQ(evolution::refusalCode(Value::parse(R"({"result": 0, "data": 5103})")), 5103);
+    EXPECT_EQ(evolution::refusalCode(Value::parse(R"({"result": 0, "data": "5102"})")), 5102);
+    EXPECT_EQ(evolution::refusalCode(Value::parse(R"({"result": 0, "data": 0, "err": -1})")), -1);
+    EXPECT_EQ(evolution::refusalCode(Value::parse(R"({"result": 0, "data": 0, "err": 0})")), 0);
+}
+
+} // namespace

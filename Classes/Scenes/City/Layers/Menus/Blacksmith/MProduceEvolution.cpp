@@ -13,7 +13,7 @@
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIEffectsView.h"
 #include "Overlays/Components/NUIHud.h"
-#include "Scenes/City/Layers/Menus/Blacksmith/EvolutionRules.h"
+#include "Scenes/City/Layers/Menus/Blacksmith/ItemEvolutionRules.h"
 #include "Scenes/City/Layers/Menus/Horse/MHorseList.h"
 #include "UIExt/YKDroppableMenuItemImage.h"
 #include "UIExt/YKMenu.h"
@@ -217,7 +217,7 @@ bool MProduceEvolution::filterAccept(YKDroppable* source, engine::Node* node, YK
     const bool material = isMaterial(uid);
     if (!material) {
         const Value& record = player()["item"][uid];
-        const std::string refusal = evolution::refusalOf(DatModuleUtil::intOf(templateOf(uid)["equip"]["rare"]),
+        const std::string refusal = item_evolution::refusalOf(DatModuleUtil::intOf(templateOf(uid)["equip"]["rare"]),
                                                          record["lv"].getInt(), evolutionLevel(uid));
         if (!refusal.empty()) {
             refuse(refusal);
@@ -266,7 +266,7 @@ void MProduceEvolution::revalidate()
     const Value& evolved = record["evolution"];
     const int level = evolved.isNull() ? 0 : evolved["lv"].getInt();
     const int base = evolved.isNull() ? 0 : evolved["base"].getInt();
-    const Value& step = DatModuleUtil::tableRow(store()._evolutionTable, evolution::rowId(equip["rare"].getString(), level));
+    const Value& step = DatModuleUtil::tableRow(store()._evolutionTable, item_evolution::rowId(equip["rare"].getString(), level));
     const int add = DatModuleUtil::intOf(step["base_add1"]);
     const auto show = [base, add](engine::Label& now, engine::Label& next, int stat) {
         now.setText(std::to_string(base + stat) + ">");
@@ -289,7 +289,7 @@ void MProduceEvolution::revalidate()
                 break;
             }
     }
-    const evolution::Step price = evolution::stepFrom(level);
+    const item_evolution::Step price = item_evolution::stepFrom(level);
     m_pLabelProduceCost->setText(std::to_string(price.coin));
     m_pLabelEvolutionGold->setText(std::to_string(price.gold));
     m_pLabelSuccessRate->setText(std::to_string(price.chance) + "%");

@@ -4,7 +4,7 @@
 #include <string>
 
 // What the evolution shows and checks of an item before the server evolves it.
-namespace evolution {
+namespace item_evolution {
 
 /// The price and chance of the step from evolution level `level` to the next.
 struct Step {
@@ -21,4 +21,4 @@ std::string rowId(const std::string& rare, int level);
 /// empty when it may.
 std::string refusalOf(int rare, int level, int evolutionLevel);
 
-} // namespace evolution
+} // namespace item_evolution

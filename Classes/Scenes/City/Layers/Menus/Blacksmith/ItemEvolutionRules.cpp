@@ -1,6 +1,6 @@
-#include "Scenes/City/Layers/Menus/Blacksmith/EvolutionRules.h"
+#include "Scenes/City/Layers/Menus/Blacksmith/ItemEvolutionRules.h"
 
-namespace evolution {
+namespace item_evolution {
 
 Step stepFrom(int level)
 {
@@ -28,4 +28,4 @@ std::string refusalOf(int rare, int level, int evolutionLevel)
     return {};
 }
 
-} // namespace evolution
+} // namespace item_evolution
