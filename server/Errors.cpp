@@ -113,6 +113,10 @@ const char* errorText(ErrorCode code)
         return "装备等级不能高过铁匠铺。";
     case ErrorCode::NotForgeable:
         return "这不是可锻造的装备。";
+    case ErrorCode::AllSlotsOpen:
+        return "道场的修行位已全部开放。";
+    case ErrorCode::HorseAboveStable:
+        return "战马等级不能高过武士馆。";
     case ErrorCode::PopulationFull:
         return "兵员已满，请先升级天守阁。";
     case ErrorCode::BranchChosen:

@@ -70,8 +70,11 @@ enum class ErrorCode {
     TechniqueUnknown = 7116,
     FormationClosed = 7117,
     ForgeLocked = 7118,
-    ItemAboveBlacksmith = 7119,
+    ItemAboveBlacksmith = 7121,
     NotForgeable = 7120,
+    /// Every training slot of the dojo is open already.
+    AllSlotsOpen = 7122,
+    HorseAboveStable = 7123,
     /// The headquarters has no room for more troops.
     PopulationFull = 3012,
     // Friends.

@@ -118,5 +118,11 @@ void addResearchModule(Handlers& handlers, TableReader read);
 void addBlacksmithModule(Handlers& handlers, TableReader read);
 /// The house's coin and its garrison.
 void addHouseModule(Handlers& handlers, TableReader read);
+/// Equipment and horses evolved in pairs or with a material.
+void addEvolutionModule(Handlers& handlers, TableReader read);
+/// Horses fed a level in the samurai base's stable.
+void addStableModule(Handlers& handlers, TableReader read);
+/// Samurai trained in the dojo's slots, and slots bought.
+void addDojoModule(Handlers& handlers, TableReader read);
 
 } // namespace server
