@@ -99,6 +99,22 @@ const char* errorText(ErrorCode code)
         return "这不是可锻造的装备。";
     case ErrorCode::PopulationFull:
         return "兵员已满，请先升级天守阁。";
+    case ErrorCode::ArenaClosed:
+        return "天守阁达到4级后方可进入竞技场。";
+    case ErrorCode::RivalUnknown:
+        return "这位对手已不在名单之中，请重新挑选。";
+    case ErrorCode::FoughtToday:
+        return "今天已与这位好友切磋过了。";
+    case ErrorCode::NoChallengeEnergy:
+        return "挑战次数已用完。";
+    case ErrorCode::ChallengeCooling:
+        return "挑战尚在冷却之中。";
+    case ErrorCode::ChallengeEnergyFull:
+        return "挑战次数已满，无需购买。";
+    case ErrorCode::RegistrationClosed:
+        return "现在不能报名国战。";
+    case ErrorCode::CountryBattleUnknown:
+        return "找不到这场国战的战报。";
     case ErrorCode::BranchChosen:
         return "寺院与神社只能择其一，主公已经选定了。";
     }

@@ -72,6 +72,23 @@ enum class ErrorCode {
     FriendUnknown = 9002,
     /// This friend has been helped today already.
     FriendHelpedToday = 9003,
+    // The arena and the country war.
+    /// The headquarters has not reached the arena's level.
+    ArenaClosed = 80000,
+    /// Not among the rivals offered to the player.
+    RivalUnknown = 80001,
+    /// This friend has been fought today already.
+    FoughtToday = 80002,
+    /// No challenge energy is left.
+    NoChallengeEnergy = 80003,
+    /// The last challenge still cools down.
+    ChallengeCooling = 80004,
+    /// The challenge energy is at its limit.
+    ChallengeEnergyFull = 80005,
+    /// The country war takes no sign-up now, or the player has signed up already.
+    RegistrationClosed = 80006,
+    /// No such fight of the country war.
+    CountryBattleUnknown = 80007,
 };
 
 /// The server's own wording, for its log and for the string table.

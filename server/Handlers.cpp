@@ -11,6 +11,7 @@ Handlers Handlers::standard()
     addFriendsModule(handlers);
     addRanksModule(handlers);
     addBackpackModule(handlers);
+    addArenaModule(handlers);
     return handlers;
 }
 

@@ -57,6 +57,8 @@ void addFriendsModule(Handlers& handlers);
 /// The leaderboards, whose rows the arena's rankings share.
 void addRanksModule(Handlers& handlers);
 void addBackpackModule(Handlers& handlers);
+/// The arena's league, friend match and challenge ladder.
+void addArenaModule(Handlers& handlers);
 
 class Receipts;
 /// The store: orders, the credit of paid receipts, and the goods of its first page.

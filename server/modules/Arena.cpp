@@ -1,0 +1,222 @@
+#include "server/Chance.h"
+#include "server/Handlers.h"
+#include "server/Sums.h"
+#include "server/Tables.h"
+#include "server/battle/Record.h"
+#include "server/world/Pool.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+using JsonBox::Array;
+using JsonBox::Object;
+using JsonBox::Value;
+using server::world::Pool;
+using server::world::PoolPlayer;
+
+namespace server {
+namespace {
+
+/// The arena opens with the headquarters at this level.
+constexpr int kArenaHqLevel = 4;
+/// The day's rivals of the league, as a new set gives them.
+constexpr std::size_t kLeagueRivals = 3;
+/// What a won league fight adds to the day's and the week's score.
+constexpr int kLeagueWinScore = 15;
+/// A new set of rivals costs this much gold until the arena's state says otherwise.
+constexpr int kRefreshGoldCost = 10;
+// What the fee of a league fight is made of, in coin: as the game shows it beside the start button.
+constexpr int kFeePerSamurai = 100;
+constexpr int kFeePerLevelAndRarity = 10;
+constexpr int kWin = 1;
+
+bool arenaOpen(const Value& state)
+{
+    return state["city"]["hq"]["lv"].getInt() >= kArenaHqLevel;
+}
+
+/// The player's arena, with the counters that a player who never fought there starts from.
+Value& arenaOf(Value& state)
+{
+    Value& arena = state.member("arena");
+    arena.makeObject();
+    const auto start = [&](const char* key, Value value) {
+        if (arena[key].isNull())
+            arena.member(key) = std::move(value);
+    };
+    for (const char* counter : {"today_score", "score", "success", "failure", "rate", "series_success",
+                                "score_bonus", "kizuna"})
+        start(counter, 0);
+    start("refresh_gold_cost", kRefreshGoldCost);
+    start("today_rivals", Array{});
+    return arena;
+}
+
+/// 1 for the best: how many of the world's players stand above the score.
+int leagueRank(int score)
+{
+    const std::vector<PoolPlayer>& players = Pool::shared().players();
+    return 1 + int(std::ranges::count_if(players, [score](const PoolPlayer& p) { return p.score > score; }));
+}
+
+/// `count` players of the world whose score lies near the player's, none of `taken`, in a random order
+/// of the nearest dozen.
+Array chooseRivals(int score, std::size_t count, const std::set<std::string>& taken, Chance& chance)
+{
+    std::vector<const PoolPlayer*> near;
+    for (const PoolPlayer& player : Pool::shared().players())
+        if (!taken.contains(player.uid))
+            near.push_back(&player);
+    std::ranges::stable_sort(near, [score](const PoolPlayer* a, const PoolPlayer* b) {
+        return std::abs(a->score - score) < std::abs(b->score - score);
+    });
+    near.resize(std::min(near.size(), std::max<std::size_t>(count * 4, 12)));
+    Array rivals;
+    while (rivals.size() < count && !near.empty()) {
+        const std::size_t at = std::size_t(chance.below(int(near.size())));
+        rivals.push_back(Pool::row(*near[at], -1));
+        near.erase(near.begin() + std::ptrdiff_t(at));
+    }
+    return rivals;
+}
+
+std::set<std::string> uidsOf(const Value& rows)
+{
+    std::set<std::string> uids;
+    for (const Value& row : rows.getArray())
+        uids.insert(row["uid"].getString());
+    return uids;
+}
+
+/// The coin that a league fight costs the player's corps: each samurai a fee, more with level and rarity.
+std::int64_t fightFee(const Value& state)
+{
+    const Value& samuriTable = contentTable("json/samuri_base.json");
+    std::int64_t fee = 0;
+    for (int slot = 1; slot <= 9; ++slot) {
+        const std::string& uid = state["corp"][std::to_string(slot)].getString();
+        const Value& record = state["samuri"][uid];
+        if (uid.empty() || uid == "0" || !record.isObject())
+            continue;
+        int rarity = 0;
+        for (const Value& row : tableRows(samuriTable))
+            if (rowId(row) == record["sid"].getString())
+                rarity = std::atoi(row["Rare"].getString().c_str());
+        fee = sum(fee, sum<std::int64_t, std::int64_t>(
+                           kFeePerSamurai, product<std::int64_t, std::int64_t>(
+                                               std::max(0, record["lv"].getInt() - 1),
+                                               std::int64_t(kFeePerLevelAndRarity) * rarity)));
+    }
+    return fee;
+}
+
+/// A new set of rivals for gold. The list keeps its length at least, since the game's copy never shrinks.
+Reply refreshEnemyList(Request& request)
+{
+    Value& state = request.state;
+    if (!arenaOpen(state))
+        return Reply::refuse(ErrorCode::ArenaClosed);
+    Value& arena = arenaOf(state);
+    Value& user = state.member("user");
+    const int price = arena["refresh_gold_cost"].getInt();
+    if (user["gold"].getInt64() < price)
+        return Reply::refuse(ErrorCode::NotEnoughGold);
+    user.member("gold") = difference(user["gold"].getInt64(), std::int64_t(price));
+    const std::size_t count = std::max(kLeagueRivals, arena["today_rivals"].getArray().size());
+    Array rivals = chooseRivals(arena["score"].getInt(), count, uidsOf(arena["today_rivals"]), request.chance);
+    if (rivals.size() < count)
+        return Reply::refuse(ErrorCode::RivalUnknown);
+    arena.member("today_rivals") = Value(std::move(rivals));
+    arena.member("score_bonus") = kLeagueWinScore;
+    return Reply::ok({{"data", arena["today_rivals"]}});
+}
+
+/// The counters of the arena that a fight changed, as the record carries them for the game's merge.
+Value countersOf(const Value& arena)
+{
+    Object counters;
+    for (const char* key : {"today_score", "score", "rank", "success", "failure", "rate", "series_success",
+                            "score_bonus"})
+        counters[key] = arena[key];
+    return Value(std::move(counters));
+}
+
+/// Counts the fight's outcome into the arena's standing.
+void countOutcome(Value& arena, bool won)
+{
+    arena.member(won ? "success" : "failure") = sum(arena[won ? "success" : "failure"].getInt(), 1);
+    arena.member("series_success") = won ? sum(arena["series_success"].getInt(), 1) : 0;
+    const int fights = arena["success"].getInt() + arena["failure"].getInt();
+    arena.member("rate") = fights > 0 ? int(std::int64_t(arena["success"].getInt()) * 100 / fights) : 0;
+}
+
+/// A league fight against one of the day's rivals. A win scores, and the beaten rival gives way to a new
+/// one at the end of the list; the game removes and appends on its own copy, so the record tells it only
+/// what to append.
+Reply todayBattle(Request& request)
+{
+    Value& state = request.state;
+    if (!arenaOpen(state))
+        return Reply::refuse(ErrorCode::ArenaClosed);
+    if (request.args.empty() || !request.args[0].isString())
+        return Reply::refuse(ErrorCode::MalformedRequest);
+    const std::string& uid = request.args[0].getString();
+    Value& arena = arenaOf(state);
+    const Array& rivals = arena["today_rivals"].getArray();
+    const auto beaten = std::ranges::find_if(rivals, [&](const Value& row) { return row["uid"].getString() == uid; });
+    const PoolPlayer* rival = Pool::shared().find(uid);
+    if (beaten == rivals.end() || !rival)
+        return Reply::refuse(ErrorCode::RivalUnknown);
+    Value& user = state.member("user");
+    const std::int64_t fee = fightFee(state);
+    if (user["coin"].getInt64() < fee)
+        return Reply::refuse(ErrorCode::NotEnoughCoin);
+    user.member("coin") = difference(user["coin"].getInt64(), fee);
+
+    Value record = fightRecord({state["corp"], state["samuri"]}, Pool::side(*rival), contentBattleTables(),
+                               std::uint64_t(request.chance.below(1 << 30)));
+    const bool won = record["base"]["result"]["result"].getInt() == kWin;
+    countOutcome(arena, won);
+    Array append;
+    if (won) {
+        arena.member("today_score") = sum(arena["today_score"].getInt(), kLeagueWinScore);
+        arena.member("score") = sum(arena["score"].getInt(), kLeagueWinScore);
+        append = chooseRivals(arena["score"].getInt(), 1, uidsOf(arena["today_rivals"]), request.chance);
+        // With nobody left to offer, the beaten rival comes round again.
+        if (append.empty())
+            append.push_back(Pool::row(*rival, -1));
+        Array kept;
+        bool removed = false;
+        for (const Value& row : arena["today_rivals"].getArray()) {
+            if (!removed && row["uid"].getString() == uid) {
+                removed = true;
+                continue;
+            }
+            kept.push_back(row);
+        }
+        // The list keeps its length: the newcomer takes the beaten rival's room.
+        for (const Value& row : append)
+            kept.push_back(row);
+        arena.member("today_rivals") = Value(std::move(kept));
+    }
+    arena.member("rank") = leagueRank(arena["score"].getInt());
+    arena.member("score_bonus") = won ? kLeagueWinScore : 0;
+    Value& base = record.member("base");
+    base.member("arena") = countersOf(arena);
+    base.member("today_rivals_append") = Value(std::move(append));
+    return Reply::ok({{"data", std::move(record)}});
+}
+
+} // namespace
+
+void addArenaModule(Handlers& handlers)
+{
+    handlers.add("arena.refresh_enemy_list", refreshEnemyList);
+    handlers.add("arena.today_battle", todayBattle);
+}
+
+} // namespace server
