@@ -33,6 +33,22 @@ constexpr int kRefreshGoldCost = 10;
 constexpr int kFeePerSamurai = 100;
 constexpr int kFeePerLevelAndRarity = 10;
 constexpr int kWin = 1;
+/// The kizuna that a won friend match brings, as the arena's state tells the game beforehand.
+constexpr int kMatchKizuna = 20;
+/// Players of the ladder offered above the player's own rank.
+constexpr int kChallengers = 5;
+/// How long the ladder cools down after each challenge.
+constexpr std::int64_t kChallengeCooldown = 10 * 60;
+/// The reputation of a won challenge: a base, and more for a rival ranked higher.
+constexpr int kChallengeReputation = 30;
+constexpr int kReputationPerRank = 5;
+/// One more challenge costs this much gold, as the question before the purchase says.
+constexpr int kCreditGold = 10;
+constexpr int kChallengeEnergyLimit = 5;
+/// Friend matches start again each day at midnight in UTC+8.
+constexpr std::int64_t kDay = 86400;
+constexpr std::int64_t kUtc8 = 8 * 3600;
+constexpr int kStatusFriend = 1;
 
 bool arenaOpen(const Value& state)
 {
@@ -211,12 +227,228 @@ Reply todayBattle(Request& request)
     return Reply::ok({{"data", std::move(record)}});
 }
 
+std::int64_t dayOf(std::int64_t now)
+{
+    return (now + kUtc8) / kDay;
+}
+
+/// The player's friends as the match lists them, in the order of the pool, each with "today_battle" 1
+/// once fought today.
+Array friendRows(const Value& state, std::int64_t now)
+{
+    Array rows;
+    const Value& fought = state["arena"]["friend_battles"];
+    for (const PoolPlayer& player : Pool::shared().players()) {
+        const Value& entry = state["friends"][player.uid];
+        if (!entry.isObject() || entry["status"].getInt() != kStatusFriend)
+            continue;
+        Value row = Pool::row(player, kStatusFriend);
+        row.member("today_battle") = fought[player.uid].getInt64() == dayOf(now) ? 1 : 0;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+/// The friends to fight today. The list is the game's to keep; the server remembers whom it fought.
+Reply refreshFriendList(Request& request)
+{
+    Value& state = request.state;
+    if (!arenaOpen(state))
+        return Reply::refuse(ErrorCode::ArenaClosed);
+    Value& arena = arenaOf(state);
+    arena.member("kizuna") = kMatchKizuna;
+    arena.member("score_bonus") = 0;
+    return Reply::ok({{"data", Value(friendRows(state, request.now))}});
+}
+
+/// A match against a friend not fought today; a win brings the kizuna that the arena's state named.
+Reply friendBattle(Request& request)
+{
+    Value& state = request.state;
+    if (!arenaOpen(state))
+        return Reply::refuse(ErrorCode::ArenaClosed);
+    if (request.args.empty() || !request.args[0].isString())
+        return Reply::refuse(ErrorCode::MalformedRequest);
+    const std::string& uid = request.args[0].getString();
+    const PoolPlayer* rival = Pool::shared().find(uid);
+    const Value& entry = state["friends"][uid];
+    if (!rival || !entry.isObject() || entry["status"].getInt() != kStatusFriend)
+        return Reply::refuse(ErrorCode::RivalUnknown);
+    Value& arena = arenaOf(state);
+    if (arena["friend_battles"][uid].getInt64() == dayOf(request.now))
+        return Reply::refuse(ErrorCode::FoughtToday);
+    Value& user = state.member("user");
+    const std::int64_t fee = fightFee(state);
+    if (user["coin"].getInt64() < fee)
+        return Reply::refuse(ErrorCode::NotEnoughCoin);
+    user.member("coin") = difference(user["coin"].getInt64(), fee);
+
+    Value record = fightRecord({state["corp"], state["samuri"]}, Pool::side(*rival), contentBattleTables(),
+                               std::uint64_t(request.chance.below(1 << 30)));
+    const bool won = record["base"]["result"]["result"].getInt() == kWin;
+    arena.member("friend_battles").member(uid) = dayOf(request.now);
+    if (won)
+        user.member("kizuna") = sum(user["kizuna"].getInt64(), std::int64_t(arena["kizuna"].getInt()));
+    arena.member("kizuna") = kMatchKizuna;
+    arena.member("score_bonus") = 0;
+    record.member("base").member("arena") = Object{{"kizuna", kMatchKizuna}, {"score_bonus", 0}};
+    return Reply::ok({{"data", std::move(record)}});
+}
+
+/// The ladder's part of the arena, with what a player who never climbed it starts from.
+Value& ladderOf(Value& state)
+{
+    Value& ladder = arenaOf(state).member("challenge");
+    ladder.makeObject();
+    const auto start = [&](const char* key, Value value) {
+        if (ladder[key].isNull())
+            ladder.member(key) = std::move(value);
+    };
+    start("challenge_rank", int(Pool::shared().players().size()) + 1);
+    start("rank_up_down", 0);
+    start("energy", kChallengeEnergyLimit);
+    start("limit", kChallengeEnergyLimit);
+    start("cd_time", 0);
+    start("start_time", 0);
+    start("payoff_time", 0);
+    return ladder;
+}
+
+/// The one at the top of the ladder, whom the statue honours: the player, or a player of the world.
+void crownCelebrity(Value& state)
+{
+    Value& ladder = ladderOf(state);
+    if (ladder["challenge_rank"].getInt() == 1) {
+        ladder.member("celebrity") = Object{{"uid", Value(std::string())},
+                                            {"user_name", state["user"]["username"]},
+                                            {"hq_level", state["city"]["hq"]["lv"]},
+                                            {"reputation", state["user"]["reputation"]},
+                                            {"challenge_rank", 1}};
+        return;
+    }
+    for (const PoolPlayer& player : Pool::shared().players())
+        if (player.challengeRank == 1)
+            ladder.member("celebrity") = Pool::row(player, -1);
+}
+
+/// Whether a player of the world stands near enough on the ladder to be challenged: just above, or
+/// just below for the one at the top, whom nobody stands above.
+bool withinReach(int rank, int rival)
+{
+    if (rank <= 1)
+        return rival > rank && rival <= rank + kChallengers;
+    return rival < rank && rival >= rank - kChallengers;
+}
+
+/// The players of the world that the player may challenge, the best first.
+Array challengers(int rank)
+{
+    std::vector<const PoolPlayer*> above;
+    for (const PoolPlayer& player : Pool::shared().players())
+        if (withinReach(rank, player.challengeRank))
+            above.push_back(&player);
+    std::ranges::sort(above, [](const PoolPlayer* a, const PoolPlayer* b) { return a->challengeRank < b->challengeRank; });
+    Array rows;
+    for (const PoolPlayer* player : above)
+        rows.push_back(Pool::row(*player, -1));
+    return rows;
+}
+
+bool seasonOpen(Value& state, std::int64_t now)
+{
+    return ladderOf(state)["start_time"].getInt64() <= now;
+}
+
+/// The ladder's rivals; the list that the state keeps is never shorter than before.
+Reply refreshChallengeList(Request& request)
+{
+    Value& state = request.state;
+    if (!arenaOpen(state))
+        return Reply::refuse(ErrorCode::ArenaClosed);
+    Value& ladder = ladderOf(state);
+    Array rows = challengers(ladder["challenge_rank"].getInt());
+    Array kept = rows;
+    const Array& before = arenaOf(state)["challenge_rivals"].isArray() ? state["arena"]["challenge_rivals"].getArray() : Array{};
+    for (std::size_t i = kept.size(); i < before.size(); ++i)
+        kept.push_back(before[i]);
+    state.member("arena").member("challenge_rivals") = Value(std::move(kept));
+    state.member("arena").member("score_bonus") = 0;
+    crownCelebrity(state);
+    return Reply::ok({{"data", Value(std::move(rows))}});
+}
+
+/// A challenge of a player ranked above: it costs a point of energy and starts the cool-down; a win
+/// brings reputation and takes the rival's place on the ladder.
+Reply challengeBattle(Request& request)
+{
+    Value& state = request.state;
+    if (!arenaOpen(state) || !seasonOpen(state, request.now))
+        return Reply::refuse(ErrorCode::ArenaClosed);
+    if (request.args.empty() || !request.args[0].isString())
+        return Reply::refuse(ErrorCode::MalformedRequest);
+    Value& ladder = ladderOf(state);
+    const PoolPlayer* rival = Pool::shared().find(request.args[0].getString());
+    const int rank = ladder["challenge_rank"].getInt();
+    if (!rival || !withinReach(rank, rival->challengeRank))
+        return Reply::refuse(ErrorCode::RivalUnknown);
+    if (ladder["energy"].getInt() <= 0)
+        return Reply::refuse(ErrorCode::NoChallengeEnergy);
+    if (ladder["cd_time"].getInt64() > request.now)
+        return Reply::refuse(ErrorCode::ChallengeCooling);
+
+    Value record = fightRecord({state["corp"], state["samuri"]}, Pool::side(*rival), contentBattleTables(),
+                               std::uint64_t(request.chance.below(1 << 30)));
+    const bool won = record["base"]["result"]["result"].getInt() == kWin;
+    ladder.member("energy") = ladder["energy"].getInt() - 1;
+    ladder.member("cd_time") = sum(request.now, kChallengeCooldown);
+    int gain = 0;
+    if (won) {
+        // Beating one ranked below keeps the place and brings the base reputation only.
+        const int climb = std::max(0, rank - rival->challengeRank);
+        gain = kChallengeReputation + kReputationPerRank * climb;
+        Value& user = state.member("user");
+        user.member("reputation") = sum(user["reputation"].getInt64(), std::int64_t(gain));
+        ladder.member("challenge_rank") = std::min(rank, rival->challengeRank);
+        ladder.member("rank_up_down") = climb;
+    } else {
+        ladder.member("rank_up_down") = 0;
+    }
+    crownCelebrity(state);
+    state.member("arena").member("score_bonus") = 0;
+    Value& base = record.member("base");
+    base.member("result").member("reputation") = gain;
+    base.member("arena") = Object{{"challenge", ladder}, {"score_bonus", 0}};
+    return Reply::ok({{"data", std::move(record)}});
+}
+
+/// One more point of challenge energy for gold, up to the limit.
+Reply buyChallengeCredit(Request& request)
+{
+    Value& state = request.state;
+    if (!arenaOpen(state))
+        return Reply::refuse(ErrorCode::ArenaClosed);
+    Value& ladder = ladderOf(state);
+    if (ladder["energy"].getInt() >= ladder["limit"].getInt())
+        return Reply::refuse(ErrorCode::ChallengeEnergyFull);
+    Value& user = state.member("user");
+    if (user["gold"].getInt64() < kCreditGold)
+        return Reply::refuse(ErrorCode::NotEnoughGold);
+    user.member("gold") = difference(user["gold"].getInt64(), std::int64_t(kCreditGold));
+    ladder.member("energy") = ladder["energy"].getInt() + 1;
+    return Reply::ok();
+}
+
 } // namespace
 
 void addArenaModule(Handlers& handlers)
 {
     handlers.add("arena.refresh_enemy_list", refreshEnemyList);
     handlers.add("arena.today_battle", todayBattle);
+    handlers.add("arena.refresh_friend_list", refreshFriendList);
+    handlers.add("arena.friend_battle", friendBattle);
+    handlers.add("arena.refresh_challenge_list", refreshChallengeList);
+    handlers.add("arena.challenge_battle", challengeBattle);
+    handlers.add("arena.buy_challenge_credit", buyChallengeCredit);
 }
 
 } // namespace server

@@ -110,3 +110,78 @@ TEST_F(Arena, AFightCostsTheCorpsFeeInCoin)
     const std::string next = state["arena"]["today_rivals"][0]["uid"].getString();
     EXPECT_EQ(call("arena.today_battle", {Value(next)}).refusal, server::ErrorCode::NotEnoughCoin);
 }
+
+TEST_F(Arena, EachFriendIsFoughtOnceADayAndOnlyFriendsAreOffered)
+{
+    const server::Reply list = call("arena.refresh_friend_list");
+    ASSERT_FALSE(list.refusal);
+    const Array& friends = list.members.at("data").getArray();
+    ASSERT_FALSE(friends.empty());
+    for (const Value& row : friends)
+        EXPECT_EQ(state["friends"][row["uid"].getString()]["status"].getInt(), 1) << row["uid"].getString();
+    EXPECT_GT(state["arena"]["kizuna"].getInt(), 0) << "the prize is named before the match";
+    EXPECT_EQ(state["arena"]["score_bonus"].getInt(), 0);
+
+    const std::string uid = friends[0]["uid"].getString();
+    const std::int64_t kizuna = state["user"]["kizuna"].getInt64();
+    const int prize = state["arena"]["kizuna"].getInt();
+    const server::Reply fight = call("arena.friend_battle", {Value(uid)});
+    ASSERT_FALSE(fight.refusal);
+    const bool won = fight.members.at("data")["base"]["result"]["result"].getInt() == 1;
+    EXPECT_EQ(state["user"]["kizuna"].getInt64(), kizuna + (won ? prize : 0));
+    EXPECT_EQ(call("arena.friend_battle", {Value(uid)}).refusal, server::ErrorCode::FoughtToday);
+    const Array again = call("arena.refresh_friend_list").members.at("data").getArray();
+    EXPECT_EQ(again[0]["today_battle"].getInt(), 1) << "the friend fought is marked for the day";
+
+    // The next day the friend is there to fight again.
+    server::Chance chance{3};
+    const Array args{Value(uid)};
+    server::Request tomorrow{"10001", args, state, kNow + 86400, chance};
+    EXPECT_FALSE((*handlers.find("arena.friend_battle"))(tomorrow).refusal);
+
+    for (const Value& row : friends)
+        state.member("friends").erase(row["uid"].getString());
+    EXPECT_EQ(call("arena.friend_battle", {Value(uid)}).refusal, server::ErrorCode::RivalUnknown);
+}
+
+TEST_F(Arena, AChallengeTakesEnergyAndStartsTheCooldownAndMoreEnergyIsBoughtUpToTheLimit)
+{
+    const server::Reply list = call("arena.refresh_challenge_list");
+    ASSERT_FALSE(list.refusal);
+    const Array& rivals = list.members.at("data").getArray();
+    ASSERT_FALSE(rivals.empty());
+    EXPECT_FALSE(state["arena"]["challenge"]["celebrity"].isNull()) << "the ladder crowns its first for the statue";
+    Value& ladder = state.member("arena").member("challenge");
+    ladder.member("energy") = 2;
+    const std::string uid = rivals[0]["uid"].getString();
+    const int rank = ladder["challenge_rank"].getInt();
+    const std::int64_t reputation = state["user"]["reputation"].getInt64();
+    const server::Reply fight = call("arena.challenge_battle", {Value(uid)});
+    ASSERT_FALSE(fight.refusal);
+    const Value& result = fight.members.at("data")["base"]["result"];
+    EXPECT_EQ(state["arena"]["challenge"]["energy"].getInt(), 1);
+    EXPECT_GT(state["arena"]["challenge"]["cd_time"].getInt64(), kNow);
+    EXPECT_EQ(state["user"]["reputation"].getInt64(), reputation + result["reputation"].getInt());
+    if (result["result"].getInt() == 1) {
+        EXPECT_LT(state["arena"]["challenge"]["challenge_rank"].getInt(), rank);
+    }
+    // A win moves the player up, so the rivals within reach are asked for again.
+    const std::string next = call("arena.refresh_challenge_list").members.at("data")[0]["uid"].getString();
+    EXPECT_EQ(call("arena.challenge_battle", {Value(next)}).refusal, server::ErrorCode::ChallengeCooling);
+
+    state.member("arena").member("challenge").member("cd_time") = 0;
+    state.member("arena").member("challenge").member("energy") = 0;
+    EXPECT_EQ(call("arena.challenge_battle", {Value(next)}).refusal, server::ErrorCode::NoChallengeEnergy);
+
+    const std::int64_t gold = state["user"]["gold"].getInt64();
+    ASSERT_FALSE(call("arena.buy_challenge_credit").refusal);
+    EXPECT_EQ(state["arena"]["challenge"]["energy"].getInt(), 1);
+    EXPECT_EQ(state["user"]["gold"].getInt64(), gold - 10);
+    state.member("arena").member("challenge").member("energy") = state["arena"]["challenge"]["limit"];
+    EXPECT_EQ(call("arena.buy_challenge_credit").refusal, server::ErrorCode::ChallengeEnergyFull);
+
+    state.member("arena").member("challenge").member("energy") = 1;
+    state.member("arena").member("challenge").member("start_time") = kNow + 90;
+    EXPECT_EQ(call("arena.challenge_battle", {Value(next)}).refusal, server::ErrorCode::ArenaClosed)
+        << "no challenge before the season opens";
+}

@@ -33,8 +33,8 @@ void showName(engine::Label& label, const std::string& name, const NameLayout& l
         engine::Label* part = engine::Label::create(character.getString(), layout.font, label.fontSize());
         part->setAnchor({0, 1});
         part->setPosition({x, y});
-        if (character.getString().size() <= 3)
-            part->setColor({0, 0, 0});
+        // The characters that the fallback draws keep the name's own colour, the others are black.
+        part->setColor(character.getString().size() <= 3 ? engine::Color{0, 0, 0} : label.color());
         label.addChild(part);
         x += std::floor(part->contentSize().width);
     }

@@ -1,5 +1,7 @@
 #include "App/SceneIds.h"
 #include "Scenes/Arena/ArenaRules.h"
+#include "Scenes/Arena/Layers/Menus/Challenge/CMArenaChallenge.h"
+#include "Scenes/Arena/Layers/Menus/Match/CMArenaMatch.h"
 #include "Scenes/Battle/Layers/Menus/Result/BMResult.h"
 
 #include <gtest/gtest.h>
@@ -87,4 +89,23 @@ TEST(ArenaRules, ATitleIsTheFirstThresholdNotBelowTheReputationAndNoneAboveThemA
     for (const auto& c : cases)
         EXPECT_EQ(arena::titleIndex(c.reputation, ranks), c.title) << c.reputation;
     EXPECT_EQ(arena::titleIndex(10, Value()), -1);
+}
+
+TEST(ArenaRules, TheLadderStartsOnlyWithEnergyAndNoCooldownAndTheMatchOffersOnlyFriendsNotFoughtToday)
+{
+    const struct {
+        int energy;
+        long sinceCooldownEnd;
+        bool starts;
+    } cases[] = {{5, 0, true}, {5, -1, false}, {0, 100, false}, {1, 100, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CMArenaChallenge::canStart(c.energy, c.sinceCooldownEnd), c.starts) << c.energy << " " << c.sinceCooldownEnd;
+
+    const Value friends =
+        Value::parse(R"([{"uid": "A", "today_battle": 0}, {"uid": "B", "today_battle": 1}, {"uid": "C", "today_battle": 0}])");
+    const Value offered = CMArenaMatch::offeredFriends(friends);
+    ASSERT_EQ(offered.getArray().size(), 2u);
+    EXPECT_EQ(offered[0]["uid"].getString(), "A");
+    EXPECT_EQ(offered[1]["uid"].getString(), "C");
+    EXPECT_TRUE(CMArenaMatch::offeredFriends(Value()).getArray().empty());
 }
