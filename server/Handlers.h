@@ -12,6 +12,9 @@
 namespace server {
 
 class Chance;
+namespace world {
+struct PoolPlayer;
+}
 
 /// One request of a batch, as a handler sees it.
 struct Request {
@@ -56,8 +59,12 @@ void addNotificationModule(Handlers& handlers);
 void addFriendsModule(Handlers& handlers);
 /// The leaderboards, whose rows the arena's rankings share.
 void addRanksModule(Handlers& handlers);
+/// The other players ranked by one figure, the best first; ties keep the league's order. Each row is the
+/// player's entry as the viewer sees it, so the card that a row opens knows where the two stand.
+JsonBox::Value rankRows(const JsonBox::Value& viewer, int world::PoolPlayer::*figure);
 void addBackpackModule(Handlers& handlers);
-/// The arena's league, friend match and challenge ladder.
+/// The arena's league, friend match and challenge ladder; its two rankings, added after the
+/// leaderboards' own, also tell the player's standing and the rewards of each placing.
 void addArenaModule(Handlers& handlers);
 
 class Receipts;

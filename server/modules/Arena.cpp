@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -438,10 +439,64 @@ Reply buyChallengeCredit(Request& request)
     return Reply::ok();
 }
 
+/// One placing's rewards: the first and last place of the tier, and up to three items with counts.
+struct RewardTier {
+    int first;
+    int last;
+    std::initializer_list<std::pair<int, int>> items;
+};
+
+// What the week's payoff gives each placing, of the league and of the ladder.
+const RewardTier kLeagueTiers[] = {
+    {1, 1, {{150001, 1}, {700102, 3}, {3002, 10}}},
+    {2, 3, {{140001, 1}, {700101, 5}, {3002, 5}}},
+    {4, 10, {{700101, 3}, {4001, 3}}},
+    {11, 30, {{700101, 1}, {3001, 5}}},
+};
+const RewardTier kLadderTiers[] = {
+    {1, 1, {{602001, 3}, {800101, 1}, {200102, 1}}},
+    {2, 5, {{602001, 2}, {800101, 1}}},
+    {6, 20, {{602001, 1}, {3002, 3}}},
+};
+
+Value tiersOf(std::span<const RewardTier> tiers)
+{
+    Array rows;
+    for (const RewardTier& tier : tiers) {
+        Array items;
+        for (const auto& [id, number] : tier.items)
+            items.push_back(Object{{"id", id}, {"number", number}});
+        rows.push_back(Object{{"rank_1", tier.first}, {"rank_2", tier.last}, {"bonus", Value(std::move(items))}});
+    }
+    return Value(std::move(rows));
+}
+
+/// The league's ranking: the players of the world by score, the player's own standing and the payoff.
+Reply leagueRanking(Request& request)
+{
+    Value& arena = arenaOf(request.state);
+    const Object player{{"rank", arena["rank"]}, {"score", arena["score"]}, {"rate", arena["rate"]}};
+    return Reply::ok({{"data", Object{{"list", rankRows(request.state, &PoolPlayer::score)},
+                                      {"player", player},
+                                      {"bonus", tiersOf(kLeagueTiers)}}}});
+}
+
+/// The ladder's ranking: the players of the world by reputation, with the ladder's payoff.
+Reply ladderRanking(Request& request)
+{
+    Value& ladder = ladderOf(request.state);
+    const Object player{{"rank", ladder["challenge_rank"]}, {"reputation", request.state["user"]["reputation"]}};
+    return Reply::ok({{"data", Object{{"list", rankRows(request.state, &PoolPlayer::reputation)},
+                                      {"player", player},
+                                      {"bonus", tiersOf(kLadderTiers)}}}});
+}
+
 } // namespace
 
 void addArenaModule(Handlers& handlers)
 {
+    handlers.add("arena.refresh_rank_list", leagueRanking);
+    handlers.add("arena.refresh_challenge_rank_list", ladderRanking);
     handlers.add("arena.refresh_enemy_list", refreshEnemyList);
     handlers.add("arena.today_battle", todayBattle);
     handlers.add("arena.refresh_friend_list", refreshFriendList);

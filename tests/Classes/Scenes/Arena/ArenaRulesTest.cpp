@@ -1,5 +1,9 @@
 #include "App/SceneIds.h"
+#include "Modules/DatModuleUtil.h"
+#include "Overlays/Components/TableText.h"
 #include "Scenes/Arena/ArenaRules.h"
+#include "Scenes/Arena/Layers/Menus/Ranking/CMArenaRanking.h"
+#include "Scenes/Arena/RewardSlots.h"
 #include "Scenes/Arena/Layers/Menus/Challenge/CMArenaChallenge.h"
 #include "Scenes/Arena/Layers/Menus/Match/CMArenaMatch.h"
 #include "Scenes/Battle/Layers/Menus/Result/BMResult.h"
@@ -108,4 +112,27 @@ TEST(ArenaRules, TheLadderStartsOnlyWithEnergyAndNoCooldownAndTheMatchOffersOnly
     EXPECT_EQ(offered[0]["uid"].getString(), "A");
     EXPECT_EQ(offered[1]["uid"].getString(), "C");
     EXPECT_TRUE(CMArenaMatch::offeredFriends(Value()).getArray().empty());
+}
+
+TEST(ArenaRules, ARewardsBoardNamesTheItemThenItsFirstBonusAndItsSkill)
+{
+    const Value skills = Value::parse(R"({"base": {"base": [{"id": "7", "SkillDesc_sc": "火攻"}]}, "dict": {"7": 0}})");
+    const struct {
+        const char* item;
+        std::string text;
+    } cases[] = {
+        {R"({"name_sc": "枪", "equip": {"batk": "5", "bdef": "5", "bhp": "0", "Skill": "0"}})",
+         "枪\n" + DatModuleUtil::getString("item_hint_034") + "+5"},
+        {R"({"name_sc": "盾", "equip": {"batk": "0", "bdef": "5", "bhp": "0", "Skill": ""}})",
+         "盾\n\n" + DatModuleUtil::getString("item_hint_033") + "+5"},
+        {R"({"name_sc": "马", "equip": {"batk": "0", "bdef": "0", "bhp": "15", "Skill": "0"}})",
+         "马\n\n" + DatModuleUtil::getString("item_hint_032") + "+15"},
+        {R"({"name_sc": "旗", "equip": {"batk": "0", "bdef": "0", "bhp": "0", "Skill": "7"}})", "旗\n\n\n火攻"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(arena::rewardDescription(Value::parse(c.item), skills), c.text) << c.item;
+
+    EXPECT_EQ(CMArenaRanking::placingText(4, 10), "第4位～\n  第10位");
+    EXPECT_EQ(CMArenaRanking::placingText(1, 1),
+              fillText(DatModuleUtil::getString("item_hint_012"), {"1"}));
 }

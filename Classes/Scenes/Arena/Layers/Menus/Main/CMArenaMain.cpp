@@ -17,6 +17,7 @@
 #include "Modules/DatModuleUtil.h"
 #include "Modules/UpgradablePath.h"
 #include "Scenes/Arena/ArenaNames.h"
+#include "Scenes/Arena/Layers/Menus/Ranking/CMArenaRanking.h"
 #include "Scenes/Arena/Layers/Menus/Rewards/CMArenaRewards.h"
 #include "Scenes/Arena/Layers/Menus/Title/CMArenaTitle.h"
 #include "Scenes/City/Layers/Menus/Building/FeatureHelp.h"
@@ -47,7 +48,6 @@ constexpr float kTickerHideAfter = 7;
 constexpr int kTagTickerText = 0;
 constexpr int kTagTickerGround = 1;
 constexpr int kTagTipHolder = 0;
-constexpr const char* kRankingFile = "arena_ranking.ccbi";
 constexpr const char* kHelpFile = "tutorial_single_func.ccbi";
 
 Size window()
@@ -149,8 +149,6 @@ void CMArenaMain::onLoaded()
     updatePlayerArenaInfoWeeklyRankingRemainingTime();
     updatePlayerChallengeInfoWeeklyRankingRemainingTime();
     showHome(true);
-    // The rankings have no page in this game yet.
-    _btnMenuRank->setVisible(SceneFileHelper::exists(kRankingFile));
 }
 
 void CMArenaMain::setAnimationManager(Timelines* manager)
@@ -332,15 +330,20 @@ void CMArenaMain::onButtonRanking()
 {
     playClick();
     Node* layer = arenaLayer();
-    if (!layer || !SceneFileHelper::exists(kRankingFile))
+    if (!layer)
         return;
     _rankingShown = true;
     showRankView();
-    Node* ranking = readArenaPage(kRankingFile, layer);
+    auto* ranking = dynamic_cast<CMArenaRanking*>(readArenaPage(CMArenaRanking::kMenu.file, layer));
     if (!ranking)
         return;
     layer->addChild(ranking, arena::kTagArenaRanking, arena::kTagArenaRanking);
     showHome(false);
+    // The ladder's page asks for the ladder's ranking; every other page, the title's too, for the league's.
+    if (layer->childByTag(arena::kTagArenaChallenge))
+        ranking->requestRefreshChallengeRankingList();
+    else
+        ranking->requestRefreshLeagueRankingList();
     for (int tag : {arena::kTagArenaMatch, arena::kTagArenaLeague, arena::kTagArenaChallenge, arena::kTagArenaTitle})
         while (Node* page = layer->childByTag(tag))
             layer->removeChild(page);
