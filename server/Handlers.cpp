@@ -12,6 +12,7 @@ Handlers Handlers::standard()
     addRanksModule(handlers);
     addBackpackModule(handlers);
     addArenaModule(handlers);
+    addCountryModule(handlers);
     return handlers;
 }
 

@@ -66,6 +66,8 @@ void addBackpackModule(Handlers& handlers);
 /// The arena's league, friend match and challenge ladder; its two rankings, added after the
 /// leaderboards' own, also tell the player's standing and the rewards of each placing.
 void addArenaModule(Handlers& handlers);
+/// The weekly country war: its state, the sign-up and the replays of the player's rounds.
+void addCountryModule(Handlers& handlers);
 
 class Receipts;
 /// The store: orders, the credit of paid receipts, and the goods of its first page.

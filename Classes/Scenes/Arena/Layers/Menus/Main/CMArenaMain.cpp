@@ -17,6 +17,7 @@
 #include "Modules/DatModuleUtil.h"
 #include "Modules/UpgradablePath.h"
 #include "Scenes/Arena/ArenaNames.h"
+#include "Scenes/Arena/BroadcastTicker.h"
 #include "Scenes/Arena/Layers/Menus/Ranking/CMArenaRanking.h"
 #include "Scenes/Arena/Layers/Menus/Rewards/CMArenaRewards.h"
 #include "Scenes/Arena/Layers/Menus/Title/CMArenaTitle.h"
@@ -42,11 +43,6 @@ constexpr float kRightPanelWidth = 144;
 constexpr float kSummaryDrop = 160;
 constexpr float kChallengeAside = 257;
 constexpr float kNameWidth = 140;
-constexpr float kTickerFade = 0.5f;
-constexpr float kTickerShown = 5;
-constexpr float kTickerHideAfter = 7;
-constexpr int kTagTickerText = 0;
-constexpr int kTagTickerGround = 1;
 constexpr int kTagTipHolder = 0;
 constexpr const char* kHelpFile = "tutorial_single_func.ccbi";
 
@@ -464,26 +460,5 @@ void CMArenaMain::updatePlayerChallengeInfoWeeklyRankingRemainingTime()
 
 void CMArenaMain::showBoardcast()
 {
-    DatModule& data = *DatModule::sharedDatModule();
-    if (m_pNodeBoardcast->isVisible() || data._broadcastQueue.size() == 0)
-        return;
-    Value first = data._broadcastQueue[0]["content"];
-    JsonBox::Array rest;
-    const JsonBox::Array& all = data._broadcastQueue.getArray();
-    if (all.size() > 1)
-        rest.assign(all.begin() + 1, all.end());
-    data._broadcastQueue = Value(std::move(rest));
-    auto* label = m_pNodeBoardcast->childByTag<Label>(kTagTickerText);
-    Node* ground = m_pNodeBoardcast->childByTag(kTagTickerGround);
-    if (!label || !ground)
-        return;
-    label->setText(data.getBroadcastString(first));
-    // A broadcast wider than the ticker is not shown at all.
-    if (label->contentSize().width >= ground->contentSize().width * ground->scaleX())
-        return;
-    m_pNodeBoardcast->setVisible(true);
-    for (const RefPtr<Node>& child : m_pNodeBoardcast->children())
-        child->runAction(
-            Sequence::create({FadeIn::create(kTickerFade), Delay::create(kTickerShown), FadeOut::create(kTickerFade)}));
-    m_pNodeBoardcast->runAction(Sequence::create({Delay::create(kTickerHideAfter), Hide::create()}));
+    arena::tickBroadcast(*m_pNodeBoardcast);
 }
