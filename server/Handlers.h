@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace server {
 
@@ -31,9 +32,12 @@ struct Request {
 struct Reply {
     static Reply ok(JsonBox::Object members = {}) { return {std::nullopt, std::move(members)}; }
     static Reply refuse(ErrorCode code) { return {code, {}}; }
+    /// A refusal whose "data" is the server's own wording rather than its code, as the mailbox shows it.
+    static Reply refuseInWords(ErrorCode code) { return {code, {}, true}; }
 
     std::optional<ErrorCode> refusal;
     JsonBox::Object members;
+    bool inWords = false;
 };
 
 using Handler = std::function<Reply(Request&)>;
@@ -62,12 +66,31 @@ void addRanksModule(Handlers& handlers);
 /// The other players ranked by one figure, the best first; ties keep the league's order. Each row is the
 /// player's entry as the viewer sees it, so the card that a row opens knows where the two stand.
 JsonBox::Value rankRows(const JsonBox::Value& viewer, int world::PoolPlayer::*figure);
-void addBackpackModule(Handlers& handlers);
 /// The arena's league, friend match and challenge ladder; its two rankings, added after the
 /// leaderboards' own, also tell the player's standing and the rewards of each placing.
 void addArenaModule(Handlers& handlers);
 /// The weekly country war: its state, the sign-up and the replays of the player's rounds.
 void addCountryModule(Handlers& handlers);
+/// The inbox: messages marked read, and the fights that their replay links show.
+void addMessageModule(Handlers& handlers);
+void addBattleHistoryModule(Handlers& handlers);
+/// Letters to support, each answered a little after it was sent.
+void addMailModule(Handlers& handlers);
+/// Another player's formation, samurai and items, for the views of them.
+void addPlayerDetailModule(Handlers& handlers);
+/// The rewards of headquarters levels.
+void addPresentModule(Handlers& handlers);
+/// The daily flip cards.
+void addDailyBonusModule(Handlers& handlers);
+/// What a login on a new day of the game's calendar brings: a sign-in, and the day's cards.
+void beginLoginDay(JsonBox::Value& state, std::int64_t now, Chance& chance);
+/// The tasks and their rewards.
+void addTaskModule(Handlers& handlers);
+void addAchievementModule(Handlers& handlers);
+/// One more of what the tasks with this shortcut code count ("zt" a collection of the house's coin).
+void countTask(JsonBox::Value& state, std::string_view target);
+/// Has the requests that tasks count feed their counters; once every module is in.
+void countTasksOf(Handlers& handlers);
 
 class Receipts;
 /// The store: orders, the credit of paid receipts, and the goods of its first page.

@@ -124,6 +124,7 @@ PracticeServer::PracticeServer(Config config)
     addHouseModule(_gateway->handlers(), readTable);
     addResearchModule(_gateway->handlers(), readTable);
     addBlacksmithModule(_gateway->handlers(), readTable);
+    countTasksOf(_gateway->handlers());
     addGamePages();
     _listener = std::thread([this] {
         _http->listen_after_bind();

@@ -8,7 +8,6 @@
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
 #include "Modules/ItemId.h"
-#include "Modules/NetModule.h"
 #include "Modules/SamuriRules.h"
 #include "Modules/SndModule.h"
 #include "Overlays/Components/LoadingLayer.h"
@@ -402,7 +401,7 @@ void MMerge::onOneButtonSamuraiMerge(const Reply& reply)
 void MMerge::failed(const Reply& reply)
 {
     if (NUIAlert* alert = NUIAlert::createWithText(
-            this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+            this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
             DatModuleUtil::getString("globe_accpect")))
         addChild(alert, kPlaceAlert.z, kPlaceAlert.tag);
     removeOverlay();
@@ -464,7 +463,7 @@ void MMerge::onSaveProgress(const Reply& reply)
     if (reply.succeeded())
         return;
     if (NUIAlert* alert = NUIAlert::createWithText(
-            this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_068")), "OK"))
+            this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_068")), "OK"))
         addChild(alert, kPlaceAlert.z, kPlaceAlert.tag);
 }
 

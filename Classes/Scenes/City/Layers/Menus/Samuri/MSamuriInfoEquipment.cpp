@@ -8,7 +8,6 @@
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
 #include "Modules/ItemId.h"
-#include "Modules/NetModule.h"
 #include "Modules/SamuriRules.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIAlert.h"
@@ -271,7 +270,7 @@ void MSamuriInfo::onSamuraiEquip(const Reply& reply)
 {
     if (!reply.succeeded()) {
         if (NUIAlert* alert = NUIAlert::createWithText(
-                this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+                this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                 DatModuleUtil::getString("globe_accpect")))
             addChild(alert, kPlaceAlert.z, kPlaceAlert.tag);
         return;
@@ -284,7 +283,7 @@ void MSamuriInfo::onSaveStepCompleted(const Reply& reply)
 {
     if (!reply.succeeded()) {
         if (NUIAlert* alert =
-                NUIAlert::createWithText(this, NetModule::getErrorText(reply.response, "操作失敗"), "OK"))
+                NUIAlert::createWithText(this, errorTextFor(reply.response, "操作失敗"), "OK"))
             addChild(alert, kPlaceAlert.z, kPlaceAlert.tag);
         return;
     }

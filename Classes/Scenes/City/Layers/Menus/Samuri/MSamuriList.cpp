@@ -11,7 +11,6 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
-#include "Modules/NetModule.h"
 #include "Modules/SamuriRules.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIAlert.h"
@@ -335,7 +334,7 @@ void MSamuriList::onSamuriLocked(const Reply& reply)
 {
     if (!reply.succeeded()) {
         if (NUIAlert* alert = NUIAlert::createWithText(
-                this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_068")), "OK"))
+                this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_068")), "OK"))
             addChild(alert, kPlaceAlert.z, kPlaceAlert.tag);
         return;
     }
@@ -363,7 +362,7 @@ void MSamuriList::onButtonSetLeader()
 void MSamuriList::onSetCommander(const Reply& reply)
 {
     if (!reply.succeeded()) {
-        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kPlaceAlert.z, kPlaceAlert.tag);
         return;
     }
