@@ -20,6 +20,8 @@
 #include "Scenes/Arena/ArenaNames.h"
 #include "Scenes/Arena/ArenaRules.h"
 #include "Scenes/Arena/BroadcastTicker.h"
+#include "Scenes/City/Layers/Menus/FriendList/MFriendInfo.h"
+#include "Scenes/City/Layers/Menus/HQ/MFormationUserInfo.h"
 #include "Scenes/City/Layers/Menus/Statue/CMStatueArenaRanking.h"
 #include "Scenes/City/Layers/Menus/Statue/CountryWarRules.h"
 #include "Scenes/City/Layers/Menus/Store/CMStore.h"
@@ -141,6 +143,8 @@ void CMStatueArenaMain::bind(Binder& file)
     BIND_BUTTON(file, CMStatueArenaMain, onButtonSamuri);
     BIND_BUTTON(file, CMStatueArenaMain, onButtonStore);
     BIND_BUTTON(file, CMStatueArenaMain, onButtonInfo);
+    BIND_BUTTON(file, CMStatueArenaMain, onButtonCheckJiangjun);
+    BIND_BUTTON(file, CMStatueArenaMain, onButtonCheckArena);
     BIND_BUTTON(file, CMStatueArenaMain, onButtonJoin);
     BIND_BUTTON(file, CMStatueArenaMain, onButtonMyBattle);
     BIND_BUTTON(file, CMStatueArenaMain, onButtonOnSamuri);
@@ -302,8 +306,10 @@ void CMStatueArenaMain::onListNodeCreate(YKListNode* node)
         arena::showName(*name, row["user_name"].getString(), {200, "Helvetica", false});
     setText(item, kTagEntrantLevel, std::to_string(row["hq_level"].getInt()));
     setText(item, kTagEntrantServer, country_war::serverText(row["server_id"].getInt()));
-    if (Node* detail = item->childByTag(kTagEntrantDetail))
-        detail->setVisible(false);
+    if (Node* holder = item->childByTag(kTagEntrantDetail))
+        if (auto* detail = holder->childByTag<MenuItem>(0))
+            detail->setHandler("onDetailButtonClicked",
+                               whileAlive(this, [this](Node* sender) { onDetailButtonClicked(sender); }));
     node->addChild(item);
 }
 
@@ -483,6 +489,45 @@ void CMStatueArenaMain::onButtonBack()
         transition->setNextScene(kSceneCity, -1);
         Director::shared().replaceScene(transition, TransitionScene::kSwitchFadeSeconds);
     }
+}
+
+void CMStatueArenaMain::showFormationOf(const std::string& uid, bool topPlayer)
+{
+    auto* view = readMenuAsLaidOut<MFormationUserInfo>(this);
+    if (!view)
+        return;
+    view->_targetUid = uid;
+    view->_isTopPlayer = topPlayer;
+    view->setPosition(MFriendInfo::designOrigin());
+    addChild(view, kPlaceCard.z, kPlaceCard.tag);
+}
+
+void CMStatueArenaMain::onDetailButtonClicked(Node* sender)
+{
+    playClick();
+    // The item, its menu, the row, and the list's node, which carries the row's index.
+    Node* node = sender;
+    for (int i = 0; i < 3 && node; ++i)
+        node = node->parent();
+    const int index = node ? node->tag() : -1;
+    const Value& row = _countryInfo["user_list"][std::size_t(std::max(index, 0))];
+    if (index >= 0 && row.isObject())
+        showFormationOf(row["uid"].getString(), false);
+}
+
+void CMStatueArenaMain::onButtonCheckJiangjun()
+{
+    const Value& top = _countryInfo["top"];
+    if (top.isObject() && top.size() > 0)
+        showFormationOf(top["uid"].getString(), true);
+}
+
+void CMStatueArenaMain::onButtonCheckArena()
+{
+    playClick();
+    const Value& opponent = _countryInfo["battle_list"]["current"]["data"];
+    if (opponent.isObject() && opponent.size() > 0)
+        showFormationOf(opponent["uid"].getString(), false);
 }
 
 void CMStatueArenaMain::onReplayButtonClicked(Node* sender)

@@ -45,6 +45,9 @@ public:
     void onButtonFormation();
     void onButtonInfo();
     void onButtonBack();
+    void onButtonCheckJiangjun();
+    void onButtonCheckArena();
+    void onDetailButtonClicked(engine::Node* sender);
     void onReplayButtonClicked(engine::Node* sender);
     void showBoardcast();
 
@@ -65,6 +68,8 @@ private:
     void onListNodeCreate(YKListNode* node);
     void onListNodeCreate1(YKListNode* node);
     void openMenuOnArena(const std::string& file);
+    /// Another player's corps, read only, over the page.
+    void showFormationOf(const std::string& uid, bool topPlayer);
 
     JsonBox::Value _countryInfo;
     /// A state has come at least once: a refusal after it keeps what it showed.
