@@ -71,6 +71,14 @@ const char* errorText(ErrorCode code)
         return "找不到这位主公。";
     case ErrorCode::FriendHelpedToday:
         return "今天已经帮过这位好友了。";
+    case ErrorCode::MailIncomplete:
+        return "标题和内容不能为空。";
+    case ErrorCode::MailTooLong:
+        return "标题最多十八个字，内容最多五百字。";
+    case ErrorCode::MailUnknown:
+        return "找不到这封邮件。";
+    case ErrorCode::ReplayUnknown:
+        return "这场战斗的记录已经找不到了。";
     case ErrorCode::NotEnoughCoin:
         return "钱粮不足。";
     case ErrorCode::GarrisonTaken:

@@ -72,6 +72,15 @@ enum class ErrorCode {
     FriendUnknown = 9002,
     /// This friend has been helped today already.
     FriendHelpedToday = 9003,
+    // The inbox, support mail and other players' details.
+    /// A letter without a title or without a text.
+    MailIncomplete = 9101,
+    /// A title or a text beyond what support reads.
+    MailTooLong = 9102,
+    /// No letter of the player has that id.
+    MailUnknown = 9103,
+    /// No message of the player holds that fight.
+    ReplayUnknown = 9201,
 };
 
 /// The server's own wording, for its log and for the string table.

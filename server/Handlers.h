@@ -29,9 +29,12 @@ struct Request {
 struct Reply {
     static Reply ok(JsonBox::Object members = {}) { return {std::nullopt, std::move(members)}; }
     static Reply refuse(ErrorCode code) { return {code, {}}; }
+    /// A refusal whose "data" is the server's own wording rather than its code, as the mailbox shows it.
+    static Reply refuseInWords(ErrorCode code) { return {code, {}, true}; }
 
     std::optional<ErrorCode> refusal;
     JsonBox::Object members;
+    bool inWords = false;
 };
 
 using Handler = std::function<Reply(Request&)>;
@@ -57,6 +60,13 @@ void addNotificationModule(Handlers& handlers);
 void addFriendsModule(Handlers& handlers);
 /// The leaderboards, whose rows the arena's rankings share.
 void addRanksModule(Handlers& handlers);
+/// The inbox: messages marked read, and the fights that their replay links show.
+void addMessageModule(Handlers& handlers);
+void addBattleHistoryModule(Handlers& handlers);
+/// Letters to support, each answered a little after it was sent.
+void addMailModule(Handlers& handlers);
+/// Another player's formation, samurai and items, for the views of them.
+void addPlayerDetailModule(Handlers& handlers);
 /// The rewards of headquarters levels.
 void addPresentModule(Handlers& handlers);
 /// The daily flip cards.
