@@ -293,8 +293,8 @@ void CMLevelMain::showDialogue(const std::string& id)
         speech->setText(DatModuleUtil::localized(line, "dialog"));
     // A line without a speaker's picture keeps the panel's own.
     auto* portrait = panel->childByTag<Sprite>(kTagPortrait);
-    const std::string& icon = line["icon"].getString();
-    if (Sprite* face = icon.empty() ? nullptr : Sprite::create(getUpgradablePathFromRelativePath("char/" + icon));
+    const std::string file = upgradablePathForId("char/", line["icon"].getString());
+    if (Sprite* face = file.empty() ? nullptr : Sprite::create(file);
         face && portrait)
         portrait->setFrame(face->frame());
     panel->setVisible(true);

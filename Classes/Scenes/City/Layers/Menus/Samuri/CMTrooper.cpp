@@ -11,7 +11,6 @@
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
 #include "Modules/ItemId.h"
-#include "Modules/NetModule.h"
 #include "Modules/SamuriRules.h"
 #include "Overlays/Components/LoadingLayer.h"
 #include "Overlays/Components/MenuHelpers.h"
@@ -322,7 +321,7 @@ void CMTrooper::onUseItem(const Reply& reply)
         scheduleOnce(kDecorate, kDecorateAfter, [this] { update(); });
     } else if (Node* target = parent()) {
         if (NUIAlert* alert = NUIAlert::createWithText(
-                target, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_096")),
+                target, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_096")),
                 DatModuleUtil::getString("globe_accpect")))
             showMenu(target, alert, kPlaceAlert);
     }

@@ -10,7 +10,6 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
-#include "Modules/NetModule.h"
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/Portrait.h"
@@ -185,7 +184,7 @@ void CMStatueArenaMain::onArenaData(const Reply& reply)
     // A refusal after a good state would offer the sign-up again to one who has signed up: the page keeps
     // what it showed and says that the state did not come.
     if (!reply.succeeded() && _hasState) {
-        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kPlaceOnMenu);
         return;
     }
@@ -548,7 +547,7 @@ void CMStatueArenaMain::onReplayButtonClicked(Node* sender)
 void CMStatueArenaMain::onReplayData(const Reply& reply)
 {
     if (!reply.succeeded()) {
-        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kPlaceOnMenu);
         return;
     }
