@@ -55,6 +55,14 @@ const char* errorText(ErrorCode code)
         return "只有稀有度五以上的武将才能晋升。";
     case ErrorCode::ItemWorn:
         return "这件装备已经有人佩戴了。";
+    case ErrorCode::VassalClosed:
+        return "这个家臣之位尚未开放。";
+    case ErrorCode::VassalSeatEmpty:
+        return "这个家臣之位还没有家臣。";
+    case ErrorCode::NotEnoughSouls:
+        return "魂魄不足三百，刷新不了属性。";
+    case ErrorCode::NotExpCard:
+        return "所选的道具中有不是经验卡的。";
     case ErrorCode::NoUpgradeRunning:
         return "这座建筑眼下没有在升级。";
     case ErrorCode::BuildingClosed:
@@ -105,6 +113,10 @@ const char* errorText(ErrorCode code)
         return "装备等级不能高过铁匠铺。";
     case ErrorCode::NotForgeable:
         return "这不是可锻造的装备。";
+    case ErrorCode::AllSlotsOpen:
+        return "道场的修行位已全部开放。";
+    case ErrorCode::HorseAboveStable:
+        return "战马等级不能高过武士馆。";
     case ErrorCode::PopulationFull:
         return "兵员已满，请先升级天守阁。";
     case ErrorCode::ArenaClosed:

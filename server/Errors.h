@@ -51,6 +51,15 @@ enum class ErrorCode {
     RarityTooLow = 5007,
     /// The item is worn by another samurai.
     ItemWorn = 5008,
+    // Vassals and experience cards.
+    /// A vassal position that the headquarters has not opened yet.
+    VassalClosed = 5201,
+    /// A vassal position that holds no record, so it has no attribute to refresh.
+    VassalSeatEmpty = 5202,
+    /// Too few souls to refresh an attribute.
+    NotEnoughSouls = 5203,
+    /// An item that is no experience card, or named twice.
+    NotExpCard = 5204,
     GarrisonTaken = 7108,
     NotStationed = 7110,
     NotDueYet = 7111,
@@ -61,8 +70,11 @@ enum class ErrorCode {
     TechniqueUnknown = 7116,
     FormationClosed = 7117,
     ForgeLocked = 7118,
-    ItemAboveBlacksmith = 7119,
+    ItemAboveBlacksmith = 7121,
     NotForgeable = 7120,
+    /// Every training slot of the dojo is open already.
+    AllSlotsOpen = 7122,
+    HorseAboveStable = 7123,
     /// The headquarters has no room for more troops.
     PopulationFull = 3012,
     // Friends.

@@ -114,6 +114,10 @@ void addCityModule(Handlers& handlers, TableReader read);
 void addSamuraiModule(Handlers& handlers, TableReader read);
 /// The samurai hall: the corps' leader and merges.
 void addSamuraiBaseModule(Handlers& handlers, TableReader read);
+/// Seating vassals and refreshing their attributes.
+void addVassalModule(Handlers& handlers, TableReader read);
+/// Experience cards from the bag fed to a samurai.
+void addExpCardModule(Handlers& handlers, TableReader read);
 /// The bag's items that act on one samurai; nothing when the item is none of them.
 std::optional<Reply> useSamuraiItem(Request& request, const std::string& stackKey);
 void setSamuraiItemTables(TableReader read);
@@ -125,5 +129,11 @@ void addResearchModule(Handlers& handlers, TableReader read);
 void addBlacksmithModule(Handlers& handlers, TableReader read);
 /// The house's coin and its garrison.
 void addHouseModule(Handlers& handlers, TableReader read);
+/// Equipment and horses evolved in pairs or with a material.
+void addEvolutionModule(Handlers& handlers, TableReader read);
+/// Horses fed a level in the samurai base's stable.
+void addStableModule(Handlers& handlers, TableReader read);
+/// Samurai trained in the dojo's slots, and slots bought.
+void addDojoModule(Handlers& handlers, TableReader read);
 
 } // namespace server
