@@ -305,6 +305,9 @@ void CMStatueArenaMain::onListNodeCreate(YKListNode* node)
         arena::showName(*name, row["user_name"].getString(), {200, "Helvetica", false});
     setText(item, kTagEntrantLevel, std::to_string(row["hq_level"].getInt()));
     setText(item, kTagEntrantServer, country_war::serverText(row["server_id"].getInt()));
+    // The player's own entry has no corps of another to show.
+    if (Node* holder = item->childByTag(kTagEntrantDetail))
+        holder->setVisible(!row["uid"].getString().empty());
     if (Node* holder = item->childByTag(kTagEntrantDetail))
         if (auto* detail = holder->childByTag<MenuItem>(0))
             detail->setHandler("onDetailButtonClicked",
