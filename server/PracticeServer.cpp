@@ -120,6 +120,8 @@ PracticeServer::PracticeServer(Config config)
     addCityModule(_gateway->handlers(), readTable);
     addSamuraiModule(_gateway->handlers(), readTable);
     addSamuraiBaseModule(_gateway->handlers(), readTable);
+    addVassalModule(_gateway->handlers(), readTable);
+    addExpCardModule(_gateway->handlers(), readTable);
     addBarrackModule(_gateway->handlers(), readTable);
     addHouseModule(_gateway->handlers(), readTable);
     addResearchModule(_gateway->handlers(), readTable);

@@ -16,9 +16,6 @@ namespace {
 using JsonBox::Value;
 using namespace samurai;
 
-/// What a level brings, on top of what the troop gives.
-constexpr std::int64_t kAtkPerLevel = 8, kDefPerLevel = 5, kHpPerLevel = 40;
-
 Reply setCommander(Request& request)
 {
     if (request.args.size() != 1 || !request.args[0].isString())
@@ -90,16 +87,7 @@ Reply merge(Request& request, const Tables& tables)
         const Value& record = state["samuri"][id];
         total = int(double(total) + gainOf(targetRarity, rarity(tables.templateOf(record)), record["lv"].getInt64()));
     }
-    const std::int64_t before = (*target)["lv"].getInt64();
-    const std::int64_t exp = sum((*target)["exp"].getInt64(), total);
-    const std::int64_t after = std::max<std::int64_t>(before, tables.levelByExp((*target)["sid"].getString(), exp));
-    target->member("exp") = exp;
-    target->member("lv") = after;
-    const std::int64_t gained = after - before;
-    target->member("atk") = sum((*target)["atk"].getInt64(), product(gained, kAtkPerLevel));
-    target->member("def") = sum((*target)["def"].getInt64(), product(gained, kDefPerLevel));
-    target->member("mhp") = sum((*target)["mhp"].getInt64(), product(gained, kHpPerLevel));
-    target->member("hp") = sum((*target)["hp"].getInt64(), product(gained, kHpPerLevel));
+    gainExperience(*target, total, tables);
     for (const std::string& id : *materials)
         state.member("samuri").erase(id);
     return Reply::ok();

@@ -20,6 +20,7 @@
 #include "Scenes/City/Layers/Menus/Samuri/MMerge.h"
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
 #include "Scenes/City/Layers/Menus/Samuri/TroopFigure.h"
+#include "Scenes/City/Layers/Menus/Vassal/MVassalList.h"
 #include "UIExt/YKDroppableMenuItemImage.h"
 #include "UIExt/YKHList.h"
 #include "UIExt/YKUILayer.h"
@@ -199,6 +200,8 @@ YKVList* MSamuriInfo::openerList() const
 {
     if (auto* roster = dynamic_cast<MSamuriList*>(opener()))
         return roster->list();
+    if (auto* chooser = dynamic_cast<MVassalList*>(opener()))
+        return chooser->list();
     return nullptr;
 }
 
@@ -228,6 +231,8 @@ void MSamuriInfo::onExit()
     Node* shown = _opener.restore(*this);
     if (auto* roster = dynamic_cast<MSamuriList*>(shown))
         roster->revalidate();
+    else if (auto* chooser = dynamic_cast<MVassalList*>(shown))
+        chooser->revalidate();
 }
 
 void MSamuriInfo::showShadow(const std::string& file, Place place, float dx, float delay)
