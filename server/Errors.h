@@ -72,6 +72,9 @@ enum class ErrorCode {
     FriendUnknown = 9002,
     /// This friend has been helped today already.
     FriendHelpedToday = 9003,
+    // The tutorial.
+    /// The step's action was refused, so the step is not saved.
+    TutorialStepUndone = 10101,
 };
 
 /// The server's own wording, for its log and for the string table.

@@ -1,5 +1,7 @@
 -- A new lord chooses once between the temple and the church: the choice offered after the headquarters'
 -- upgrade builds the church, the temple stays unbuilt, and the server refuses a second choice.
+-- A lord who has been through the first-run tutorial.
+server.arrange("player.init", "tutorial.tutorial", "11")
 launch{profile="new", at="city"}
 wait_for("CityCore")
 wait_for("HudNameEntry")

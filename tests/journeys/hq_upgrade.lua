@@ -1,5 +1,7 @@
 -- A new lord raises the headquarters: the menu closes on a green message, the town grows a building,
 -- and the reopened menu counts the works down and offers the speed-up.
+-- A lord who has been through the first-run tutorial.
+server.arrange("player.init", "tutorial.tutorial", "11")
 launch{profile="new", at="city"}
 wait_for("CityCore")
 wait_for("HudNameEntry")

@@ -74,6 +74,11 @@ void closeEntryPopups(Stage& stage, Player& player)
         engine::Node* popup = hud ? hud->childByTag(CityHud::kTagCityMenu) : nullptr;
         if (find(Target(std::string("HudNameEntry"))))
             return;
+        // The first-run tutorial takes the player on from here, over the town, in the store or on the
+        // campaign's map.
+        if (!find(Target(std::string("CityScene"))) || find(Target(std::string("CMTutorial"))) ||
+            find(Target(std::string("CMStore"))))
+            return;
         if (hud && !popup && hud->popupCount() >= CityHud::kPopupMax)
             return;
         bool closed = false;

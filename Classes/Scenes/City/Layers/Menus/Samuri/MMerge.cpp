@@ -22,6 +22,7 @@
 #include "Overlays/Components/TableText.h"
 #include "Scenes/City/Layers/Menus/Samuri/MergePreview.h"
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
+#include "Scenes/City/Layers/Menus/Tutorial/CMTutorial.h"
 #include "UIExt/YKHList.h"
 #include "UIExt/YKListNode.h"
 #include "UIExt/YKUILayer.h"
@@ -44,6 +45,8 @@ constexpr const char* kEffect = "fx_merge_card";
 constexpr int kOneButtonRarity = 3;
 constexpr std::int64_t kTutorialMergeStep = 9;
 constexpr std::int64_t kTutorialMerged = 10;
+/// The tutorial's step that follows the guided merge.
+constexpr int kTutorialStepAfterMerge = 23;
 constexpr float kNameWidth = 200;
 
 Value& state()
@@ -162,7 +165,7 @@ void MMerge::onExit()
     if (isLeavingWithParent(*this) || !former)
         return;
     if (_tutorial) {
-        openMenuFile(former, "tutorial.ccbi", kPlaceOnMenu, this);
+        CMTutorial::openAt(former, kTutorialStepAfterMerge, CMTutorial::kPlaceOnOpener, this);
         return;
     }
     if (!_evolutionOpened)

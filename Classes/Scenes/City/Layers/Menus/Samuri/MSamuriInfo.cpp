@@ -17,6 +17,7 @@
 #include "Overlays/Components/TableText.h"
 #include "Scenes/City/Layers/Menus/Samuri/MMerge.h"
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
+#include "Scenes/City/Layers/Menus/Tutorial/CMTutorial.h"
 #include "UIExt/YKDroppableMenuItemImage.h"
 #include "UIExt/YKHList.h"
 #include "UIExt/YKUILayer.h"
@@ -35,6 +36,8 @@ DECLARE_MENU(MSamuriInfo);
 namespace {
 
 constexpr int kSkillLines = 3;
+/// The tutorial's step that follows the equip guide.
+constexpr int kTutorialStepAfterEquip = 9;
 constexpr int kTagTroopAnimation = 7;
 constexpr int kTagStar = 100;
 constexpr Color kActiveSkill{0, 0, 0};
@@ -442,7 +445,7 @@ void MSamuriInfo::onButtonCloseForm()
         Node* target = parent();
         if (Node* list = _opener.release())
             list->removeFromParent();
-        openMenuFile(target, "tutorial.ccbi", kPlaceOnMenu, this);
+        CMTutorial::openAt(target, kTutorialStepAfterEquip, CMTutorial::kPlaceOnOpener, this);
     }
     removeFromParent();
 }
