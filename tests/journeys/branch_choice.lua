@@ -17,6 +17,12 @@ wait_for("CMHQ")
 tap("onButtonOpenUpgrade")
 wait_for("MHqChooseTech")
 wait(0.5)
+-- The help of the two branches comes over the choice.
+wait_for("CMTutorialSingleFunc")
+while find("CMTutorialSingleFunc") do
+    tap("onButtonCloseForm")
+    wait(0.3)
+end
 assert(find("m_pLabelInfo").text == "寺院：僧人研习攻伐之术，研究后全军攻击提升。")
 tap("onButtonShowInfoChurch")
 assert(find("m_pLabelInfo").text == "神社：神官研习守御之术，研究后全军防御提升。")

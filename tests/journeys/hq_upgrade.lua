@@ -27,6 +27,12 @@ assert(state("city.samuri.lv") == 1, "the second level builds the samurai base")
 -- Neither temple nor church stands yet, so the choice comes up; it can wait.
 wait_for("MHqChooseTech")
 shot("hq-upgraded")
+-- The help of the two branches comes over the choice.
+wait_for("CMTutorialSingleFunc")
+while find("CMTutorialSingleFunc") do
+    tap("onButtonCloseForm")
+    wait(0.3)
+end
 tap("onButtonClose")
 wait(0.5)
 

@@ -63,6 +63,8 @@ CityHud* cityHud()
 constexpr std::pair<const char*, const char*> kClosers[] = {
     {"Announcement", "onButtonCloseForm"},
     {"HudAssist", "onButtonOK"},
+    // The help of the temple and the shrine comes over their choice each time; its page is one.
+    {"CMTutorialSingleFunc", "onButtonCloseForm"},
     {"MHqChooseTech", "onButtonClose"},
 };
 

@@ -161,6 +161,7 @@ parts[5] = function()
     end
     -- The town's entry popups come first: the branch is still to be chosen.
     wait(1)
+    if find("CMTutorialSingleFunc") then tap("onButtonCloseForm") end
     if find("MHqChooseTech") then tap("onButtonClose") end
     step("11", "各有用处", "onButtonNext")
     step("12", "点击天守阁", "onButtonForceHQ")
