@@ -55,6 +55,14 @@ const char* errorText(ErrorCode code)
         return "只有稀有度五以上的武将才能晋升。";
     case ErrorCode::ItemWorn:
         return "这件装备已经有人佩戴了。";
+    case ErrorCode::VassalClosed:
+        return "这个家臣之位尚未开放。";
+    case ErrorCode::VassalSeatEmpty:
+        return "这个家臣之位还没有家臣。";
+    case ErrorCode::NotEnoughSouls:
+        return "魂魄不足三百，刷新不了属性。";
+    case ErrorCode::NotExpCard:
+        return "所选的道具中有不是经验卡的。";
     case ErrorCode::NoUpgradeRunning:
         return "这座建筑眼下没有在升级。";
     case ErrorCode::BuildingClosed:
@@ -73,6 +81,14 @@ const char* errorText(ErrorCode code)
         return "今天已经帮过这位好友了。";
     case ErrorCode::TutorialStepUndone:
         return "这一步没有做成，引导的进度没有保存。";
+    case ErrorCode::MailIncomplete:
+        return "标题和内容不能为空。";
+    case ErrorCode::MailTooLong:
+        return "标题最多十八个字，内容最多五百字。";
+    case ErrorCode::MailUnknown:
+        return "找不到这封邮件。";
+    case ErrorCode::ReplayUnknown:
+        return "这场战斗的记录已经找不到了。";
     case ErrorCode::NotEnoughCoin:
         return "钱粮不足。";
     case ErrorCode::GarrisonTaken:

@@ -51,6 +51,15 @@ enum class ErrorCode {
     RarityTooLow = 5007,
     /// The item is worn by another samurai.
     ItemWorn = 5008,
+    // Vassals and experience cards.
+    /// A vassal position that the headquarters has not opened yet.
+    VassalClosed = 5201,
+    /// A vassal position that holds no record, so it has no attribute to refresh.
+    VassalSeatEmpty = 5202,
+    /// Too few souls to refresh an attribute.
+    NotEnoughSouls = 5203,
+    /// An item that is no experience card, or named twice.
+    NotExpCard = 5204,
     GarrisonTaken = 7108,
     NotStationed = 7110,
     NotDueYet = 7111,
@@ -75,6 +84,15 @@ enum class ErrorCode {
     // The tutorial.
     /// The step's action was refused, so the step is not saved.
     TutorialStepUndone = 10101,
+    // The inbox, support mail and other players' details.
+    /// A letter without a title or without a text.
+    MailIncomplete = 9101,
+    /// A title or a text beyond what support reads.
+    MailTooLong = 9102,
+    /// No letter of the player has that id.
+    MailUnknown = 9103,
+    /// No message of the player holds that fight.
+    ReplayUnknown = 9201,
 };
 
 /// The server's own wording, for its log and for the string table.

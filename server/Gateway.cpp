@@ -248,7 +248,7 @@ Value Gateway::response(const Reply& reply, Value patch) const
     Value response = reply.members;
     response.member("result") = reply.refusal ? 0 : 1;
     if (reply.refusal)
-        response.member("data") = int(*reply.refusal);
+        response.member("data") = reply.inWords ? Value(errorText(*reply.refusal)) : Value(int(*reply.refusal));
     if (patch.size() > 0)
         response.member("base_data") = std::move(patch);
     response.member("backend_broadcast") = _backendBroadcast;

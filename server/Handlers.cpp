@@ -10,7 +10,14 @@ Handlers Handlers::standard()
     addNotificationModule(handlers);
     addFriendsModule(handlers);
     addRanksModule(handlers);
-    addBackpackModule(handlers);
+    addMessageModule(handlers);
+    addBattleHistoryModule(handlers);
+    addMailModule(handlers);
+    addPlayerDetailModule(handlers);
+    addPresentModule(handlers);
+    addDailyBonusModule(handlers);
+    addTaskModule(handlers);
+    addAchievementModule(handlers);
     return handlers;
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace server {
 
@@ -30,9 +31,12 @@ struct Request {
 struct Reply {
     static Reply ok(JsonBox::Object members = {}) { return {std::nullopt, std::move(members)}; }
     static Reply refuse(ErrorCode code) { return {code, {}}; }
+    /// A refusal whose "data" is the server's own wording rather than its code, as the mailbox shows it.
+    static Reply refuseInWords(ErrorCode code) { return {code, {}, true}; }
 
     std::optional<ErrorCode> refusal;
     JsonBox::Object members;
+    bool inWords = false;
 };
 
 using Handler = std::function<Reply(Request&)>;
@@ -58,7 +62,26 @@ void addNotificationModule(Handlers& handlers);
 void addFriendsModule(Handlers& handlers);
 /// The leaderboards, whose rows the arena's rankings share.
 void addRanksModule(Handlers& handlers);
-void addBackpackModule(Handlers& handlers);
+/// The inbox: messages marked read, and the fights that their replay links show.
+void addMessageModule(Handlers& handlers);
+void addBattleHistoryModule(Handlers& handlers);
+/// Letters to support, each answered a little after it was sent.
+void addMailModule(Handlers& handlers);
+/// Another player's formation, samurai and items, for the views of them.
+void addPlayerDetailModule(Handlers& handlers);
+/// The rewards of headquarters levels.
+void addPresentModule(Handlers& handlers);
+/// The daily flip cards.
+void addDailyBonusModule(Handlers& handlers);
+/// What a login on a new day of the game's calendar brings: a sign-in, and the day's cards.
+void beginLoginDay(JsonBox::Value& state, std::int64_t now, Chance& chance);
+/// The tasks and their rewards.
+void addTaskModule(Handlers& handlers);
+void addAchievementModule(Handlers& handlers);
+/// One more of what the tasks with this shortcut code count ("zt" a collection of the house's coin).
+void countTask(JsonBox::Value& state, std::string_view target);
+/// Has the requests that tasks count feed their counters; once every module is in.
+void countTasksOf(Handlers& handlers);
 
 class Receipts;
 /// The store: orders, the credit of paid receipts, and the goods of its first page.
@@ -82,6 +105,10 @@ void addCityModule(Handlers& handlers, TableReader read);
 void addSamuraiModule(Handlers& handlers, TableReader read);
 /// The samurai hall: the corps' leader and merges.
 void addSamuraiBaseModule(Handlers& handlers, TableReader read);
+/// Seating vassals and refreshing their attributes.
+void addVassalModule(Handlers& handlers, TableReader read);
+/// Experience cards from the bag fed to a samurai.
+void addExpCardModule(Handlers& handlers, TableReader read);
 /// The bag's items that act on one samurai; nothing when the item is none of them.
 std::optional<Reply> useSamuraiItem(Request& request, const std::string& stackKey);
 void setSamuraiItemTables(TableReader read);

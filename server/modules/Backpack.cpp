@@ -14,21 +14,14 @@ namespace {
 
 using JsonBox::Value;
 
-struct SpeedUp {
-    std::string_view itemId;
-    /// Taken off the upgrade; 0 finishes it.
-    std::int64_t seconds;
-};
-
 /// The truce seal, which skips the rest of a battle.
 constexpr const char* kBattleSkip = "302001";
 
-constexpr std::array<SpeedUp, 3> kSpeedUps = {{{"301001", 7200}, {"301002", 18000}, {"301003", 0}}};
-
-const SpeedUp* speedUpOf(const std::string& itemId)
+/// What a speed-up ticket's item row takes off an upgrade, as the game shows it: its "speed_up"; 0 finishes
+/// the upgrade.
+std::int64_t secondsOf(const Value& speedUp)
 {
-    const auto found = std::ranges::find(kSpeedUps, itemId, &SpeedUp::itemId);
-    return found == kSpeedUps.end() ? nullptr : &*found;
+    return std::max<std::int64_t>(0, std::strtoll(speedUp["speed_up"].getString().c_str(), nullptr, 10));
 }
 
 /// The member of "city" that a building menu's key names, as the game maps it.
@@ -52,7 +45,7 @@ void takeOne(Value& items, const std::string& stackKey)
 
 /// A speed-up ticket on a building whose upgrade is running, with the building's name; or, alone, a
 /// truce seal that ends the battle being watched, whose outcome the server has already fought out.
-Reply useItem(Request& request)
+Reply useItem(const StoreTables& tables, Request& request)
 {
     const bool alone = request.args.size() == 1;
     if ((!alone && request.args.size() != 2) || !request.args[0].isString() ||
@@ -71,14 +64,18 @@ Reply useItem(Request& request)
         takeOne(items, stackKey);
         return Reply::ok();
     }
-    const SpeedUp* speedUp = speedUpOf(itemId);
+    const Value itemTable = tables.read("json/item_base.json");
+    const Value* speedUp = itemRow(itemTable, itemId);
+    if (speedUp && !(*speedUp)["speed_up"].isString())
+        speedUp = nullptr;
     const Value& city = request.state["city"];
     const std::string building = cityKeyOf(request.args[1]["building_name"].getString(), city);
     const std::int64_t ends = city[building]["estimated"].getInt64();
     if (!speedUp || !city.contains(building) || ends <= request.now)
         return Reply::refuse(ErrorCode::NoUpgradeRunning);
 
-    const std::int64_t shortened = speedUp->seconds == 0 ? request.now : ends - speedUp->seconds;
+    const std::int64_t seconds = secondsOf(*speedUp);
+    const std::int64_t shortened = seconds == 0 ? request.now : ends - seconds;
     request.state.member("city").member(building).member("estimated") = std::max(shortened, request.now);
     takeOne(items, stackKey);
     return Reply::ok();
@@ -143,7 +140,7 @@ Reply useAnyItem(const StoreTables& tables, Request& request)
         if (row && (*row)["type"].getString() == kUsedAlone && stack["num"].getInt() > 0)
             return useAlone(tables, request, request.args[0].getString(), *row);
     }
-    return useItem(request);
+    return useItem(tables, request);
 }
 
 /// Sells a whole stack for coin at the bag's price.
@@ -184,11 +181,6 @@ Reply unlockSlot(Request& request)
 }
 
 } // namespace
-
-void addBackpackModule(Handlers& handlers)
-{
-    handlers.add("backpack.use_item", useItem);
-}
 
 void addBackpackModule(Handlers& handlers, const SharedTables& tables)
 {

@@ -7,6 +7,7 @@
 #include "server/battle/Record.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,6 @@ using levels::stagesOf;
 
 // Attacks.
 constexpr int kEnergyCost = 1;
-constexpr int kGoldStartPrice = 100;
 constexpr const char* kGoldStart = "1";
 /// Tries of one stage a day before the next ones cost gold.
 constexpr int kDailyTries = 5;
@@ -102,9 +102,13 @@ Reply Campaign::attack(Request& request) const
         return Reply::ok({{"data", Object{{"restNum", left}}}});
     Value& user = state.member("user");
     if (left < 0) {
-        if (user["gold"].getInt() < kGoldStartPrice)
+        // The level's price, as the game offers it.
+        const int price = int(std::strtol(levelData["EnemyPosList"]["gold_start"].getString().c_str(), nullptr, 10));
+        if (price <= 0)
+            return Reply::refuse(ErrorCode::MalformedRequest);
+        if (user["gold"].getInt() < price)
             return Reply::refuse(ErrorCode::NotEnoughCurrency);
-        user.member("gold") = difference(user["gold"].getInt(), kGoldStartPrice);
+        user.member("gold") = difference(user["gold"].getInt(), price);
     }
     user.member("energy") = difference(user["energy"].getInt(), kEnergyCost);
     entry.member("attack_num") = sum(entry["attack_num"].getInt(), 1);

@@ -15,6 +15,13 @@ Reply getInfo(Request& request)
     return Reply::ok(request.state.getObject());
 }
 
+/// Entering the game: the day's sign-in comes first, then the whole state.
+Reply init(Request& request)
+{
+    beginLoginDay(request.state, request.now, request.chance);
+    return getInfo(request);
+}
+
 /// "new_board" once the player has had the board; the town's 告 then loses its mark.
 constexpr int kBoardRead = 2;
 
@@ -76,7 +83,7 @@ void addPlayerModule(Handlers& handlers)
 {
     handlers.add("player.getinfo", getInfo);
     // Entering the game takes the whole state as well.
-    handlers.add("player.init", getInfo);
+    handlers.add("player.init", init);
     handlers.add("player.get_board", getBoard);
     handlers.add("player.get_rand_name", getRandName);
     handlers.add("player.set_user_name", setUserName);

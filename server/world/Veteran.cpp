@@ -204,8 +204,30 @@ void befriend(Value& state, Dice& dice)
         keep(place, kFriendStatusSent);
 }
 
+/// The template of the message table that tells a message of that kind and outcome.
+std::string templateOf(int type, int result)
+{
+    switch (type) {
+    case kMessageLeague:
+        return result == 1 ? "101" : "102";
+    case kMessageMatch:
+        return result == 1 ? "103" : "104";
+    case kMessageCountryWin:
+        return "105";
+    case kMessageCountryLoss:
+        return "106";
+    case kMessageFriendHelp:
+        return "107";
+    case kMessageFriendRequest:
+        return "108";
+    default:
+        return "109";
+    }
+}
+
 Value message(std::int64_t time, int type, Value content)
 {
+    content.member("id") = templateOf(type, content["result"].getInt());
     return Object{{"status", 1}, {"create_time", time}, {"type", type}, {"content", std::move(content)}};
 }
 
@@ -417,7 +439,9 @@ void growVeteran(Value& state)
     openTown(state);
     recruit(state, dice);
     stock(state, dice);
-    worship(state, dice);
+    // The marks draw from a die of their own, so that the tables' marks leave the friends as they are.
+    Dice markDice(kVeteranSeed + 2);
+    worship(state, markDice);
     befriend(state, dice);
     fillInbox(state, dice);
     writeToSupport(state);

@@ -1,6 +1,7 @@
 #include "server/Chance.h"
 #include "server/Handlers.h"
 #include "server/Patch.h"
+#include "tests/server/PackagedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ constexpr const char* kSeals = "2b0000000000000000000003";
 constexpr const char* kCloth = "2b0000000000000000000002";
 
 struct UseItem : testing::Test {
-    UseItem() { server::addBackpackModule(handlers); }
+    UseItem() { server::addStoreModules(handlers, readPackaged); }
 
     server::Reply use(JsonBox::Array args)
     {
@@ -50,4 +51,26 @@ TEST_F(UseItem, OnlyATruceSealIsUsedWithoutABuilding)
     EXPECT_EQ(use({Value(kCloth)}).refusal, server::ErrorCode::MalformedRequest);
     EXPECT_EQ(state["item"][kCloth]["num"].getInt(), 20);
     EXPECT_EQ(use({}).refusal, server::ErrorCode::MalformedRequest);
+}
+
+TEST_F(UseItem, ASpeedUpTicketTakesOffWhatItsItemRowSays)
+{
+    // The same rows tell the game what each ticket will leave of the upgrade.
+    const struct {
+        const char* itemId;
+        std::int64_t estimatedAfter;
+    } tickets[] = {{"301001", 50000 - 7200}, {"301002", 50000 - 18000}, {"301003", 1000}};
+    for (const auto& ticket : tickets) {
+        state.member("city") = Value::parse(R"({"hq": {"lv": 3, "estimated": 50000}})");
+        state.member("item").member("2b0000000000000000000009") =
+            Value::parse(std::string(R"({"num": 1, "lv": 1, "iid": ")") + ticket.itemId + "\"}");
+        const server::Reply reply =
+            use({Value("2b0000000000000000000009"), Value(JsonBox::Object{{"building_name", "hq"}})});
+        ASSERT_FALSE(reply.refusal) << ticket.itemId;
+        EXPECT_EQ(state["city"]["hq"]["estimated"].getInt64(), ticket.estimatedAfter) << ticket.itemId;
+    }
+    state.member("city").member("hq").member("estimated") = 900;
+    state.member("item").member("2b0000000000000000000009") = Value::parse(R"({"num": 1, "iid": "301001"})");
+    EXPECT_EQ(use({Value("2b0000000000000000000009"), Value(JsonBox::Object{{"building_name", "hq"}})}).refusal,
+              server::ErrorCode::NoUpgradeRunning);
 }

@@ -2,6 +2,8 @@
 #include "server/Handlers.h"
 #include "server/Seed.h"
 
+#include "tests/server/PackagedTables.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +15,7 @@ using JsonBox::Value;
 
 namespace {
 
-const char* const kLevel1 = R"({"EnemyPosList": {"EnemyPos": [
+const char* const kLevel1 = R"({"EnemyPosList": {"gold_start": "100", "EnemyPos": [
   {"id": "101", "reward": "7001"}, {"id": "102", "reward": "7001,7002"}]}})";
 const char* const kLevel2 = R"({"EnemyPosList": {"EnemyPos": [{"id": "201", "reward": ""}]}})";
 const char* const kSamuri = R"({"base": {"base": [
@@ -112,14 +114,6 @@ TEST_F(Attack, TheDaysLastTriesAreOfferedForGoldAndPaidWithIt)
 }
 
 namespace {
-
-Value readPackaged(const std::string& path)
-{
-    std::ifstream file(std::string(TAVROSK_TABLES_DIR) + "/" + path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str().empty() ? Value() : Value::parse(text.str());
-}
 
 /// The result of each of level 1's stages for a new player's corps, every stage opened to it.
 std::vector<int> newPlayersResults(std::uint64_t seed)

@@ -38,7 +38,7 @@ struct Samurai : testing::Test {
     {
         server::addSamuraiModule(handlers, readTable);
         server::addSamuraiBaseModule(handlers, readTable);
-        server::addBackpackModule(handlers);
+        server::addStoreModules(handlers, readTable);
     }
 
     server::Reply call(const std::string& name, JsonBox::Array args)

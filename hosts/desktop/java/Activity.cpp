@@ -1,6 +1,9 @@
 #include "desktop/java/Activity.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Scene/Layer.h"
+#include "Engine/Text/TextView.h"
 
 using engine::JavaArguments;
 using engine::JavaValue;
@@ -21,13 +24,8 @@ MethodTable::Answer analytics(const char* event)
     };
 }
 
-MethodTable::Answer textView(const char* change)
-{
-    return [change](const JavaArguments&) {
-        engine::logInfo("text view: {}", change);
-        return kVoid;
-    };
-}
+/// Above every menu and alert of the scene.
+constexpr int kZTextView = 1 << 20;
 
 } // namespace
 
@@ -38,28 +36,72 @@ Activity::Activity()
           {{"registerWithAccount", kTextArgument}, analytics("registration of")},
           {{"onCustEvent", "(I)V"}, analytics("event")},
           {{"addTextView", "(IIII)V"},
-           [](const JavaArguments& arguments) {
-               engine::logInfo("text view: shown at {},{} size {}x{}", argument<std::int32_t>(arguments, 0),
-                               argument<std::int32_t>(arguments, 1), argument<std::int32_t>(arguments, 2),
-                               argument<std::int32_t>(arguments, 3));
+           [this](const JavaArguments& arguments) {
+               showTextView(argument<std::int32_t>(arguments, 0), argument<std::int32_t>(arguments, 1),
+                            argument<std::int32_t>(arguments, 2), argument<std::int32_t>(arguments, 3));
                return kVoid;
            }},
-          {{"hideTextview", "()V"}, textView("hidden")},
+          {{"hideTextview", "()V"},
+           [this](const JavaArguments&) {
+               if (_view) {
+                   _view->endEditing();
+                   _view->setVisible(false);
+               }
+               return kVoid;
+           }},
           {{"removeTextview", "()V"},
            [this](const JavaArguments&) {
                _text.clear();
-               engine::logInfo("text view: removed");
+               if (_view) {
+                   _view->endEditing();
+                   _view->removeFromParent();
+                   _view = nullptr;
+               }
                return kVoid;
            }},
           {{"getTextviewString", "()Ljava/lang/String;"},
-           [this](const JavaArguments&) { return JavaValue{_text}; }},
+           [this](const JavaArguments&) { return JavaValue{text()}; }},
           {{"setTextviewString", kTextArgument},
            [this](const JavaArguments& arguments) {
-               _text = argument<std::string>(arguments, 0);
+               setText(argument<std::string>(arguments, 0));
                return kVoid;
            }},
       }
 {
+}
+
+void Activity::showTextView(int x, int y, int width, int height)
+{
+    engine::Director& director = engine::Director::shared();
+    engine::Node* scene = director.runningScene();
+    if (!scene || width <= 0 || height <= 0)
+        return;
+    const float scaleX = director.frameSize().width / director.windowSize().width;
+    const float scaleY = director.frameSize().height / director.windowSize().height;
+    const engine::Size size{float(width) / scaleX, float(height) / scaleY};
+    if (!_view) {
+        _view = engine::TextView::create(size);
+        _view->setText(_text);
+    }
+    _view->setContentSize(size);
+    _view->setPosition({float(x) / scaleX, float(y) / scaleY});
+    _view->setVisible(true);
+    if (_view->parent() != scene) {
+        _view->removeFromParent();
+        scene->addChild(_view, kZTextView);
+    }
+}
+
+void Activity::setText(const std::string& text)
+{
+    _text = text;
+    if (_view)
+        _view->setText(text);
+}
+
+std::string Activity::text() const
+{
+    return _view ? _view->text() : _text;
 }
 
 } // namespace desktop

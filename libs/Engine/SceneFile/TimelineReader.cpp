@@ -85,14 +85,26 @@ const Row& rowNamed(const Row (&table)[count], const Property& name, const std::
     return *row;
 }
 
-const NamedNode& targetOf(const Element& track, const NamedNode& holder, std::span<const NamedNode> nodes)
+/// Where the names that a timeline's tracks use are declared.
+struct NameScope {
+    /// The file of the timeline.
+    const std::string& timelineFile;
+    /// The file of the element that holds it.
+    const std::string& holderFile;
+};
+
+const NamedNode& targetOf(const Element& track, const NamedNode& holder, std::span<const NamedNode> nodes,
+                          const NameScope& scope)
 {
     const Attribute* wanted = track.find("node");
     if (!wanted)
         return holder;
-    // The names inside a template are its own.
+    // The names inside a template are its own; but a timeline that is itself a template's body, such as
+    // the menus' common opening, animates the nodes of the file that uses it.
+    const bool givenByTemplate = wanted->place.file == scope.timelineFile && scope.timelineFile != scope.holderFile;
+    const std::string& file = givenByTemplate ? scope.holderFile : wanted->place.file;
     for (const NamedNode& candidate : nodes) {
-        if (candidate.name.text == wanted->text && candidate.name.place.file == wanted->place.file)
+        if (candidate.name.text == wanted->text && candidate.name.place.file == file)
             return candidate;
     }
     wanted->property().reject("the id or member of a node");
@@ -111,11 +123,12 @@ Track::Key readKey(const Element& element, const Channel& channel, Size containe
     return key;
 }
 
-Track readTrack(const Element& element, const NamedNode& holder, std::span<const NamedNode> nodes)
+Track readTrack(const Element& element, const NamedNode& holder, std::span<const NamedNode> nodes,
+                const NameScope& scope)
 {
     element.expect("Track", {"node", "property"});
     const Channel& channel = rowNamed(kChannels, element.required("property"), "one that can be animated");
-    const NamedNode& target = targetOf(element, holder, nodes);
+    const NamedNode& target = targetOf(element, holder, nodes, scope);
     if (element.children.empty())
         throw SceneFileError("<Track> needs a <Key>");
 
@@ -127,13 +140,15 @@ Track readTrack(const Element& element, const NamedNode& holder, std::span<const
     return track;
 }
 
-Timeline readTimeline(const Element& element, const NamedNode& holder, std::span<const NamedNode> nodes)
+Timeline readTimeline(const Element& element, const NamedNode& holder, std::span<const NamedNode> nodes,
+                      const std::string& holderFile)
 {
+    const NameScope scope{element.place.file, holderFile};
     element.expect("Timeline", {"name", "duration", "autoplay", "next"});
     Timeline timeline{element.required("name").text, 0, element.text("next"), {}};
     for (const Element& child : element.children) {
         child.place.attempt([&] {
-            Track track = readTrack(child, holder, nodes);
+            Track track = readTrack(child, holder, nodes, scope);
             if (track.keys.empty())
                 return;
             timeline.duration = std::max(timeline.duration, track.keys.back().time);
@@ -158,7 +173,7 @@ void readTimelines(const Element& element, const NamedNode& holder, std::span<co
 {
     std::vector<const Element*> accepted;
     for (const Element& child : element.children) {
-        const auto read = [&] { timelinesOf(*holder.node).add(readTimeline(child, holder, nodes)); };
+        const auto read = [&] { timelinesOf(*holder.node).add(readTimeline(child, holder, nodes, element.place.file)); };
         if (child.name == "Timeline" && child.place.attempt(read))
             accepted.push_back(&child);
     }

@@ -10,7 +10,6 @@
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
 #include "Modules/DeviceModule.h"
-#include "Modules/NetModule.h"
 #include "Overlays/Components/ReceiptDrain.h"
 #include "Modules/SndModule.h"
 #include "Overlays/Components/MenuHelpers.h"
@@ -18,6 +17,7 @@
 #include "Overlays/Components/Requests.h"
 #include "Scenes/City/Layers/Menus/Announcement/Announcement.h"
 #include "Scenes/City/Layers/Menus/Assist/HudAssist.h"
+#include "Scenes/City/Layers/Menus/Feedback/CMFeedbackReward.h"
 #include "Scenes/City/Layers/Menus/Main/CMMain.h"
 #include "Scenes/City/Layers/Menus/NameEntry/HudNameEntry.h"
 #include "Scenes/City/Layers/Menus/Store/CMStore.h"
@@ -159,12 +159,18 @@ bool CityHud::runStep(int step)
             return false;
         m_nPopupCnt = counted;
         return true;
-    case 3:
-        if (!tutorialDone || !DeviceModule::isFromPushReward() || !s_bPopupPushReward ||
-            !showPopup("menu_feedback_reward.ccbi"))
+    case 3: {
+        if (!tutorialDone || !DeviceModule::isFromPushReward() || !s_bPopupPushReward)
             return false;
+        // The centre opens on the push reward's tab, which is set before it enters.
+        auto* centre = readMenu<CMFeedbackReward>(this);
+        if (!centre)
+            return false;
+        centre->setcurrentTab(CMFeedbackReward::kTabLimited);
+        showMenu(this, centre);
         s_bPopupPushReward = false;
         return true;
+    }
     case 4: {
         if (!qualifies) {
             s_bPopupDailyBonus = false;
@@ -265,7 +271,7 @@ void CityHud::onRequestBoard(const Reply& reply)
             break;
         }
     } else {
-        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kZBoardAlert, kTagBoardAlert);
     }
     // A board that never arrived is asked for again at the next entry.

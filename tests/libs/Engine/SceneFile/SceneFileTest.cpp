@@ -239,6 +239,21 @@ TEST_F(SceneFileTest, TimelinesAutoplayEaseChainAndComplete)
     EXPECT_EQ(file.timelines->playing(), "");
 }
 
+TEST_F(SceneFileTest, ATimelineGivenByATemplateAnimatesTheNodesOfItsUser)
+{
+    // The template's own "flag" stays its own: the user's "flag" is the one that moves.
+    writeFile("ui/kit/Pennant.xml", R"(<Template><Node><Node id="flag" tag="9"/></Node></Template>)");
+    writeFile("ui/kit/Rise.xml", R"(<Template to="100">
+          <Timeline name="rise" autoplay="true">
+            <Track node="flag" property="at"><Key time="0" value="0,0"/><Key time="1" value="0,{to}"/></Track>
+          </Timeline></Template>)");
+    Node* root = show(R"(<Node><Pennant tag="2"/><Node id="flag" tag="1"/><Rise to="40"/></Node>)").root;
+
+    runFor(2);
+    EXPECT_EQ(root->childByTag(1)->position(), (Vec2{0, 40}));
+    EXPECT_EQ(root->childByTag(2)->childByTag(9)->position(), Vec2{});
+}
+
 TEST_F(SceneFileTest, ACompletionHandlerMayPlayOnOrRemoveTheTree)
 {
     const SceneFile file = show(kAnimated);

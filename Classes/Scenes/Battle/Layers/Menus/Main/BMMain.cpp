@@ -11,7 +11,6 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
-#include "Modules/NetModule.h"
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/LoadingLayer.h"
 #include "Overlays/Components/MenuHelpers.h"
@@ -240,9 +239,14 @@ void BMMain::onButtonSkip()
     if (!findSkipItem(&key))
         return;
     disableSkip();
-    NetModule* batch = NetModule::create(this, false);
-    batch->addRequest(this, &BMMain::onItemUseCompleted, "backpack.use_item", {Value(key)});
-    batch->send();
+    // The battle shows its own centred overlay; the reply handling is the standard one, with the used
+    // stack dropped first since what remains of it comes whole in "base_data".
+    AskOptions options;
+    options.overlay = false;
+    options.alertOnFailure = false;
+    options.handleFailure = true;
+    options.beforeMerge = dropUsedStack;
+    ask(this, &BMMain::onItemUseCompleted, "backpack.use_item", {Value(key)}, options);
     if (LoadingLayer* loading = LoadingLayer::read(this)) {
         SceneFileHelper::alignCenter(loading);
         addChild(loading, kZOverlay, kTagLoading);
@@ -250,23 +254,17 @@ void BMMain::onButtonSkip()
     }
 }
 
-void BMMain::onItemUseCompleted(Node*, void* data)
+void BMMain::onItemUseCompleted(const Reply& reply)
 {
-    const auto& answer = *static_cast<const Value*>(data);
-    const Reply reply{answer["request"], answer["response"]};
     if (Node* loading = _loading.get())
         loading->removeFromParent();
-    if (reply.succeeded()) {
-        // The used stack goes first: what remains of it comes whole in "base_data".
-        DatModule::sharedDatModule()->_userDataServer.member("item").erase(reply.request[1].getString());
-    }
-    const bool succeeded = handleReplyStandard(this, reply, AskOptions{.alertOnFailure = false});
+    const bool succeeded = reply.succeeded();
     // After the battle the player state is still kept, but there is no replay left to end.
     if (!isRunning())
         return;
     if (!succeeded) {
         const std::string text =
-            NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008"));
+            errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008"));
         showAlertOn(this, text, kZAlertOnBar, kTagAlertOnBar);
         return;
     }

@@ -5,6 +5,7 @@
 #include "Engine/SceneFile/Binder.h"
 #include "Json/Value.h"
 #include "Overlays/Components/Menus.h"
+#include "Overlays/Components/Requests.h"
 
 #include <string>
 
@@ -65,7 +66,7 @@ private:
     void placeGroups();
     void disableSkip();
     void onTimelineEnded(const std::string& name);
-    void onItemUseCompleted(engine::Node* sender, void* data);
+    void onItemUseCompleted(const Reply& reply);
     void announceFriend();
 
     engine::RefPtr<YKHList> _samuriQueue;

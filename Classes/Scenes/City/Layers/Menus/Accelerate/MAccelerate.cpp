@@ -6,7 +6,7 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
-#include "Modules/NetModule.h"
+#include "Overlays/Components/Requests.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/Menus.h"
 #include "Overlays/Components/NUIHud.h"
@@ -38,7 +38,7 @@ const Value& playerItems()
 const std::string& itemIdOf(int slot)
 {
     static const std::array<std::string, speedup::kSlots> ids = {
-        speedup::kTickets[0].itemId, speedup::kTickets[1].itemId, speedup::kTickets[2].itemId};
+        speedup::kTickets[0], speedup::kTickets[1], speedup::kTickets[2]};
     return ids[std::size_t(slot)];
 }
 
@@ -152,7 +152,9 @@ void MAccelerate::onCountDown(float)
         m_pLabelCDCurr->setText(DatModuleUtil::getTimeString(double(remaining)));
     if (m_pLabelCDAfterUsingItem)
         m_pLabelCDAfterUsingItem->setText(
-            DatModuleUtil::getTimeString(double(speedup::remainingAfter(_selected, remaining))));
+            DatModuleUtil::getTimeString(double(speedup::remainingAfter(
+                DatModuleUtil::getValueByID(dataStore()._itemTable["base"]["base"], itemIdOf(_selected)),
+                remaining))));
 }
 
 void MAccelerate::onButtonUse()
@@ -205,7 +207,7 @@ void MAccelerate::onItemUseCompleted(const Reply& reply)
     _busy = false;
     // The overlay went by identity: this refusal's alert shares its tag.
     if (!reply.succeeded()) {
-        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kPlaceUseAlert);
         return;
     }
@@ -224,7 +226,7 @@ void MAccelerate::closeIfUpgradeOver()
 void MAccelerate::onPurchaseTicket(const Reply& reply)
 {
     if (!reply.succeeded()) {
-        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kPlacePurchaseAlert);
         return;
     }

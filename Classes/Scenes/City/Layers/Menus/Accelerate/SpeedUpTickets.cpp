@@ -66,9 +66,14 @@ std::string goodsIdOf(const Value& shopRows, const std::string& itemId)
     return {};
 }
 
-long remainingAfter(int slot, long remaining)
+long secondsOf(const Value& itemRow)
 {
-    const long taken = kTickets[std::size_t(slot)].seconds;
+    return std::max(0L, std::strtol(itemRow["speed_up"].getString().c_str(), nullptr, 10));
+}
+
+long remainingAfter(const Value& itemRow, long remaining)
+{
+    const long taken = secondsOf(itemRow);
     return taken == 0 ? 0 : std::max(0L, remaining - taken);
 }
 

@@ -10,14 +10,12 @@ namespace speedup {
 
 inline constexpr int kSlots = 3;
 
-struct Ticket {
-    const char* itemId;
-    /// What the ticket takes off the remaining time; 0 finishes the upgrade.
-    long seconds;
-};
-
 /// In display order: two hours, five hours, the rest of the upgrade.
-inline constexpr std::array<Ticket, kSlots> kTickets = {{{"301001", 7200}, {"301002", 18000}, {"301003", 0}}};
+inline constexpr std::array<const char*, kSlots> kTickets = {"301001", "301002", "301003"};
+
+/// What the ticket takes off the remaining time, from its item row's "speed_up", which the server reads
+/// too; 0 (or no row) finishes the upgrade.
+long secondsOf(const JsonBox::Value& itemRow);
 
 /// The member of the player's "city" that a building menu's key names.
 std::string cityKeyOf(const std::string& buildingKey, const JsonBox::Value& city);
@@ -32,7 +30,7 @@ int priceOf(const JsonBox::Value& shopRows, const std::string& itemId);
 /// The goods id of the first row selling the item; empty when none does.
 std::string goodsIdOf(const JsonBox::Value& shopRows, const std::string& itemId);
 
-/// The remaining time after using the ticket of the slot (0 to 2), never below 0.
-long remainingAfter(int slot, long remaining);
+/// The remaining time after using a ticket of the item row, never below 0.
+long remainingAfter(const JsonBox::Value& itemRow, long remaining);
 
 } // namespace speedup

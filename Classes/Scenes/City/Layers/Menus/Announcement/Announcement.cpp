@@ -4,7 +4,6 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
-#include "Modules/NetModule.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/Menus.h"
 #include "Overlays/Components/Requests.h"
@@ -88,7 +87,7 @@ void Announcement::onRequestAnnouncement(const Reply& reply)
 {
     // The board stored before stays; a failure carries none.
     if (!reply.succeeded()) {
-        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kPlaceBoardAlert);
         return;
     }

@@ -3,7 +3,7 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
-#include "Modules/NetModule.h"
+#include "Overlays/Components/Requests.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUITextBox.h"
 #include "Scenes/City/Layers/Menus/Assist/AssistSummary.h"
@@ -69,7 +69,7 @@ void HudAssist::onResultResetAssistInfo(const Reply& reply)
 {
     _resetting = false;
     if (!reply.succeeded()) {
-        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kPlaceOnMenu);
         return;
     }

@@ -8,7 +8,7 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
-#include "Modules/NetModule.h"
+#include "Overlays/Components/Requests.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIHud.h"
 #include "Overlays/Components/TableText.h"
@@ -178,7 +178,7 @@ void CMBarrack::onButtonBuyArmy()
 void CMBarrack::onBarrackCollect(const Reply& reply)
 {
     if (!reply.succeeded()) {
-        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kPlaceAlert.z, kPlaceAlert.tag);
         return;
     }

@@ -9,7 +9,7 @@
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
 #include "Modules/ItemId.h"
-#include "Modules/NetModule.h"
+#include "Overlays/Components/Requests.h"
 #include "Overlays/Components/CooldownClear.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIEffectsView.h"
@@ -282,7 +282,7 @@ void MProduce::onButtonAccelerate()
 void MProduce::onBlacksmithForge(const Reply& reply)
 {
     if (!reply.succeeded()) {
-        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kPlaceOnMenu.z, kPlaceOnMenu.tag);
         return;
     }
@@ -310,7 +310,7 @@ void MProduce::onBlacksmithForge(const Reply& reply)
 void MProduce::onAccelerate(const Reply& reply)
 {
     if (!reply.succeeded()) {
-        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kPlaceOnMenu.z, kPlaceOnMenu.tag);
         return;
     }

@@ -6,7 +6,7 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
-#include "Modules/NetModule.h"
+#include "Overlays/Components/Requests.h"
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIAlert.h"
@@ -158,7 +158,7 @@ void CMBuilding::onHttpUpgradeCompleted(const Reply& reply)
 {
     if (reply.succeeded())
         return onUpgraded(reply);
-    engine::Node* alert = showAlertOn(this, NetModule::getErrorText(reply.response,
+    engine::Node* alert = showAlertOn(this, errorTextFor(reply.response,
                                                                     DatModuleUtil::getString(upgradeErrorId())),
                                       kPlaceAlert.z, kPlaceAlert.tag);
     if (alert)

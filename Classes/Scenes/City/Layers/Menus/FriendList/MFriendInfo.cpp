@@ -12,6 +12,7 @@
 #include "Overlays/Components/Requests.h"
 #include "Overlays/Components/TableText.h"
 #include "Scenes/City/Layers/Menus/FriendList/FriendListRules.h"
+#include "Scenes/City/Layers/Menus/HQ/MFormationUserInfo.h"
 
 #include <cmath>
 
@@ -151,10 +152,8 @@ void MFriendInfo::updateUserInfo(const JsonBox::Value& entry)
         _labelValueRank->setText(friends::rowRank(entry["rank"].getInt()));
     if (_labelValueWins)
         _labelValueWins->setText(DatModuleUtil::getPercentage(float(entry["rate"].getInt()) / 100.0f));
-    if (_fromArena == 0) {
-        hideMissingViews();
+    if (_fromArena == 0)
         return;
-    }
     const auto showButtons = [this](bool add, bool info) {
         show(_buttonFunc1, add);
         show(_labelButtonAddFriend, add);
@@ -176,15 +175,6 @@ void MFriendInfo::updateUserInfo(const JsonBox::Value& entry)
     default:
         break;
     }
-    hideMissingViews();
-}
-
-void MFriendInfo::hideMissingViews()
-{
-    if (SceneFileHelper::exists(kFormationViewFile))
-        return;
-    show(_buttonFunc, false);
-    show(_labelButtonShowInfo, false);
 }
 
 void MFriendInfo::updateCelebrityInfo(const JsonBox::Value& entry, bool showFormation)
@@ -219,7 +209,6 @@ void MFriendInfo::updateCelebrityInfo(const JsonBox::Value& entry, bool showForm
     }
     if (!showFormation)
         show(_portraitFormation, false);
-    hideMissingViews();
 }
 
 void MFriendInfo::onButtonAddFriend()
@@ -261,12 +250,10 @@ void MFriendInfo::onButtonShowUserInfo()
 {
     playClick();
     engine::Node* grandparent = parent() ? parent()->parent() : nullptr;
-    // A card opened where the game has no formation view offers no formation button.
-    if (!grandparent || !SceneFileHelper::exists(kFormationViewFile))
-        return;
-    engine::Node* view = readMenuFileAsLaidOut(kFormationViewFile, this);
+    auto* view = grandparent ? readMenuAsLaidOut<MFormationUserInfo>(this) : nullptr;
     if (!view)
         return;
+    view->_targetUid = getUuid();
     view->setPosition(designOrigin());
     grandparent->addChild(view, kPlaceOverCard.z, kPlaceOverCard.tag);
     closeMenu(this, false);

@@ -22,7 +22,6 @@ struct Reply;
 class MFriendInfo : public engine::Layer, public engine::Bindable {
 public:
     static constexpr MenuSpec kMenu{"menu_friend_info.ccbi", kPlaceCard};
-    static constexpr const char* kFormationViewFile = "menu_form_userinfo.ccbi";
     /// The card's own loading overlay lies just above it.
     static constexpr int kZLoading = 1;
     /// The widest the name is drawn, and the step its font shrinks by.
@@ -60,7 +59,6 @@ private:
     void onSendingInvitationSucceeded(const Reply& reply);
 
     void updateCommon(const JsonBox::Value& entry);
-    void hideMissingViews();
     void showOnParent(const std::string& text);
 
     std::string _uuid;

@@ -7,7 +7,7 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
-#include "Modules/NetModule.h"
+#include "Overlays/Components/Requests.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIHud.h"
 #include "Scenes/City/Layers/BuildingUnit.h"
@@ -88,7 +88,7 @@ void MHqChooseTech::onChosen(const Reply& reply)
 {
     engine::Node* hud = parent();
     if (!reply.succeeded()) {
-        showAlertOn(hud, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+        showAlertOn(hud, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kPlaceSheet.z, kPlaceSheet.tag);
         return closeMenu(this, false);
     }

@@ -9,7 +9,7 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
-#include "Modules/NetModule.h"
+#include "Overlays/Components/Requests.h"
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIHud.h"
@@ -567,7 +567,7 @@ void MHqFormation::saveTutorialStep()
 void MHqFormation::onTutorialSaved(const Reply& reply)
 {
     if (!reply.succeeded()) {
-        showAlertOn(this, NetModule::getErrorText(reply.response, "操作失敗"), kPlaceOnMenu.z, kPlaceOnMenu.tag);
+        showAlertOn(this, errorTextFor(reply.response, "操作失敗"), kPlaceOnMenu.z, kPlaceOnMenu.tag);
         return;
     }
     closeMenu(this, false);

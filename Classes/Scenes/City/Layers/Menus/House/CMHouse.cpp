@@ -10,7 +10,7 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
-#include "Modules/NetModule.h"
+#include "Overlays/Components/Requests.h"
 #include "Modules/SndModule.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIHud.h"
@@ -101,7 +101,7 @@ void CMHouse::onButtonImpose()
 void CMHouse::onHouseCollect(const Reply& reply)
 {
     if (!reply.succeeded()) {
-        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_075")),
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_075")),
                     kPlaceAlert.z, kPlaceAlert.tag);
         return;
     }

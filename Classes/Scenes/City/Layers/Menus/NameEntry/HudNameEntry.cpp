@@ -3,7 +3,7 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
-#include "Modules/NetModule.h"
+#include "Overlays/Components/Requests.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIAlert.h"
 #include "Scenes/City/Layers/Menus/CityChain.h"
@@ -89,7 +89,7 @@ void HudNameEntry::onResultSetUserName(const Reply& reply)
 {
     const std::string sent = std::exchange(_sentName, {});
     if (!reply.succeeded())
-        return alertName(NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_081")));
+        return alertName(errorTextFor(reply.response, DatModuleUtil::getString("item_hint_081")));
     // The field may have been changed while the name was out; the server took the one sent.
     playerState().member("user").member("username") = sent;
     continueCityChain(parent());

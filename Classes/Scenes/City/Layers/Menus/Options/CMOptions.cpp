@@ -1,4 +1,5 @@
 #include "Scenes/City/Layers/Menus/Options/CMOptions.h"
+#include "Scenes/City/Layers/Menus/Options/MMail.h"
 
 #include "App/ProtocolDynamic.h"
 #include "App/ProtocolPinMoney.h"
@@ -129,7 +130,8 @@ void CMOptions::onButtonCredit()
 void CMOptions::onButtonMail()
 {
     playClick();
-    // The support mailbox, "menu_options_mail.ccbi", opens here as a sub-menu once it exists.
+    if (auto* mail = readMenu<MMail>(this))
+        addSubMenu(this, mail);
 }
 
 void CMOptions::onButtonFaq()

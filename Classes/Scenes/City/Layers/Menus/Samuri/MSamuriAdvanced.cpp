@@ -7,7 +7,6 @@
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
 #include "Modules/ItemId.h"
-#include "Modules/NetModule.h"
 #include "Modules/SamuriRules.h"
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/LoadingLayer.h"
@@ -274,7 +273,7 @@ void MSamuriAdvanced::onButtonAdvanced()
 void MSamuriAdvanced::onSamuriAdvanceHttpCompleted(const Reply& reply)
 {
     if (!reply.succeeded()) {
-        showAlertOn(parent(), NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+        showAlertOn(parent(), errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kPlaceSheet.z, kPlaceSheet.tag);
         if (Node* overlay = _overlay.get())
             overlay->removeFromParent();

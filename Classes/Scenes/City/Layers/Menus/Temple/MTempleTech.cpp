@@ -6,7 +6,7 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
-#include "Modules/NetModule.h"
+#include "Overlays/Components/Requests.h"
 #include "Overlays/Components/CooldownClear.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIEffectsView.h"
@@ -318,7 +318,7 @@ void MTempleTech::onButtonAccelerate()
 
 void MTempleTech::showFailure(const Reply& reply)
 {
-    showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+    showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                 kPlaceOnMenu.z, kPlaceOnMenu.tag);
 }
 

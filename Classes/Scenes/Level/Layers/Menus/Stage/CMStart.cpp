@@ -13,7 +13,6 @@
 #include "Modules/DatModuleUtil.h"
 #include "Modules/GameAnalytics.h"
 #include "Modules/ItemId.h"
-#include "Modules/NetModule.h"
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/Menus.h"
@@ -41,7 +40,6 @@ constexpr int kErrorNoEnergy = 1105;
 constexpr int kTutorialFirstBattle = 3;
 constexpr int kTutorialAfterFirstBattle = 4;
 constexpr const char* kInBlack = "##C(0,0,0)##";
-constexpr const char* kGoldPrice = "100";
 constexpr const char* kGoldIcon = "##I(ui__city__icon_gold.png)##";
 // The gold offer's second line stands under the first one's middle.
 constexpr const char* kGoldIndent = "\n\n                     ";
@@ -254,8 +252,10 @@ void CMStart::onInstanceAttack(const Reply& reply)
         return refused(reply);
     const Value& rest = reply["data"]["restNum"];
     if (rest.isInteger() && rest.getInt() < 0) {
+        // The price is the level's, which the server charges too.
+        const Value levelData = campaign::loadLevelFile(std::atoi(_levelId.c_str()), "data.json");
         const std::string offer = kInBlack + text("item_hint_152") + kGoldIndent + text("item_hint_035") +
-                                  kGoldPrice + kGoldIcon;
+                                  levelData["EnemyPosList"]["gold_start"].getString() + kGoldIcon;
         confirm(
             this, offer, [this](NUIAlertView*) { onStartWithGold(); }, kTagSubMenu, text("globe_accpect"),
             text("globe_cancel"));
@@ -266,7 +266,7 @@ void CMStart::onInstanceAttack(const Reply& reply)
 
 void CMStart::refused(const Reply& reply)
 {
-    std::string message = NetModule::getErrorText(reply.response, text("item_hint_008"));
+    std::string message = errorTextFor(reply.response, text("item_hint_008"));
     if (reply["err"].getInt() == kErrorNoEnergy) {
         confirm(
             this, kInBlack + message, [this](NUIAlertView*) { onBuyEnergy(); }, kTagSubMenu,
@@ -318,7 +318,7 @@ void CMStart::onSaveProgress(const Reply& reply)
     if (reply.succeeded())
         return;
     if (NUIAlert* alert = NUIAlert::createWithText(
-            this, NetModule::getErrorText(reply.response, text("item_hint_068")), "OK")) {
+            this, errorTextFor(reply.response, text("item_hint_068")), "OK")) {
         SceneFileHelper::alignCenterWithin(alert, this);
         addChild(alert, 1, kTagSubMenu);
     }

@@ -15,7 +15,7 @@
 #include "Modules/DatModuleUtil.h"
 #include "Modules/GameAnalytics.h"
 #include "Modules/IapModule.h"
-#include "Modules/NetModule.h"
+#include "Overlays/Components/Requests.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Scenes/Title/Layers/Menus/Login/LoginMenus.h"
 #include "Scenes/Title/Layers/Menus/LoginPhase.h"
@@ -238,18 +238,22 @@ void UpgradeLayer::finishUpgrade()
     }
     DatModule& store = *DatModule::sharedDatModule();
     store._hotVersion = int(_newList->version);
-    NetModule* batch = NetModule::create(parent(), true);
-    batch->addRequest(this, &UpgradeLayer::onPlayerInit, "player.init");
-    batch->send();
+    // The whole state replaces the stored one below, so the reply is judged here, not merged.
+    AskOptions options;
+    options.overlay = false;
+    options.alertOnFailure = false;
+    options.handleFailure = true;
+    options.clearPending = true;
+    ask(this, &UpgradeLayer::onPlayerInit, "player.init", {}, options);
     store.loadGlobalData();
     store.loadCityData();
 }
 
-void UpgradeLayer::onPlayerInit(engine::Node*, void* data)
+void UpgradeLayer::onPlayerInit(const Reply& reply)
 {
-    if (!isRunning() || _finished)
+    if (_finished)
         return;
-    const JsonBox::Value& response = (*static_cast<const JsonBox::Value*>(data))["response"];
+    const JsonBox::Value& response = reply.response;
     if (isRefusal(response) || !holdsPlayerState(response))
         return fail("item_hint_082");
     DatModule& store = *DatModule::sharedDatModule();

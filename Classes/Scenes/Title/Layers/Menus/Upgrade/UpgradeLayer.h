@@ -4,6 +4,7 @@
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
 #include "Overlays/Components/Menus.h"
+#include "Overlays/Components/Requests.h"
 #include "Scenes/Title/Layers/Menus/Upgrade/ResourceList.h"
 
 #include <cstdint>
@@ -38,7 +39,7 @@ public:
     void finishUpgrade();
     void copyNextLocalRes(float dt);
     void onProgress(float dt);
-    void onPlayerInit(engine::Node* sender, void* data);
+    void onPlayerInit(const Reply& reply);
     void onButtonCancel();
 
     void onEnter() override;

@@ -1,0 +1,65 @@
+-- The reward centre: a headquarters level's reward is claimed once, the sign-in stamps show the days a lord
+-- has come, and the noon hour's push reward is taken when the clock enters its window.
+launch{profile="veteran", at="city"}
+tap("onButtonPushReward")
+wait_for("CMFeedbackRewardUpdate")
+wait(0.5)
+shot("reward-centre-levels")
+local before = requests()
+-- The first row's claim, beside its name.
+local button, row = find("OnButtonGetPackage"), find("主城二级")
+tap({button.x, row.y})
+wait(1)
+assert(state("upgrade.hq2") == 1, "the first level's reward is taken")
+assert(requests()[#requests()]:find('"present.getUpgradeAward","hq2"', 1, true), "the claim names its level")
+assert(find("已领取"), "the taken row says so")
+shot("reward-centre-level-taken")
+
+tap("onSwitchTypeSignIn")
+wait_for("CMFeedbackRewardSignIn")
+wait(0.5)
+assert(state("signin.num") == 1, "the first login counts as a day")
+assert(find("m_pCountLabel").text == "1", "the days are counted")
+shot("reward-centre-signin")
+tap("onButtonMergeInfo")
+wait_for("MIllustrationInfo")
+wait(0.5)
+shot("reward-centre-samurai")
+tap("onButtonCloseForm")
+wait(0.5)
+
+-- The push reward's tab counts down to the noon hour, and the clock then enters it.
+tap("onSwitchTypeLimited")
+wait_for("MPushReward")
+wait(1.5)
+shot("reward-centre-push-waiting")
+local function seconds(text)
+    local h, m, s = text:match("(%d+):(%d+):(%d+)")
+    return tonumber(h) * 3600 + tonumber(m) * 60 + tonumber(s)
+end
+local start = state("notification.start_time")
+local left = seconds(find("m_pLabelTime").text)
+if find("m_pLabelNext") then
+    server.advance(left + 5)
+    wait(1.5)
+end
+assert(find("m_pLabelRemain"), "the window is open")
+shot("reward-centre-push-open")
+tap("onButtonGet")
+wait(1.5)
+assert(state("notification.status") == 1, "the reward is taken")
+assert(find("m_pLabelGot") and not find("m_pLabelGet"), "the button says it was taken")
+assert(find("m_pLabelNext"), "the next window is counted down to")
+shot("reward-centre-push-taken")
+tap("onButtonCloseView")
+wait(0.5)
+assert(not find("CMFeedbackReward"), "the centre closes")
+
+-- Opened from the push reward's notification, the town shows the centre on that tab.
+set_launch_source("push_reward")
+background()
+foreground()
+wait_for("MPushReward", 20)
+wait(1)
+assert(find("m_pMenuLimited") and not find("CMFeedbackRewardUpdate"), "the centre opens on the push reward")
+shot("reward-centre-from-notification")
