@@ -223,8 +223,10 @@ parts[10] = function()
     step("23", "用兵之道", "onButtonNext")
     step("24", "老臣能教的", "onButtonNext")
     wait_saved(11)
+    -- The tutorial's end opens the reward centre, where the rewards it spoke of wait.
+    wait_for("CMFeedbackReward", 10)
     wait(1)
-    assert(not find("CMTutorial"), "the tutorial has ended")
+    assert(not find("m_pNodeDialogueLeft"), "the tutorial has ended")
     tutorial_shot("end")
 end
 

@@ -102,6 +102,9 @@ void CMTutorialSingleFunc::setKey(const std::string& key)
 void CMTutorialSingleFunc::onEnter()
 {
     Node::onEnter();
+    // A book that no opener gave a feature has nothing to keep.
+    if (_key.empty())
+        return;
     AskOptions options;
     options.overlayZ = 1;
     options.alertOnFailure = false;
