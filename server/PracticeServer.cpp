@@ -126,6 +126,9 @@ PracticeServer::PracticeServer(Config config)
     addHouseModule(_gateway->handlers(), readTable);
     addResearchModule(_gateway->handlers(), readTable);
     addBlacksmithModule(_gateway->handlers(), readTable);
+    addDojoModule(_gateway->handlers(), readTable);
+    addStableModule(_gateway->handlers(), readTable);
+    addEvolutionModule(_gateway->handlers(), readTable);
     countTasksOf(_gateway->handlers());
     addGamePages();
     _listener = std::thread([this] {

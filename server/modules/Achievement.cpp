@@ -61,7 +61,9 @@ Value standing(const Value& row, const Value& state)
     if (row["mtype"].getString() == kLink)
         return Object{{"status", kept["status"].getInt()}, {"current_num", 0}, {"target_num", target}};
     const int current = std::min(progress(row, state), target);
-    const int status = kept["status"].getInt() == kClaimed ? kClaimed : current >= target ? kClaimable : kOpen;
+    const int status = kept["status"].getInt() == kClaimed ? kClaimed
+                       : current >= target                 ? kClaimable
+                                                           : kOpen;
     return Object{{"status", status}, {"current_num", current}, {"target_num", target}};
 }
 
@@ -77,7 +79,8 @@ Reply getAll(Request& request)
 
 const Value* namedRow(const Request& request)
 {
-    return request.args.size() == 1 && request.args[0].isString() ? missionRow(request.args[0].getString()) : nullptr;
+    return request.args.size() == 1 && request.args[0].isString() ? missionRow(request.args[0].getString())
+                                                                  : nullptr;
 }
 
 /// The reward of an achievement that is reached, once: {achievement id}.

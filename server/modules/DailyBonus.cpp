@@ -47,7 +47,8 @@ Array dealCards(Chance& chance)
 bool contains(const Value& list, int number)
 {
     const Array& entries = list.getArray();
-    return std::any_of(entries.begin(), entries.end(), [number](const Value& entry) { return entry.getInt() == number; });
+    return std::any_of(entries.begin(), entries.end(),
+                       [number](const Value& entry) { return entry.getInt() == number; });
 }
 
 /// Turns one of today's cards: {bonus number as text}. The card must be one that was dealt to the player
@@ -65,7 +66,8 @@ Reply getDailyBonusRecord(Request& request)
     if (turned >= state["can_get_daily_bonus_num"].getInt())
         return refuseWith(kNoTurnLeft);
     const Value& reward = bonusTable()[text];
-    if (!contains(state["new_daily_bonus"], card) || contains(state["daily_bonus_taken"], card) || !reward.isObject())
+    if (!contains(state["new_daily_bonus"], card) || contains(state["daily_bonus_taken"], card) ||
+        !reward.isObject())
         return refuseWith(kNotTodaysCard);
     Value& waiting = state.member("tmp_backpack");
     waiting.makeObject();

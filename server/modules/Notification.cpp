@@ -64,7 +64,8 @@ Reply getNotificationReward(Request& request)
     if (request.args.size() != 1 || !request.args[0].isString())
         return Reply::refuse(ErrorCode::MalformedRequest);
     Value& notification = currentNotification(request);
-    if (request.now < notification["start_time"].getInt64() || request.args[0].getString() != notification["id"].getString())
+    if (request.now < notification["start_time"].getInt64() ||
+        request.args[0].getString() != notification["id"].getString())
         return refuseWith(kWindowClosed);
     if (notification["status"].getInt() != 0)
         return refuseWith(kAlreadyTaken);

@@ -60,7 +60,8 @@ Reply getTaskReward(Request& request)
         return refuseWith(kAlreadyTaken);
     if (entry["status"].getInt() != kFinished)
         return refuseWith(kNotFinished);
-    rewards::giveItem(request.state, (*row)["BonusItem"]["id"].getString(), rewards::number((*row)["BonusItem"]["num"]));
+    rewards::giveItem(request.state, (*row)["BonusItem"]["id"].getString(),
+                      rewards::number((*row)["BonusItem"]["num"]));
     entry.member("status") = kTaken;
     return Reply::ok();
 }

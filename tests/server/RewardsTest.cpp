@@ -91,13 +91,15 @@ TEST_F(Rewards, OnlyTodaysUnturnedCardsAreTurnedAndOnlyAsOftenAsTheDayAllows)
     const Value cards = state["new_daily_bonus"];
     const std::string first = std::to_string(cards[0].getInt());
     int unknown = 1;
-    while (std::find_if(cards.getArray().begin(), cards.getArray().end(),
-                        [&](const Value& card) { return card.getInt() == unknown; }) != cards.getArray().end())
+    while (std::find_if(cards.getArray().begin(), cards.getArray().end(), [&](const Value& card) {
+               return card.getInt() == unknown;
+           }) != cards.getArray().end())
         ++unknown;
 
     EXPECT_EQ(refusal("player.get_daily_bonus_record", {Value(std::to_string(unknown))}), 10902)
         << "a card that was not dealt today";
-    EXPECT_EQ(refusal("player.get_daily_bonus_record", {Value("-1")}), int(server::ErrorCode::MalformedRequest));
+    EXPECT_EQ(refusal("player.get_daily_bonus_record", {Value("-1")}),
+              int(server::ErrorCode::MalformedRequest));
     const server::Reply turned = ask("player.get_daily_bonus_record", {Value(first)});
     ASSERT_FALSE(turned.refusal);
     EXPECT_EQ(state["daily_bonus_num"].getInt(), 1);
@@ -107,7 +109,9 @@ TEST_F(Rewards, OnlyTodaysUnturnedCardsAreTurnedAndOnlyAsOftenAsTheDayAllows)
     EXPECT_EQ(refusal("player.get_daily_bonus_record", {Value(first)}), 10902) << "a card turns once";
 
     for (int card = 1; card <= 2; ++card)
-        EXPECT_EQ(refusal("player.get_daily_bonus_record", {Value(std::to_string(cards[std::size_t(card)].getInt()))}), 0);
+        EXPECT_EQ(refusal("player.get_daily_bonus_record",
+                          {Value(std::to_string(cards[std::size_t(card)].getInt()))}),
+                  0);
     EXPECT_EQ(refusal("player.get_daily_bonus_record", {Value(std::to_string(cards[3].getInt()))}), 10901)
         << "three turns a day";
     EXPECT_EQ(state["tmp_backpack"].size(), 3u);
@@ -139,7 +143,8 @@ TEST_F(Rewards, TheHousesCollectionsFinishItsTaskWhoseRewardIsTakenOnce)
     server::addTaskModule(handlers);
     handlers.add("house.collect", [](server::Request&) { return server::Reply::ok(); });
     handlers.add("instance.attack", [](server::Request&) {
-        return server::Reply::ok({{"data", Value::parse(R"({"battle_data": {"base": {"result": {"result": 0}}}})")}});
+        return server::Reply::ok(
+            {{"data", Value::parse(R"({"battle_data": {"base": {"result": {"result": 0}}}})")}});
     });
     server::countTasksOf(handlers);
     ASSERT_FALSE(ask("task.get_task_list").refusal);

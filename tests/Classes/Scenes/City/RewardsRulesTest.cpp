@@ -36,12 +36,14 @@ TEST(PushReward, EachMomentOfTheDayShowsItsCountdownButtonAndReward)
         {"at the start", kWindow, 1000, true, false, true, true, true, false, 3600, "4", "4"},
         {"taken inside the window", taken(), 2000, false, true, false, false, false, true, 85400, "4", "4"},
         {"exactly at the end", kWindow, 4600, false, true, false, false, true, false, 82800, "5", ""},
-        {"after the next start as well", kWindow, 90000, false, true, false, false, true, false, -2600, "5", ""},
+        {"after the next start as well", kWindow, 90000, false, true, false, false, true, false, -2600, "5",
+         ""},
     };
     for (const Case& c : cases) {
         const Value& n = c.notification;
-        const PushRewardView view = pushRewardView(n, c.now - n["start_time"].getInt64(), c.now - n["end_time"].getInt64(),
-                                                   c.now - n["next"]["start_time"].getInt64());
+        const PushRewardView view =
+            pushRewardView(n, c.now - n["start_time"].getInt64(), c.now - n["end_time"].getInt64(),
+                           c.now - n["next"]["start_time"].getInt64());
         SCOPED_TRACE(c.moment);
         EXPECT_EQ(view.remainShown, c.remain);
         EXPECT_EQ(view.nextShown, c.next);
@@ -76,8 +78,10 @@ TEST(Tasks, AnOpenTasksProgressIsInWholePercentAndAMissingEntryIsOpenAtNone)
 
 TEST(Tasks, FinishedComeFirstThenOpenThenTakenEachInTableOrder)
 {
-    const Value tasks = Value::parse(R"([{"ID": "1"}, {"ID": "2"}, {"ID": "3"}, {"ID": "4"}, {"ID": "5"}, {"ID": "6"}])");
-    const Value list = Value::parse(R"([{"id": 1, "status": 2}, {"id": 2, "status": 0}, {"id": 3, "status": 1},
+    const Value tasks =
+        Value::parse(R"([{"ID": "1"}, {"ID": "2"}, {"ID": "3"}, {"ID": "4"}, {"ID": "5"}, {"ID": "6"}])");
+    const Value list =
+        Value::parse(R"([{"id": 1, "status": 2}, {"id": 2, "status": 0}, {"id": 3, "status": 1},
         {"id": 4, "status": 3}, {"id": 6, "status": 1}])");
     EXPECT_EQ(achievements::taskOrder(tasks, list), (std::vector<std::size_t>{2, 5, 1, 4, 0}))
         << "task 5 has no entry and is open; task 4's status is none of the three";
@@ -91,12 +95,19 @@ TEST(Tasks, EachShortcutCodeLeadsWhereItsTaskIsDone)
         Shortcut::Kind kind;
         const char* target;
     } cases[] = {
-        {"zt", Shortcut::kBuilding, "house"}, {"zm", Shortcut::kBuilding, "barrack"},
-        {"zb", Shortcut::kBuilding, "barrack"}, {"dz", Shortcut::kBuilding, "blacksmith"},
-        {"ck", Shortcut::kStore, ""}, {"hc", Shortcut::kMenu, "menu_samuri_list.ccbi"},
-        {"zy", Shortcut::kMenu, "menu_level_list.ccbi"}, {"sy", Shortcut::kMenu, "menu_bag.ccbi"},
-        {"sh", Shortcut::kArena, ""}, {"hz", Shortcut::kArena, ""}, {"xks", Shortcut::kArena, ""},
-        {"", Shortcut::kNone, ""}, {"qq", Shortcut::kNone, ""},
+        {"zt", Shortcut::kBuilding, "house"},
+        {"zm", Shortcut::kBuilding, "barrack"},
+        {"zb", Shortcut::kBuilding, "barrack"},
+        {"dz", Shortcut::kBuilding, "blacksmith"},
+        {"ck", Shortcut::kStore, ""},
+        {"hc", Shortcut::kMenu, "menu_samuri_list.ccbi"},
+        {"zy", Shortcut::kMenu, "menu_level_list.ccbi"},
+        {"sy", Shortcut::kMenu, "menu_bag.ccbi"},
+        {"sh", Shortcut::kArena, ""},
+        {"hz", Shortcut::kArena, ""},
+        {"xks", Shortcut::kArena, ""},
+        {"", Shortcut::kNone, ""},
+        {"qq", Shortcut::kNone, ""},
     };
     for (const auto& c : cases) {
         const Shortcut shortcut = achievements::shortcutFor(c.code);
@@ -124,6 +135,7 @@ TEST(Achievements, OnlyAWebAddressIsOpened)
 {
     EXPECT_TRUE(achievements::isWebLink("https://example.org/a"));
     EXPECT_TRUE(achievements::isWebLink("http://example.org"));
-    for (const char* link : {"", "file:///etc/passwd", "javascript:alert(1)", "market://details", "; rm -rf /", " https://x"})
+    for (const char* link :
+         {"", "file:///etc/passwd", "javascript:alert(1)", "market://details", "; rm -rf /", " https://x"})
         EXPECT_FALSE(achievements::isWebLink(link)) << link;
 }

@@ -49,7 +49,8 @@ Node* face(const Node& card)
 
 const Value& bonusOf(const Value& number)
 {
-    return DatModule::sharedDatModule()->_dailyBonusTable["bonuslist"]["bonus"][std::to_string(number.getInt64())];
+    return DatModule::sharedDatModule()
+        ->_dailyBonusTable["bonuslist"]["bonus"][std::to_string(number.getInt64())];
 }
 
 void setShown(Node* node, bool shown)
@@ -118,7 +119,8 @@ void CMDailyFlipCards::onLoaded()
 void CMDailyFlipCards::showRemainPoint()
 {
     const std::array<bool, 3> lit = turnMarkersLit(_turnsLeft);
-    const std::array<MenuItem*, 3> markers = {m_pMenuItemPoint0.get(), m_pMenuItemPoint1.get(), m_pMenuItemPoint2.get()};
+    const std::array<MenuItem*, 3> markers = {m_pMenuItemPoint0.get(), m_pMenuItemPoint1.get(),
+                                              m_pMenuItemPoint2.get()};
     for (std::size_t k = 0; k < markers.size(); ++k)
         if (markers[k])
             markers[k]->setEnabled(lit[k]);
@@ -129,7 +131,8 @@ void CMDailyFlipCards::onButtonFlip(Node* sender)
     Node* card = sender;
     for (int step = 0; step < kCardAbove && card; ++step)
         card = card->parent();
-    if (_turnsLeft < 1 || !card || card->tag() < 0 || card->tag() >= int(kCards) || _turned[std::size_t(card->tag())])
+    if (_turnsLeft < 1 || !card || card->tag() < 0 || card->tag() >= int(kCards) ||
+        _turned[std::size_t(card->tag())])
         return;
     // One card at a time: the next is sent once this one has been answered.
     if (_pending >= 0)
@@ -152,15 +155,16 @@ void CMDailyFlipCards::onButtonFlip(Node* sender)
         if (reply["tmp_backpack"].isObject())
             state.member("tmp_backpack") = reply["tmp_backpack"];
     };
-    ask(this, &CMDailyFlipCards::onFlipped, "player.get_daily_bonus_record", {Value(std::to_string(number.getInt64()))},
-        options);
+    ask(this, &CMDailyFlipCards::onFlipped, "player.get_daily_bonus_record",
+        {Value(std::to_string(number.getInt64()))}, options);
 }
 
 void CMDailyFlipCards::onFlipped(const Reply& reply)
 {
     const int card = std::exchange(_pending, -1);
     if (!reply.succeeded()) {
-        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")), kPlaceOnMenu);
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
+                    kPlaceOnMenu);
         // A lord whose turns keep failing can still leave.
         showClose();
         return;

@@ -42,7 +42,8 @@ private:
     void showClose();
 
     engine::RefPtr<engine::Label> m_pLabelInfo, m_pLabelClose;
-    engine::RefPtr<engine::MenuItem> m_pMenuItemClose, m_pMenuItemPoint0, m_pMenuItemPoint1, m_pMenuItemPoint2;
+    engine::RefPtr<engine::MenuItem> m_pMenuItemClose, m_pMenuItemPoint0, m_pMenuItemPoint1,
+        m_pMenuItemPoint2;
     int _turnsLeft = 0;
     std::array<bool, kCards> _turned{};
     int _pending = -1;

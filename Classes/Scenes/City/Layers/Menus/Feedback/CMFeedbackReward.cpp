@@ -14,8 +14,8 @@ DECLARE_MENU(CMFeedbackReward);
 namespace {
 
 /// The scene file of each tab's content, by tab.
-constexpr std::array<const char*, 3> kTabFiles = {"menu_feedback_reward_update.ccbi",
-                                                  "menu_feedback_reward_signin.ccbi", "menu_push_reward.ccbi"};
+constexpr std::array<const char*, 3> kTabFiles = {
+    "menu_feedback_reward_update.ccbi", "menu_feedback_reward_signin.ccbi", "menu_push_reward.ccbi"};
 
 } // namespace
 

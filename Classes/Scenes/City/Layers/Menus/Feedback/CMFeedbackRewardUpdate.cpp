@@ -97,7 +97,8 @@ void CMFeedbackRewardUpdate::OnButtonGetPackage(Node* sender)
     options.defaultErrorText = DatModuleUtil::getString("item_hint_008");
     // The spinner and the alert belong to the centre; the rows are this tab's, which may have gone.
     askServer(
-        centre, [tab = WeakPtr<CMFeedbackRewardUpdate>(this)](const Reply& reply) {
+        centre,
+        [tab = WeakPtr<CMFeedbackRewardUpdate>(this)](const Reply& reply) {
             if (tab)
                 tab->onGetPackage(reply);
         },

@@ -78,8 +78,9 @@ void MPushReward::revalidate()
     if (!m_pLabelTime || !m_pMenuItemGet)
         return;
     const Value& notification = playerState()["notification"];
-    const PushRewardView view = pushRewardView(notification, since(notification["start_time"]),
-                                               since(notification["end_time"]), since(notification["next"]["start_time"]));
+    const PushRewardView view =
+        pushRewardView(notification, since(notification["start_time"]), since(notification["end_time"]),
+                       since(notification["next"]["start_time"]));
     m_pLabelRemain->setVisible(view.remainShown);
     m_pLabelNext->setVisible(view.nextShown);
     m_pLabelTime->setText(DatModuleUtil::getTimeString(double(std::max(0L, view.countdown))));
@@ -111,13 +112,15 @@ void MPushReward::onButtonGet()
     options.overlayZ = kPlaceOnMenu.z;
     options.alertOnFailure = false;
     options.handleFailure = true;
-    ask(this, &MPushReward::onGetCompleted, "notification.get_notification_reward", {Value(_claimId)}, options);
+    ask(this, &MPushReward::onGetCompleted, "notification.get_notification_reward", {Value(_claimId)},
+        options);
 }
 
 void MPushReward::onGetCompleted(const Reply& reply)
 {
     if (!reply.succeeded()) {
-        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")), kPlaceOnMenu);
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
+                    kPlaceOnMenu);
         return;
     }
     if (auto* hud = dynamic_cast<NUIHud*>(parent()))

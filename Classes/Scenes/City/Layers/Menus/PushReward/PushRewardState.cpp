@@ -1,6 +1,7 @@
 #include "Scenes/City/Layers/Menus/PushReward/PushRewardState.h"
 
-PushRewardView pushRewardView(const JsonBox::Value& notification, long sinceStart, long sinceEnd, long sinceNext)
+PushRewardView pushRewardView(const JsonBox::Value& notification, long sinceStart, long sinceEnd,
+                              long sinceNext)
 {
     PushRewardView view;
     const std::string& id = notification["id"].getString();

@@ -22,4 +22,5 @@ struct PushRewardView {
     std::string claimId;
 };
 
-PushRewardView pushRewardView(const JsonBox::Value& notification, long sinceStart, long sinceEnd, long sinceNext);
+PushRewardView pushRewardView(const JsonBox::Value& notification, long sinceStart, long sinceEnd,
+                              long sinceNext);

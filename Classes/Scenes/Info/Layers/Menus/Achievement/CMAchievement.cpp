@@ -131,7 +131,8 @@ void showProgress(Node& content, int percent)
     setText(content, kTagPercent, std::to_string(percent) + "%");
     Node* holder = content.childByTag(kTagProgress);
     SpriteFrameCache::shared().addSheet("ui/programmable.plist");
-    ProgressBar* bar = holder ? ProgressBar::create(Sprite::createWithFrameName("ui__battle__progress1.png")) : nullptr;
+    ProgressBar* bar =
+        holder ? ProgressBar::create(Sprite::createWithFrameName("ui__battle__progress1.png")) : nullptr;
     if (!bar)
         return;
     bar->setDirection(ProgressBar::Direction::LeftToRight);
@@ -142,7 +143,8 @@ void showProgress(Node& content, int percent)
 
 std::string itemName(const std::string& id)
 {
-    return DatModuleUtil::localized(DatModuleUtil::tableRow(DatModule::sharedDatModule()->_itemTable, id), "name");
+    return DatModuleUtil::localized(DatModuleUtil::tableRow(DatModule::sharedDatModule()->_itemTable, id),
+                                    "name");
 }
 
 /// "name x count" of each reward of an achievement, joined by ", ".
@@ -165,8 +167,8 @@ void nudge(Node* guide)
     if (!pointer)
         return;
     pointer->stopAllActions();
-    pointer->runAction(
-        RepeatForever::create(Sequence::create({MoveBy::create(0.5f, {10, 0}), MoveBy::create(0.25f, {-10, 0})})));
+    pointer->runAction(RepeatForever::create(
+        Sequence::create({MoveBy::create(0.5f, {10, 0}), MoveBy::create(0.25f, {-10, 0})})));
 }
 
 } // namespace
@@ -293,12 +295,15 @@ void CMAchievement::onCreateTaskCell(YKListNode* row)
         return;
     setText(*content, kTagName, DatModuleUtil::localized(task, "Name"));
     setText(*content, kTagDesc, DatModuleUtil::localized(task, "Desc"));
-    setText(*content, kTagReward, itemName(task["BonusItem"]["id"].getString()) + " x " + task["BonusItem"]["num"].getString());
+    setText(*content, kTagReward,
+            itemName(task["BonusItem"]["id"].getString()) + " x " + task["BonusItem"]["num"].getString());
     const Value& entry = getTaskData(number(task["ID"]));
     const int status = entry.isNull() ? kOpen : entry["status"].getInt();
     if (status == kOpen) {
         show(*content, {kTagProgress, kTagPercent, kTagOpenTask, kTagGoMenu, kTagGoCaption}, true);
-        show(*content, {kTagTaken, kTagClaimable, kTagClaimCaption, kTagTakenCaption, kTagClaimMenu, kTagFinishedTask}, false);
+        show(*content,
+             {kTagTaken, kTagClaimable, kTagClaimCaption, kTagTakenCaption, kTagClaimMenu, kTagFinishedTask},
+             false);
         showProgress(*content, taskPercent(task, entry));
         if (MenuItem* go = buttonOf(*content, kTagGoMenu, kTagGoButton)) {
             go->setVisible(true);
@@ -306,16 +311,18 @@ void CMAchievement::onCreateTaskCell(YKListNode* row)
         }
     } else if (status == kDone) {
         show(*content, {kTagClaimable, kTagClaimMenu, kTagFinishedTask}, true);
-        show(*content, {kTagTaken, kTagOpenTask, kTagGoMenu, kTagClaimCaption, kTagTakenCaption, kTagGoCaption,
-                        kTagProgress, kTagPercent},
+        show(*content,
+             {kTagTaken, kTagOpenTask, kTagGoMenu, kTagClaimCaption, kTagTakenCaption, kTagGoCaption,
+              kTagProgress, kTagPercent},
              false);
         if (MenuItem* claim = buttonOf(*content, kTagClaimMenu, kTagClaimButton)) {
             claim->setVisible(true);
             claim->setHandler("onButtonGetTaskReward", [this](Node* sender) { claimTask(sender); });
         }
     } else if (status == kTaken) {
-        show(*content, {kTagOpenTask, kTagClaimable, kTagGoMenu, kTagClaimCaption, kTagClaimMenu, kTagGoCaption,
-                        kTagProgress, kTagPercent, kTagFinishedTask},
+        show(*content,
+             {kTagOpenTask, kTagClaimable, kTagGoMenu, kTagClaimCaption, kTagClaimMenu, kTagGoCaption,
+              kTagProgress, kTagPercent, kTagFinishedTask},
              false);
         show(*content, {kTagTaken, kTagTakenCaption}, true);
     }
@@ -336,7 +343,9 @@ void CMAchievement::claimTask(Node* sender)
     options.handleFailure = true;
     askServer(
         this,
-        [this, row = WeakPtr<Node>(listRow->childByTag(kTagContent))](const Reply& reply) { onTaskReward(row, reply); },
+        [this, row = WeakPtr<Node>(listRow->childByTag(kTagContent))](const Reply& reply) {
+            onTaskReward(row, reply);
+        },
         "task.get_task_reward", {task["ID"]}, options);
 }
 
@@ -352,8 +361,9 @@ void CMAchievement::onTaskReward(WeakPtr<Node> row, const Reply& reply)
         return;
     }
     if (content) {
-        show(*content, {kTagOpenTask, kTagClaimable, kTagGoMenu, kTagClaimCaption, kTagClaimMenu, kTagGoCaption,
-                        kTagProgress, kTagPercent, kTagFinishedTask},
+        show(*content,
+             {kTagOpenTask, kTagClaimable, kTagGoMenu, kTagClaimCaption, kTagClaimMenu, kTagGoCaption,
+              kTagProgress, kTagPercent, kTagFinishedTask},
              false);
         show(*content, {kTagTaken, kTagTakenCaption}, true);
     }
@@ -369,7 +379,8 @@ void CMAchievement::opentTargetTask(Node* sender)
     const std::string code = entered ? task["target"].getString() : std::string();
     const int level = entered ? number(task["level"]) : 0;
     if (playerState()["city"]["hq"]["lv"].getInt() < level) {
-        showAlertOn(this, fillText(DatModuleUtil::getString("level_limit"), {std::to_string(level)}), kPlaceOnMenu);
+        showAlertOn(this, fillText(DatModuleUtil::getString("level_limit"), {std::to_string(level)}),
+                    kPlaceOnMenu);
         return;
     }
     const Shortcut shortcut = shortcutFor(code);
@@ -409,7 +420,8 @@ void CMAchievement::workBuildUnitTask(const std::string& key)
     auto* city = hud ? dynamic_cast<CityCore*>(hud->parent()) : nullptr;
     if (!city)
         return;
-    const Value& row = DatModuleUtil::getValueByID(DatModule::sharedDatModule()->_cityTable["base"]["base"], key);
+    const Value& row =
+        DatModuleUtil::getValueByID(DatModule::sharedDatModule()->_cityTable["base"]["base"], key);
     const std::string& file = row["menu"].getString();
     for (const RefPtr<BuildingUnit>& unit : city->getUnits()) {
         if (!unit || unit->getUnitKey() != key)
@@ -497,7 +509,8 @@ void CMAchievement::onCreate(YKListNode* row)
         show(*content, {kTagProgress, kTagPercent}, false);
     } else {
         show(*content, {kTagProgress, kTagPercent}, true);
-        showProgress(*content, percentOf(mission["_current_num"].getInt64(), mission["_target_num"].getInt64()));
+        showProgress(*content,
+                     percentOf(mission["_current_num"].getInt64(), mission["_target_num"].getInt64()));
     }
     showAchievementLook(*content, mission);
     row->addChild(content, 0, kTagContent);
@@ -514,7 +527,9 @@ void CMAchievement::onCreate(YKListNode* row)
 
 void CMAchievement::showAchievementLook(Node& content, const Value& row)
 {
-    show(content, {kTagClaimable, kTagClaimCaption, kTagGoMenu, kTagTaken, kTagTakenCaption, kTagClaimMenu, kTagGoCaption},
+    show(content,
+         {kTagClaimable, kTagClaimCaption, kTagGoMenu, kTagTaken, kTagTakenCaption, kTagClaimMenu,
+          kTagGoCaption},
          false);
     const int status = row["_status"].getInt();
     if (row["mtype"].getString() == kLinkKind && status == kOpen) {
@@ -557,8 +572,8 @@ void CMAchievement::claimAchievement(Node* sender)
     AskOptions options;
     options.overlayZ = kPlaceOnMenu.z;
     askServer(
-        this, [this](const Reply& reply) { onAchievementDone(reply, true); }, "achievement.bonus", {mission["id"]},
-        options);
+        this, [this](const Reply& reply) { onAchievementDone(reply, true); }, "achievement.bonus",
+        {mission["id"]}, options);
 }
 
 void CMAchievement::completeLink(Node* sender)
@@ -570,8 +585,8 @@ void CMAchievement::completeLink(Node* sender)
     AskOptions options;
     options.overlayZ = kPlaceOnMenu.z;
     askServer(
-        this, [this](const Reply& reply) { onAchievementDone(reply, false); }, "achievement.complete", {mission["id"]},
-        options);
+        this, [this](const Reply& reply) { onAchievementDone(reply, false); }, "achievement.complete",
+        {mission["id"]}, options);
     // Only a web page is opened, and never through anything that would run the table's text.
     const std::string& link = mission["var1"].getString();
     if (mission["mtype"].getString() == kLinkKind && isWebLink(link))
