@@ -12,6 +12,7 @@
 #include "Overlays/Components/TableText.h"
 #include "Scenes/City/Layers/Menus/Illustration/CMIllustration.h"
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
+#include "Scenes/City/Layers/Menus/Store/CMStore.h"
 #include "UIExt/YKUILayer.h"
 
 using namespace engine;
@@ -56,7 +57,7 @@ void MIllustrationInfo::onLoaded()
 void MIllustrationInfo::onEnter()
 {
     Layer::onEnter();
-    if (!_tutorialGoldOnClose && !_tutorialCloseOnClose)
+    if (!_afterFirstDraw && !_afterSecondDraw)
         return;
     Node* shadow = sorted_list::readRowFile("menu_illustration_info_shadow.ccbi", this);
     if (!shadow)
@@ -111,6 +112,13 @@ void MIllustrationInfo::setSid(const std::string& templateId)
 
 void MIllustrationInfo::onButtonCloseForm()
 {
-    // The store's tutorial pointers that the two flags stand for are shown by the store itself.
+    playClick();
+    const RefPtr<MIllustrationInfo> keep(this);
+    if (auto* store = dynamic_cast<CMStore*>(parent())) {
+        if (_afterFirstDraw)
+            store->showTutorialGold();
+        else if (_afterSecondDraw)
+            store->showTutorialClose();
+    }
     removeFromParent();
 }
