@@ -19,5 +19,10 @@ std::string freshKey(const JsonBox::Value& items, std::string_view prefix, std::
 /// The whole stack goes out again, since the game replaces what it holds.
 bool addToStack(JsonBox::Value& items, const std::string& iid, int num);
 
+/// Gives the player `num` of an item: onto its stack, into a new slot while the bag ("user"."bag" slots)
+/// has room, and otherwise into the rewards that wait outside the bag ("tmp_backpack"). A new record has
+/// the `level`, or none where it is 0. False when it went outside the bag.
+bool receive(JsonBox::Value& state, const std::string& iid, int num, int level, std::string_view prefix = "3c");
+
 } // namespace bag
 } // namespace server

@@ -55,6 +55,14 @@ const char* errorText(ErrorCode code)
         return "只有稀有度五以上的武将才能晋升。";
     case ErrorCode::ItemWorn:
         return "这件装备已经有人佩戴了。";
+    case ErrorCode::VassalClosed:
+        return "这个家臣之位尚未开放。";
+    case ErrorCode::VassalSeatEmpty:
+        return "这个家臣之位还没有家臣。";
+    case ErrorCode::NotEnoughSouls:
+        return "魂魄不足三百，刷新不了属性。";
+    case ErrorCode::NotExpCard:
+        return "所选的道具中有不是经验卡的。";
     case ErrorCode::NoUpgradeRunning:
         return "这座建筑眼下没有在升级。";
     case ErrorCode::BuildingClosed:
@@ -105,8 +113,42 @@ const char* errorText(ErrorCode code)
         return "装备等级不能高过铁匠铺。";
     case ErrorCode::NotForgeable:
         return "这不是可锻造的装备。";
+    case ErrorCode::AllSlotsOpen:
+        return "道场的修行位已全部开放。";
+    case ErrorCode::HorseAboveStable:
+        return "战马等级不能高过武士馆。";
     case ErrorCode::PopulationFull:
         return "兵员已满，请先升级天守阁。";
+    case ErrorCode::ArenaClosed:
+        return "竞技场此处尚未开放。";
+    case ErrorCode::RivalUnknown:
+        return "这位对手已不在名单之中，请重新挑选。";
+    case ErrorCode::FoughtToday:
+        return "今天已与这位好友切磋过了。";
+    case ErrorCode::NoChallengeEnergy:
+        return "挑战次数已用完。";
+    case ErrorCode::ChallengeCooling:
+        return "挑战尚在冷却之中。";
+    case ErrorCode::ChallengeEnergyFull:
+        return "挑战次数已满，无需购买。";
+    case ErrorCode::CountryFull:
+        return "国战的人数已达到上限。";
+    case ErrorCode::CountryNotOpen:
+        return "国战尚未开启。";
+    case ErrorCode::RegistrationOver:
+        return "国战的报名已经结束。";
+    case ErrorCode::CountryFeeShort:
+        return "金币不足，无法报名。";
+    case ErrorCode::CountryCorpsMissing:
+        return "没有可以出战的阵容。";
+    case ErrorCode::AlreadyRegistered:
+        return "已经报过名了。";
+    case ErrorCode::CountryServerExcluded:
+        return "该区服没法参加国战。";
+    case ErrorCode::RegistrationNotStarted:
+        return "报名尚未开始。";
+    case ErrorCode::CountryBattleUnknown:
+        return "找不到这场国战的战报。";
     case ErrorCode::BranchChosen:
         return "寺院与神社只能择其一，主公已经选定了。";
     }

@@ -51,6 +51,15 @@ enum class ErrorCode {
     RarityTooLow = 5007,
     /// The item is worn by another samurai.
     ItemWorn = 5008,
+    // Vassals and experience cards.
+    /// A vassal position that the headquarters has not opened yet.
+    VassalClosed = 5201,
+    /// A vassal position that holds no record, so it has no attribute to refresh.
+    VassalSeatEmpty = 5202,
+    /// Too few souls to refresh an attribute.
+    NotEnoughSouls = 5203,
+    /// An item that is no experience card, or named twice.
+    NotExpCard = 5204,
     GarrisonTaken = 7108,
     NotStationed = 7110,
     NotDueYet = 7111,
@@ -61,8 +70,11 @@ enum class ErrorCode {
     TechniqueUnknown = 7116,
     FormationClosed = 7117,
     ForgeLocked = 7118,
-    ItemAboveBlacksmith = 7119,
+    ItemAboveBlacksmith = 7121,
     NotForgeable = 7120,
+    /// Every training slot of the dojo is open already.
+    AllSlotsOpen = 7122,
+    HorseAboveStable = 7123,
     /// The headquarters has no room for more troops.
     PopulationFull = 3012,
     // Friends.
@@ -81,6 +93,32 @@ enum class ErrorCode {
     MailUnknown = 9103,
     /// No message of the player holds that fight.
     ReplayUnknown = 9201,
+    // The arena.
+    /// The headquarters has not reached the arena's level, or the ladder's season has not begun.
+    ArenaClosed = 81000,
+    /// Not among the rivals offered to the player.
+    RivalUnknown = 81001,
+    /// This friend has been fought today already.
+    FoughtToday = 81002,
+    /// No challenge energy is left.
+    NoChallengeEnergy = 81003,
+    /// The last challenge still cools down.
+    ChallengeCooling = 81004,
+    /// The challenge energy is at its limit.
+    ChallengeEnergyFull = 81005,
+    // The country war's sign-up, whose codes the game names itself.
+    CountryFull = 80000,
+    CountryNotOpen = 80001,
+    RegistrationOver = 80002,
+    /// Too little gold for the fee.
+    CountryFeeShort = 80003,
+    /// The corps to sign up is empty.
+    CountryCorpsMissing = 80004,
+    AlreadyRegistered = 80005,
+    CountryServerExcluded = 80006,
+    RegistrationNotStarted = 80007,
+    /// No such fight of the country war.
+    CountryBattleUnknown = 80008,
 };
 
 /// The server's own wording, for its log and for the string table.

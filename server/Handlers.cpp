@@ -18,6 +18,8 @@ Handlers Handlers::standard()
     addDailyBonusModule(handlers);
     addTaskModule(handlers);
     addAchievementModule(handlers);
+    addArenaModule(handlers);
+    addCountryModule(handlers);
     return handlers;
 }
 

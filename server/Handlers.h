@@ -13,6 +13,9 @@
 namespace server {
 
 class Chance;
+namespace world {
+struct PoolPlayer;
+}
 
 /// One request of a batch, as a handler sees it.
 struct Request {
@@ -60,6 +63,14 @@ void addNotificationModule(Handlers& handlers);
 void addFriendsModule(Handlers& handlers);
 /// The leaderboards, whose rows the arena's rankings share.
 void addRanksModule(Handlers& handlers);
+/// The other players ranked by one figure, the best first; ties keep the league's order. Each row is the
+/// player's entry as the viewer sees it, so the card that a row opens knows where the two stand.
+JsonBox::Value rankRows(const JsonBox::Value& viewer, int world::PoolPlayer::*figure);
+/// The arena's league, friend match and challenge ladder; its two rankings, added after the
+/// leaderboards' own, also tell the player's standing and the rewards of each placing.
+void addArenaModule(Handlers& handlers);
+/// The weekly country war: its state, the sign-up and the replays of the player's rounds.
+void addCountryModule(Handlers& handlers);
 /// The inbox: messages marked read, and the fights that their replay links show.
 void addMessageModule(Handlers& handlers);
 void addBattleHistoryModule(Handlers& handlers);
@@ -103,6 +114,10 @@ void addCityModule(Handlers& handlers, TableReader read);
 void addSamuraiModule(Handlers& handlers, TableReader read);
 /// The samurai hall: the corps' leader and merges.
 void addSamuraiBaseModule(Handlers& handlers, TableReader read);
+/// Seating vassals and refreshing their attributes.
+void addVassalModule(Handlers& handlers, TableReader read);
+/// Experience cards from the bag fed to a samurai.
+void addExpCardModule(Handlers& handlers, TableReader read);
 /// The bag's items that act on one samurai; nothing when the item is none of them.
 std::optional<Reply> useSamuraiItem(Request& request, const std::string& stackKey);
 void setSamuraiItemTables(TableReader read);
@@ -114,5 +129,11 @@ void addResearchModule(Handlers& handlers, TableReader read);
 void addBlacksmithModule(Handlers& handlers, TableReader read);
 /// The house's coin and its garrison.
 void addHouseModule(Handlers& handlers, TableReader read);
+/// Equipment and horses evolved in pairs or with a material.
+void addEvolutionModule(Handlers& handlers, TableReader read);
+/// Horses fed a level in the samurai base's stable.
+void addStableModule(Handlers& handlers, TableReader read);
+/// Samurai trained in the dojo's slots, and slots bought.
+void addDojoModule(Handlers& handlers, TableReader read);
 
 } // namespace server

@@ -120,10 +120,15 @@ PracticeServer::PracticeServer(Config config)
     addCityModule(_gateway->handlers(), readTable);
     addSamuraiModule(_gateway->handlers(), readTable);
     addSamuraiBaseModule(_gateway->handlers(), readTable);
+    addVassalModule(_gateway->handlers(), readTable);
+    addExpCardModule(_gateway->handlers(), readTable);
     addBarrackModule(_gateway->handlers(), readTable);
     addHouseModule(_gateway->handlers(), readTable);
     addResearchModule(_gateway->handlers(), readTable);
     addBlacksmithModule(_gateway->handlers(), readTable);
+    addDojoModule(_gateway->handlers(), readTable);
+    addStableModule(_gateway->handlers(), readTable);
+    addEvolutionModule(_gateway->handlers(), readTable);
     countTasksOf(_gateway->handlers());
     addGamePages();
     _listener = std::thread([this] {

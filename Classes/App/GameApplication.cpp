@@ -19,6 +19,7 @@
 #include "Modules/DeviceModule.h"
 #include "Modules/SndModule.h"
 #include "Modules/TalkingData.h"
+#include "Scenes/Arena/ArenaScene.h"
 #include "Scenes/Battle/BattleScene.h"
 #include "Scenes/City/CityScene.h"
 #include "Scenes/City/Layers/CityHud.h"
@@ -113,6 +114,7 @@ bool GameApplication::onLaunch()
 
     SceneRegistry::add(kSceneTitle, [](int) -> Scene* { return TitleScene::create(); });
     CityScene::registerMaker();
+    ArenaScene::registerMaker();
     // A negative level is the one shown last.
     SceneRegistry::add(kSceneLevel, [](int level) -> Scene* {
         return level < 0 ? LevelScene::create() : LevelScene::create(level);

@@ -122,12 +122,21 @@ void YKHPages::onTouchMoved(const Touch& touch)
 void YKHPages::onTouchEnded(const Touch& touch)
 {
     settle(touch);
+    forgetSwipe();
 }
 
 void YKHPages::onTouchCancelled(const Touch& touch)
 {
     // A cancelled drag, such as the wheel's, still leaves the pager on a page.
     settle(touch);
+    forgetSwipe();
+}
+
+void YKHPages::forgetSwipe()
+{
+    // The buttons on the pages take the touches that begin on them, which the pager never sees: once the
+    // swipe has settled, a tap on one of them is a tap again.
+    scheduleOnce("forgetSwipe", PaneDrag::kSettleSeconds, [this] { _moved = false; });
 }
 
 void YKHPages::settle(const Touch& touch)

@@ -43,6 +43,7 @@ private:
     engine::Node* pane() const { return childByTag(kTagContentPane); }
     float pageX(int page) const;
     void settle(const engine::Touch& touch);
+    void forgetSwipe();
 
     int _currentPage = 0;
     bool _moved = false;

@@ -71,6 +71,10 @@ void build(Value& entry, std::string_view cityKey)
     }
     if (cityKey == "lab" || cityKey == kTemple || cityKey == kChurch)
         entry.member("next_research_time") = 0;
+    if (cityKey == "dojo") {
+        entry.member("garrison_num") = 1;
+        entry.member("props") = Value(JsonBox::Array{});
+    }
 }
 
 /// The level row of the building whose "ID" is `level`; null when there is none.
@@ -119,11 +123,16 @@ struct City {
         entry.member("estimated") = sum(request.now, number(next["Time"]));
         if (cityKey == "samuri")
             entry.member("samurai_max") = samuraiCapacity(nextLevel);
+        if (cityKey == "dojo")
+            entry.member("exp") = number(next["Exp"]);
         if (cityKey == "hq")
             for (const Opening& opening : kOpenings) {
                 Value& building = city.member(std::string(opening.cityKey));
-                if (building["lv"].getInt() < 1 && nextLevel >= opening.headquarters)
+                if (building["lv"].getInt() < 1 && nextLevel >= opening.headquarters) {
                     build(building, opening.cityKey);
+                    if (opening.cityKey == "dojo")
+                        building.member("exp") = number(levelRow(read("json/building_dojo.json"), 1)["Exp"]);
+                }
             }
         return Reply::ok();
     }

@@ -1,6 +1,7 @@
 // The market's exchange: goods, equipment and samurai for the souls of the fallen. The offers and the
 // souls held lie in the player state under "city"."market"."base", one page each.
 
+#include "server/Bag.h"
 #include "server/Handlers.h"
 #include "server/modules/StoreTables.h"
 #include "server/Sums.h"
@@ -48,7 +49,7 @@ Reply exchange(const StoreTables& tables, Request& request)
     Value& state = request.state;
     for (const auto& [given, count] : wanted["exchange"].getObject()) {
         if (std::string(pageKey) != "samurai") {
-            addItem(state.member("item"), given, count.getInt());
+            bag::receive(state, given, count.getInt(), 1);
             continue;
         }
         const Value samurai = tables.read("json/samuri_base.json");

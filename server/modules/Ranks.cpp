@@ -16,8 +16,8 @@ namespace {
 /// How many players a ranking lists.
 constexpr std::size_t kRankedPlayers = 30;
 
-/// The other players ranked by one figure, the best first; ties keep the league's order. Each row is the
-/// player's entry as the viewer sees it, so the card that a row opens knows where the two stand.
+} // namespace
+
 Value rankRows(const Value& viewer, int PoolPlayer::*figure)
 {
     std::vector<const PoolPlayer*> ranked;
@@ -31,6 +31,8 @@ Value rankRows(const Value& viewer, int PoolPlayer::*figure)
         rows.push_back(Pool::rowFor(*ranked[i], viewer));
     return Value(std::move(rows));
 }
+
+namespace {
 
 Handler ranking(int PoolPlayer::*figure)
 {

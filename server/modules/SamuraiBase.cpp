@@ -1,10 +1,13 @@
-// The "samuraibase" requests of the samurai hall: the corps' leader and merging samurai.
+// The "samuraibase" requests of the samurai hall: the corps' leader, merging samurai and giving them up
+// for soul points.
 
 #include "server/Handlers.h"
 #include "server/samurai/SamuraiRules.h"
 #include "server/Sums.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <set>
 
 namespace server {
@@ -12,9 +15,6 @@ namespace {
 
 using JsonBox::Value;
 using namespace samurai;
-
-/// What a level brings, on top of what the troop gives.
-constexpr std::int64_t kAtkPerLevel = 8, kDefPerLevel = 5, kHpPerLevel = 40;
 
 Reply setCommander(Request& request)
 {
@@ -58,6 +58,16 @@ double gainOf(int targetRarity, int materialRarity, std::int64_t level)
     return std::ceil(factor * levels * 200.0);
 }
 
+/// The free samurai of a request's object {"0": id, ...}, each once; none when one of them may not go.
+std::optional<std::set<std::string>> freeSamurai(const Value& state, const Value& named, const std::string& kept)
+{
+    std::set<std::string> ids;
+    for (const auto& [position, id] : named.getObject())
+        if (!id.isString() || id.getString() == kept || !isFree(state, id.getString()) || !ids.insert(id.getString()).second)
+            return std::nullopt;
+    return ids;
+}
+
 Reply merge(Request& request, const Tables& tables)
 {
     if (request.args.size() != 2 || !request.args[0].isString() || !request.args[1].isObject() ||
@@ -69,26 +79,35 @@ Reply merge(Request& request, const Tables& tables)
     if (!target)
         return Reply::refuse(ErrorCode::SamuraiMissing);
     const int targetRarity = rarity(tables.templateOf(*target));
-    std::set<std::string> materials;
+    const std::optional<std::set<std::string>> materials = freeSamurai(state, request.args[1], uid);
+    if (!materials)
+        return Reply::refuse(ErrorCode::MaterialRefused);
     int total = 0;
-    for (const auto& [position, material] : request.args[1].getObject()) {
-        const std::string& id = material.getString();
-        if (!material.isString() || id == uid || !isFree(state, id) || !materials.insert(id).second)
-            return Reply::refuse(ErrorCode::MaterialRefused);
+    for (const std::string& id : *materials) {
         const Value& record = state["samuri"][id];
         total = int(double(total) + gainOf(targetRarity, rarity(tables.templateOf(record)), record["lv"].getInt64()));
     }
-    const std::int64_t before = (*target)["lv"].getInt64();
-    const std::int64_t exp = sum((*target)["exp"].getInt64(), total);
-    const std::int64_t after = std::max<std::int64_t>(before, tables.levelByExp((*target)["sid"].getString(), exp));
-    target->member("exp") = exp;
-    target->member("lv") = after;
-    const std::int64_t gained = after - before;
-    target->member("atk") = sum((*target)["atk"].getInt64(), product(gained, kAtkPerLevel));
-    target->member("def") = sum((*target)["def"].getInt64(), product(gained, kDefPerLevel));
-    target->member("mhp") = sum((*target)["mhp"].getInt64(), product(gained, kHpPerLevel));
-    target->member("hp") = sum((*target)["hp"].getInt64(), product(gained, kHpPerLevel));
-    for (const std::string& id : materials)
+    gainExperience(*target, total, tables);
+    for (const std::string& id : *materials)
+        state.member("samuri").erase(id);
+    return Reply::ok();
+}
+
+/// Free samurai given up: each brings its template's "Exchange" in soul points.
+Reply sacrifice(Request& request, const Tables& tables)
+{
+    if (request.args.size() != 1 || !request.args[0].isObject() || request.args[0].size() == 0)
+        return Reply::refuse(ErrorCode::MalformedRequest);
+    Value& state = request.state;
+    const std::optional<std::set<std::string>> ids = freeSamurai(state, request.args[0], {});
+    if (!ids)
+        return Reply::refuse(ErrorCode::MaterialRefused);
+    std::int64_t souls = 0;
+    for (const std::string& id : *ids)
+        souls = sum(souls, std::int64_t(std::max(0, std::atoi(tables.templateOf(state["samuri"][id])["Exchange"].getString().c_str()))));
+    Value& user = state.member("user");
+    user.member("sore") = sum(user["sore"].getInt64(), souls);
+    for (const std::string& id : *ids)
         state.member("samuri").erase(id);
     return Reply::ok();
 }
@@ -99,6 +118,7 @@ void addSamuraiBaseModule(Handlers& handlers, TableReader read)
 {
     handlers.add("samuraibase.set_commander", setCommander);
     handlers.add("samuraibase.samurai_merge", [read](Request& request) { return merge(request, Tables(read)); });
+    handlers.add("samuraibase.samurai_sacrifice", [read](Request& request) { return sacrifice(request, Tables(read)); });
 }
 
 } // namespace server

@@ -113,13 +113,6 @@ const Value* goodsRow(const std::string& id)
     return nullptr;
 }
 
-void addItem(Value& items, const std::string& itemId)
-{
-    if (!bag::addToStack(items, itemId, 1))
-        items.member(bag::freshKey(items, "3c", items.size() + 1)) =
-            Value(JsonBox::Object{{"iid", itemId}, {"num", 1}});
-}
-
 /// Buys one of the goods of the store's first page at its listed price.
 Reply buyNormal(Request& request)
 {
@@ -138,7 +131,8 @@ Reply buyNormal(Request& request)
         user.member(currency) = difference(user[currency].getInt(), price);
         break;
     }
-    addItem(request.state.member("item"), (*row)["uuid"].getString());
+    // Goods that find no room in the bag wait outside it.
+    bag::receive(request.state, (*row)["uuid"].getString(), 1, 0);
     return Reply::ok();
 }
 

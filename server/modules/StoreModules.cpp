@@ -1,8 +1,6 @@
 #include "server/modules/StoreTables.h"
 #include "server/Sums.h"
 
-#include "server/Sums.h"
-
 #include <fmt/core.h>
 
 #include <cstdlib>
@@ -71,6 +69,7 @@ void addStoreModules(Handlers& handlers, TableReader read)
     addShopItemsModule(handlers, tables);
     addTmpBackpackModule(handlers);
     addMarketModule(handlers, tables);
+    addFamilyModule(handlers, tables);
 }
 
 } // namespace server

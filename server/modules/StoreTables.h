@@ -45,5 +45,6 @@ void addBackpackModule(Handlers& handlers, const SharedTables& tables);
 void addShopItemsModule(Handlers& handlers, const SharedTables& tables);
 void addTmpBackpackModule(Handlers& handlers);
 void addMarketModule(Handlers& handlers, const SharedTables& tables);
+void addFamilyModule(Handlers& handlers, const SharedTables& tables);
 
 } // namespace server

@@ -1,5 +1,8 @@
 #include "server/samurai/SamuraiRules.h"
 
+#include "server/Sums.h"
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace server::samurai {
@@ -113,6 +116,22 @@ void apply(Value& record, const Bonus& bonus, int sign)
     record.member("def") = record["def"].getInt64() + sign * bonus.def;
     record.member("mhp") = record["mhp"].getInt64() + sign * bonus.hp;
     record.member("hp") = std::max<std::int64_t>(0, record["hp"].getInt64() + sign * bonus.hp);
+}
+
+void gainExperience(Value& record, std::int64_t gain, const Tables& tables)
+{
+    // What a level brings, on top of what the troop gives.
+    constexpr std::int64_t kAtkPerLevel = 8, kDefPerLevel = 5, kHpPerLevel = 40;
+    const std::int64_t before = record["lv"].getInt64();
+    const std::int64_t exp = sum(record["exp"].getInt64(), gain);
+    const std::int64_t after = std::max<std::int64_t>(before, tables.levelByExp(record["sid"].getString(), exp));
+    record.member("exp") = exp;
+    record.member("lv") = after;
+    const std::int64_t gained = after - before;
+    record.member("atk") = sum(record["atk"].getInt64(), product(gained, kAtkPerLevel));
+    record.member("def") = sum(record["def"].getInt64(), product(gained, kDefPerLevel));
+    record.member("mhp") = sum(record["mhp"].getInt64(), product(gained, kHpPerLevel));
+    record.member("hp") = sum(record["hp"].getInt64(), product(gained, kHpPerLevel));
 }
 
 void promote(Value& record, const Tables& tables)

@@ -41,6 +41,9 @@ Bonus bonusOf(const JsonBox::Value& item, const JsonBox::Value& itemRow);
 /// Adds (`sign` 1) or takes away (-1) a bonus from a record.
 void apply(JsonBox::Value& record, const Bonus& bonus, int sign);
 
+/// Adds experience to the record; the levels it reaches bring their attack, defence and hit points.
+void gainExperience(JsonBox::Value& record, std::int64_t gain, const Tables& tables);
+
 /// Gives the record one more promotion star with its template's stat increase.
 void promote(JsonBox::Value& record, const Tables& tables);
 

@@ -54,7 +54,8 @@ Catalogue build()
     for (const Value& row : items) {
         const std::string& type = row["type"].getString();
         const std::string& id = rowId(row);
-        if (isTicket(id))
+        // Family-mark pieces are kept apart from the bag, under "family_piece".
+        if (isTicket(id) || type == Catalogue::kFamilyPiece)
             continue;
         if (type == Catalogue::kHorse) {
             catalogue.horses.push_back(&row);

@@ -16,6 +16,7 @@ struct Catalogue {
     /// Item kinds of the item table's "type".
     static constexpr const char* kEquipment = "1";
     static constexpr const char* kHorse = "20";
+    static constexpr const char* kFamilyPiece = "17";
     /// Slot "5" of a samurai's "arm" holds its horse.
     static constexpr int kHorseSlot = 5;
     static constexpr int kEquipmentSlots = 4;

@@ -120,10 +120,12 @@ Lineup makeLineup(const LineupPlan& plan, Dice& dice)
     lineup.corp.member("formation") = formation;
 
     if (plan.withMark && !catalogue.marks.empty()) {
-        const Value& mark = *catalogue.marks[std::size_t(dice.below(int(catalogue.marks.size())))];
+        // A die of the mark's own, so that more marks in the tables move nothing else of the world.
+        Dice markDice(plan.serial * 7919 + 17);
+        const Value& mark = *catalogue.marks[std::size_t(markDice.below(int(catalogue.marks.size())))];
         const std::string id = worldId(1, 'c', plan.serial * 1000 + 1);
         lineup.family.member(id) =
-            markRecord(rowId(mark), dice.between(1, std::max(1, plan.level / 5)), dice.below(100));
+            markRecord(rowId(mark), markDice.between(1, std::max(1, plan.level / 5)), markDice.below(100));
         lineup.useFamilyMark = id;
     }
     return lineup;

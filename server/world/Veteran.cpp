@@ -439,7 +439,9 @@ void growVeteran(Value& state)
     openTown(state);
     recruit(state, dice);
     stock(state, dice);
-    worship(state, dice);
+    // The marks draw from a die of their own, so that the tables' marks leave the friends as they are.
+    Dice markDice(kVeteranSeed + 2);
+    worship(state, markDice);
     befriend(state, dice);
     fillInbox(state, dice);
     writeToSupport(state);

@@ -129,6 +129,31 @@ TEST_F(StoreModulesTest, TheMarketTakesTheSoulsFromEveryPageAndBringsTheGoods)
     EXPECT_EQ(code(send("shop.market_exchange", {"9"})), 1115);
 }
 
+TEST_F(StoreModulesTest, GoodsThatFindNoRoomInTheBagWaitOutsideIt)
+{
+    // Four stacks in a bag of five slots: one new stack fits, the next waits, a known item still stacks.
+    _state.member("user").member("bag") = 5;
+    _state.member("city").member("market").member("base") = Value::parse(R"({
+        "general": {"goods": [{"id": 1, "exchange": {"3001": 2}, "cost": {"800001": 1}},
+                              {"id": 2, "exchange": {"3002": 1}, "cost": {"800001": 1}},
+                              {"id": 3, "exchange": {"601001": 1}, "cost": {"800001": 1}}],
+                    "user": {"800001": 9}}})");
+    ASSERT_EQ(code(send("shop.market_exchange", {"1"})), 0);
+    EXPECT_EQ(_state["item"].size(), 5u);
+    EXPECT_EQ(_state["tmp_backpack"].size(), 0u);
+    ASSERT_EQ(code(send("shop.market_exchange", {"2"})), 0);
+    EXPECT_EQ(_state["item"].size(), 5u);
+    ASSERT_EQ(_state["tmp_backpack"].size(), 1u);
+    const auto& [key, waiting] = *_state["tmp_backpack"].getObject().begin();
+    EXPECT_EQ(key.size(), 24u);
+    EXPECT_EQ(waiting["iid"].getString(), "3002");
+    EXPECT_EQ(waiting["num"].getInt(), 1);
+    EXPECT_EQ(waiting["lv"].getInt(), 1);
+    ASSERT_EQ(code(send("shop.market_exchange", {"3"})), 0);
+    EXPECT_EQ(_state["item"]["3c0000000000000000000001"]["num"].getInt(), 3) << "onto its stack";
+    EXPECT_EQ(_state["tmp_backpack"].size(), 1u);
+}
+
 } // namespace
 
 namespace {

@@ -158,3 +158,13 @@ TEST_F(HListTest, PagesAreTheWidthAndAPoint)
 }
 
 } // namespace
+
+TEST_F(PagesTest, ASwipeIsForgottenOnceItHasSettled)
+{
+    // The seals on the pages take the taps that land on them, which the pager never hears of.
+    slide({300, 150}, {200, 150}, 0.2f);
+    lift({200, 150});
+    EXPECT_TRUE(pages->isMoved());
+    wait(0.6f);
+    EXPECT_FALSE(pages->isMoved());
+}

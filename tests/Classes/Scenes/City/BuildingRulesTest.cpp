@@ -77,3 +77,15 @@ TEST_F(ForgeTimes, ACooldownEndingBeyondWhatATimeHoldsIsFarAheadOrLongPast)
     EXPECT_TRUE(forgeLocked(forges[0]));
     EXPECT_FALSE(forgeLocked(forges[1]));
 }
+
+TEST_F(ForgeTimes, TheHorseForgeLocksAtAnHourWhereTheBlacksmithLocksAtHalfOne)
+{
+    // A cooldown that runs for long yet.
+    const auto running = [](std::int64_t cumulative) {
+        return JsonBox::Value(JsonBox::Object{{"last_forge_time", std::int64_t(4000000000)}, {"cumulative_time", cumulative}});
+    };
+    EXPECT_FALSE(forgeLocked(running(1799)));
+    EXPECT_TRUE(forgeLocked(running(1800)));
+    EXPECT_FALSE(forgeLocked(running(3599), 3600));
+    EXPECT_TRUE(forgeLocked(running(3600), 3600));
+}

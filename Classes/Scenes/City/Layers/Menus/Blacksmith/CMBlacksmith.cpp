@@ -1,6 +1,7 @@
 #include "Scenes/City/Layers/Menus/Blacksmith/CMBlacksmith.h"
 
 #include "Engine/Controls/MenuItem.h"
+#include "Engine/SceneFile/Timelines.h"
 #include "Engine/Services/Clock.h"
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
@@ -8,6 +9,7 @@
 #include "Overlays/Components/MenuHelpers.h"
 #include "Scenes/City/Layers/CityHud.h"
 #include "Scenes/City/Layers/Menus/Building/BuildingRules.h"
+#include "Scenes/City/Layers/Menus/FamilyMark/MFamilyMarkCompose.h"
 
 #include <algorithm>
 
@@ -52,8 +54,8 @@ void CMBlacksmith::revalidate()
         m_pMenuItemFamilyMark->setEnabled(player()["city"]["hq"]["lv"].getInt() >= kFamilyMarkLevel);
     refreshUpgradeBlock();
     // By the device's clock alone, as the menu always has shown it.
-    const std::int64_t left =
-        buildings::secondsUntil(cityEntry()["estimated"].getInt64(), std::int64_t(engine::Clock::shared().now()));
+    const std::int64_t left = buildings::secondsUntil(cityEntry()["estimated"].getInt64(),
+                                                      std::int64_t(engine::Clock::shared().now()));
     m_pLabelCooldown->setText(DatModuleUtil::getTimeString(double(std::max<std::int64_t>(left, 0))));
     showForgeCooldown();
 }
@@ -89,7 +91,10 @@ void CMBlacksmith::onButtonFamilyMark()
 {
     playClick();
     if (hasMembers(player()["family_piece"]) || hasMembers(player()["family"])) {
-        replaceWith("menu_familymark_compose.ccbi", kPlaceSheet);
+        replaceWith(MFamilyMarkCompose::kMenu.file, kPlaceSheet, [](engine::Node* compose) {
+            if (auto* menu = dynamic_cast<MFamilyMarkCompose*>(compose))
+                menu->setAnimationManager(engine::Timelines::of(compose));
+        });
         return;
     }
     showAlertOn(parent(), DatModuleUtil::getString("family_title002"), kPlaceSheet.z, kPlaceSheet.tag);

@@ -56,9 +56,9 @@ std::int64_t forgeRemaining(const JsonBox::Value& blacksmith)
     return -std::int64_t(DatModuleUtil::getTimeDiffBetweenNowAndServerTime(long(ends)));
 }
 
-bool forgeLocked(const JsonBox::Value& blacksmith)
+bool forgeLocked(const JsonBox::Value& blacksmith, std::int64_t lockSeconds)
 {
-    return blacksmith["cumulative_time"].getInt64() >= kForgeLockSeconds && forgeRemaining(blacksmith) > 0;
+    return blacksmith["cumulative_time"].getInt64() >= lockSeconds && forgeRemaining(blacksmith) > 0;
 }
 
 } // namespace buildings

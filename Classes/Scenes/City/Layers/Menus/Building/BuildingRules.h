@@ -23,7 +23,7 @@ std::int64_t troopsCost(int quantity, double unit);
 /// A collection of `base` with the stationed samurai's bonus (a percentage), rounded up.
 int withBonus(int base, float bonus);
 
-/// The coin forge locks once this much cooldown has gathered while it still runs.
+/// The blacksmith's coin forge locks once this much cooldown has gathered while it still runs.
 inline constexpr std::int64_t kForgeLockSeconds = 1800;
 
 /// The seconds from `now` until `at`, negative once it has passed; a time too far off either way gives
@@ -31,7 +31,7 @@ inline constexpr std::int64_t kForgeLockSeconds = 1800;
 std::int64_t secondsUntil(std::int64_t at, std::int64_t now);
 /// The seconds left of the blacksmith's forge cooldown by the server's clock; 0 or less once it is over.
 std::int64_t forgeRemaining(const JsonBox::Value& blacksmith);
-/// The coin forge waits for the cooldown; the gold forge does not.
-bool forgeLocked(const JsonBox::Value& blacksmith);
+/// The coin forge waits for the cooldown once `lockSeconds` of it have gathered; the gold forge does not.
+bool forgeLocked(const JsonBox::Value& blacksmith, std::int64_t lockSeconds = kForgeLockSeconds);
 
 } // namespace buildings

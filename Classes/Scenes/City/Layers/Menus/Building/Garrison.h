@@ -3,6 +3,9 @@
 #include "Engine/Base/Ref.h"
 #include "Json/Value.h"
 
+#include "UIExt/YKDroppableMenuItemImage.h"
+
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -10,6 +13,7 @@ class Node;
 }
 
 class CMBuilding;
+class YKVList;
 
 // What the barrack, the house and the dojo share about the samurai stationed in them.
 namespace garrison {
@@ -31,5 +35,29 @@ std::string keyOf(const engine::Node* icon);
 
 /// Opens the garrison of "barrack" or "house" in place of the building's menu.
 void open(CMBuilding& menu, const std::string& key);
+
+/// The samurai who may be stationed in the building `key`: out of the corps, idle or on duty there, in
+/// id order.
+std::vector<std::string> candidates(const std::string& key);
+
+/// One candidate's cell of the list: the cell, its droppable (holding the icon) and the samurai.
+struct Cell {
+    engine::Node* node;
+    YKDroppableMenuItemImage* item;
+    std::string uid;
+};
+
+/// Fills the list with the building's candidates, three to a row of "menu_station_item.ccbi", each row
+/// read when it first comes into view.
+/// Every cell's droppable gets `filter`; a cell whose samurai `isMarked` shows the mark and cannot be
+/// dragged.
+void fillCandidates(YKVList& list, const std::string& key, engine::Ref* owner, DropFilter filter,
+                    std::function<bool(const std::string& uid)> isMarked);
+/// Each cell with a samurai in the rows built so far.
+void forEachBuiltCell(YKVList& list, const std::function<void(const Cell&)>& visit);
+/// Shows or hides the cell's mark; a marked samurai cannot be dragged.
+void markCell(const Cell& cell, bool marked);
+/// The mark as `markCell` sets it, and the samurai's level as it is now.
+void refreshCell(const Cell& cell, bool marked);
 
 } // namespace garrison

@@ -17,31 +17,9 @@ DECLARE_MENU(MStation);
 
 namespace {
 
-constexpr const char* kRowFile = "menu_station_item.ccbi";
-constexpr int kCells = 3;
-constexpr int kTagCellPicture = 2;
-constexpr int kTagCellMark = 3;
-constexpr int kTagCellMenu = 4;
-constexpr int kTagCellItem = 5;
-constexpr int kTagCellLevel = 6;
-
 const Value& player()
 {
     return DatModule::sharedDatModule()->_userDataServer;
-}
-
-bool onCorpsSpot(const std::string& uid)
-{
-    for (int spot = 1; spot <= 9; ++spot)
-        if (player()["corp"][std::to_string(spot)].getString() == uid)
-            return true;
-    return false;
-}
-
-YKDroppableMenuItemImage* cellItem(engine::Node* cell)
-{
-    engine::Node* menu = cell ? cell->childByTag(kTagCellMenu) : nullptr;
-    return menu ? menu->childByTag<YKDroppableMenuItemImage>(kTagCellItem) : nullptr;
 }
 
 void centreIn(engine::Node* icon, engine::Node* holder)
@@ -101,46 +79,13 @@ void MStation::buildList()
 {
     m_pListSamuri->setClipping(true);
     m_pListSamuri->setKnobImage(nullptr);
-    engine::Node* row = nullptr;
-    int count = 0;
-    for (const auto& [uid, record] : player()["samuri"].getObject()) {
-        if (record.isNull() || onCorpsSpot(uid))
-            continue;
-        const std::string& duty = record["duty"].getString();
-        if (!duty.empty() && duty != _key)
-            continue;
-        if (count % kCells == 0) {
-            row = readMenuFile(kRowFile, this);
-            if (!row)
-                return;
-            m_pListSamuri->appendChild(row);
-        }
-        engine::Node* cell = row->childByTag(count % kCells);
-        YKDroppableMenuItemImage* item = cellItem(cell);
-        engine::Node* icon = garrison::headIcon(uid);
-        if (item && icon) {
-            centreIn(icon, item);
-            item->setDraggable(icon);
-            item->setFilter([this](YKDroppable* source, engine::Node* node, YKDroppable* target) {
-                return filterDeny(source, node, target);
-            });
-            if (auto* picture = cell->childByTag<engine::Sprite>(kTagCellPicture))
-                if (auto* sprite = dynamic_cast<engine::Sprite*>(icon))
-                    picture->setFrame(sprite->frame());
-            if (!duty.empty()) {
-                if (engine::Node* mark = cell->childByTag(kTagCellMark))
-                    mark->setVisible(true);
-                item->setEnabled(false);
-            }
-        }
-        if (auto* level = cell ? cell->childByTag<engine::Label>(kTagCellLevel) : nullptr)
-            level->setText("Lv." + std::to_string(record["lv"].getInt()));
-        ++count;
-    }
-    if (row)
-        for (int rest = count % kCells; rest != 0 && rest < kCells; ++rest)
-            if (engine::Node* cell = row->childByTag(rest))
-                cell->setVisible(false);
+    // The samurai in the slot is the one marked: at first the one stationed, later the one dropped.
+    garrison::fillCandidates(
+        *m_pListSamuri, _key, this,
+        [this](YKDroppable* source, engine::Node* node, YKDroppable* target) {
+            return filterDeny(source, node, target);
+        },
+        [this](const std::string& uid) { return uid == garrison::keyOf(m_pDroppable->getDraggable()); });
 }
 
 void MStation::setCurrentSamuri(const std::string& uid)
@@ -175,16 +120,7 @@ void MStation::setCurrentSamuri(const std::string& uid)
 
 void MStation::freeEveryCell()
 {
-    for (const engine::RefPtr<engine::Node>& row : m_pListSamuri->getContentPane()->children())
-        for (int tag = 0; tag < kCells; ++tag) {
-            engine::Node* cell = row->childByTag(tag);
-            YKDroppableMenuItemImage* item = cellItem(cell);
-            if (!item || !item->getDraggable())
-                continue;
-            if (engine::Node* mark = cell->childByTag(kTagCellMark))
-                mark->setVisible(false);
-            item->setEnabled(true);
-        }
+    garrison::forEachBuiltCell(*m_pListSamuri, [](const garrison::Cell& cell) { garrison::markCell(cell, false); });
 }
 
 bool MStation::filterSetStation(YKDroppable* source, engine::Node* node, YKDroppable*)
@@ -193,12 +129,11 @@ bool MStation::filterSetStation(YKDroppable* source, engine::Node* node, YKDropp
         return false;
     setCurrentSamuri(garrison::keyOf(node));
     freeEveryCell();
-    if (auto* item = dynamic_cast<YKDroppableMenuItemImage*>(source)) {
-        item->setEnabled(false);
-        engine::Node* menu = item->parent();
-        if (engine::Node* mark = menu && menu->parent() ? menu->parent()->childByTag(kTagCellMark) : nullptr)
-            mark->setVisible(true);
-    }
+    const std::string placed = garrison::keyOf(node);
+    garrison::forEachBuiltCell(*m_pListSamuri, [&placed](const garrison::Cell& cell) {
+        if (cell.uid == placed)
+            garrison::markCell(cell, true);
+    });
     return false;
 }
 

@@ -52,7 +52,8 @@ HierarchiesSprite* optionalAnimation(const std::string& name)
     const std::string motion = getUpgradablePathFromRelativePath("anim/" + name + ".hanims");
     if (!Files::shared().exists(sheet) || !Files::shared().exists(motion))
         return nullptr;
-    HierarchiesSprite* sprite = HierarchiesSprite::create(sheet, motion, nullptr, "anim/");
+    // The sheet's picture lies beside it, under the download folder.
+    HierarchiesSprite* sprite = HierarchiesSprite::create(sheet, motion, nullptr, sheet.substr(0, sheet.rfind('/') + 1));
     if (sprite) {
         sprite->setScale(1 / Director::shared().contentScale());
         sprite->setBlendFunc(kLightenBlend);

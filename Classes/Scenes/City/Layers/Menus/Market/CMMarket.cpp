@@ -3,6 +3,7 @@
 #include "Engine/Controls/MenuItem.h"
 #include "Engine/Drawing/SpriteFrameCache.h"
 #include "Engine/Nodes/ColorLayer.h"
+#include "Engine/Nodes/NineSlice.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
@@ -31,6 +32,25 @@ namespace {
 constexpr const char* kSamuriRow = "menu_samuri_list_item.ccbi";
 constexpr const char* kPageKeys[] = {"general", "equip", "samurai"};
 constexpr int kTagCost = 3;
+/// The roster's row carries the bars of a samurai that serves; an offer has none, and the cost stands
+/// where the row's stats begin, so these move right and the bars give way.
+constexpr float kRosterStatsFrom = 290, kRosterBarsFrom = 400, kStatsShift = 70;
+constexpr int kTagRosterChosen = 18;
+constexpr Color kCountInk{38, 34, 31};
+
+void makeRoomForCost(Node& card, float room)
+{
+    for (const auto& child : card.children()) {
+        const float x = child->position().x;
+        // The row's grounds end where the list does.
+        if (dynamic_cast<NineSlice*>(child.get()) && child->contentSize().width > room)
+            child->setContentSize({room, child->contentSize().height});
+        if (x >= kRosterBarsFrom && child->tag() != kTagRosterChosen)
+            child->setVisible(false);
+        else if (x >= kRosterStatsFrom && x < kRosterBarsFrom)
+            child->setPosition(child->position() + Vec2{kStatsShift, 0});
+    }
+}
 
 const Value& pageData(int number)
 {
@@ -263,11 +283,14 @@ void CMMarketInfo::onListNodeSamuriCreate(Node* row)
         icon->setPosition((anchor ? anchor->position() : Vec2{}) + Vec2{60, 0});
         const auto [met, all] = metCosts(offer, _holdings);
         Label* count = Label::create(std::to_string(met) + "/" + std::to_string(all), "Helvetica", 30);
+        count->setColor(kCountInk);
         count->setAnchor({0, 0.5f});
         count->setPosition({icon->contentSize().width + 5, count->contentSize().height / 2});
         icon->addChild(count);
         card->addChild(icon);
     }
+    if (m_pItemList)
+        makeRoomForCost(*card, (m_pItemList->contentSize().width - card->position().x) / card->scaleX() - 2);
     setLabel(card, 1, DatModuleUtil::localized(samuri, "Name"));
     setLabel(card, 5, samuri["Led"].getString());
     setLabel(card, 6, samuri["Pow"].getString());

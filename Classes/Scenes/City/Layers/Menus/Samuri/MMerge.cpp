@@ -21,6 +21,7 @@
 #include "Overlays/Components/TableText.h"
 #include "Scenes/City/Layers/Menus/Samuri/MergePreview.h"
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
+#include "Scenes/City/Layers/Menus/Samuri/SamuraiPicks.h"
 #include "UIExt/YKHList.h"
 #include "UIExt/YKListNode.h"
 #include "UIExt/YKUILayer.h"
@@ -35,12 +36,9 @@ DECLARE_MENU(MMerge);
 
 namespace {
 
-constexpr int kTagSelected = 2, kTagBusy = 3, kTagSlotMenu = 4, kTagSlotButton = 5, kTagSlotLevel = 6, kTagRarity = 26;
-constexpr int kTagEntryMenu = 1, kTagEntryButton = 2, kTagEntryLevel = 3;
 constexpr Place kPlaceAlert{1, 1};
-constexpr const char* kEffect = "fx_merge_card";
-/// Only materials up to this rarity go into a one-button merge unless they were picked.
-constexpr int kOneButtonRarity = 3;
+/// The strip entries over which a confirmed merge plays its sparks.
+constexpr std::size_t kConfirmEffects = 2;
 constexpr std::int64_t kTutorialMergeStep = 9;
 constexpr std::int64_t kTutorialMerged = 10;
 constexpr float kNameWidth = 200;
@@ -48,39 +46,6 @@ constexpr float kNameWidth = 200;
 Value& state()
 {
     return DatModule::sharedDatModule()->_userDataServer;
-}
-
-std::string idOf(const Node* node)
-{
-    const auto* id = node ? dynamic_cast<const ItemId*>(node->userObject()) : nullptr;
-    return id ? id->text : std::string();
-}
-
-MenuItem* entryButton(Node& entry)
-{
-    Node* menu = entry.childByTag(kTagEntryMenu);
-    return menu ? menu->childByTag<MenuItem>(kTagEntryButton) : nullptr;
-}
-
-/// A head icon on a button's normal image, or the stand-in picture when there is none.
-void showHead(MenuItem* button, const std::string& templateId)
-{
-    auto* image = dynamic_cast<MenuItemImage*>(button);
-    if (!image)
-        return;
-    Sprite* head = portraitSprite(templateId, PortraitSize::Head);
-    if (!head)
-        head = Sprite::create("missing-texture.png");
-    if (head)
-        image->setNormalImage(head);
-}
-
-void showRarity(Node& holder, const std::string& templateId)
-{
-    if (auto* frame = holder.childByTag<Sprite>(kTagRarity); frame && samuri::templateRow(templateId).isObject()) {
-        frame->setFrameName(samuri::listFrame(samuri::rarityOf(templateId), DatModule::sharedDatModule()->getPostfix()));
-        frame->setVisible(true);
-    }
 }
 
 void bobHints(std::initializer_list<Node*> hints)
@@ -200,7 +165,7 @@ std::vector<std::string> MMerge::candidates() const
 void MMerge::revalidateSamuriList()
 {
     const std::vector<std::string> ids = candidates();
-    const Size rowSize = sorted_list::rowSizeOf(kRowFile, this);
+    const Size rowSize = sorted_list::rowSizeOf(samurai_picks::kRowFile, this);
     pick_grid::fillRows(*m_pVListSamuri, ids, rowSize, [this](YKListNode* row) { onListNodeCreate(row); });
     if (ids.empty() && m_pNodeTutorial0 && m_pNodeTutorial0->parent()) {
         m_pNodeTutorial0->removeFromParent();
@@ -210,41 +175,8 @@ void MMerge::revalidateSamuriList()
 
 void MMerge::onListNodeCreate(YKListNode* row)
 {
-    Node* content = sorted_list::readRowFile(kRowFile, this);
-    if (!content)
-        return;
-    row->addChild(content, 0, 0);
-    SpriteFrameCache::shared().addSheet(samuri::kListFrames);
-    const std::vector<std::string> picked = pick_grid::stripIds(*m_pHListSamuri, entryButton);
-    for (int index = 0; index < pick_grid::kSlotsPerRow; ++index) {
-        Node* slot = content->childByTag(index);
-        if (!slot)
-            continue;
-        const std::string uid = pick_grid::slotId(*row, index);
-        // A samurai fed a moment ago leaves its slot empty until the grid is built again.
-        const Value& entry = samuri::record(uid);
-        slot->setVisible(entry.isObject());
-        if (!entry.isObject())
-            continue;
-        const std::string& templateId = entry["sid"].getString();
-        Node* menu = slot->childByTag(kTagSlotMenu);
-        auto* button = menu ? menu->childByTag<MenuItem>(kTagSlotButton) : nullptr;
-        if (button) {
-            showHead(button, templateId);
-            button->setUserObject(make<ItemId>(uid));
-            button->setHandler("onButtonSelected", [this](Node* sender) { onButtonSelected(sender); });
-        }
-        const bool busy = !entry["duty"].getString().empty();
-        if (Node* mark = slot->childByTag(kTagBusy))
-            mark->setVisible(busy);
-        if (button && busy)
-            button->setEnabled(false);
-        if (Node* mark = slot->childByTag(kTagSelected))
-            mark->setVisible(std::ranges::count(picked, uid) > 0);
-        if (auto* level = slot->childByTag<Label>(kTagSlotLevel))
-            level->setText("Lv." + std::to_string(entry["lv"].getInt64()));
-        showRarity(*slot, templateId);
-    }
+    samurai_picks::fillRow(*row, this, samurai_picks::picked(*m_pHListSamuri),
+                           [this](Node* sender) { onButtonSelected(sender); });
 }
 
 void MMerge::advanceTutorialHints()
@@ -264,54 +196,28 @@ void MMerge::advanceTutorialHints()
 void MMerge::onButtonSelected(Node* sender)
 {
     advanceTutorialHints();
-    Node* slot = sender && sender->parent() ? sender->parent()->parent() : nullptr;
-    const std::string uid = idOf(sender);
+    Node* slot = samurai_picks::slotOf(sender);
+    const std::string uid = samurai_picks::idOf(sender);
     if (!slot || uid.empty())
         return;
-    Node* mark = slot->childByTag(kTagSelected);
+    Node* mark = samurai_picks::pickedMark(*slot);
     if (mark && mark->isVisible())
         return removeMergingSamuri(uid);
     if (mark)
         mark->setVisible(true);
-
-    Node* entry = sorted_list::readRowFile(kEntryFile, this);
-    if (!entry)
-        return;
-    const Value& record = samuri::record(uid);
-    if (auto* level = entry->childByTag<Label>(kTagEntryLevel))
-        level->setText("Lv." + std::to_string(record["lv"].getInt64()));
-    if (MenuItem* button = entryButton(*entry)) {
-        showHead(button, record["sid"].getString());
-        button->setUserObject(make<ItemId>(uid));
-        button->setHandler("onButtonRemoved", [this](Node* pressed) { onButtonRemoved(pressed); });
-    }
-    showRarity(*entry, record["sid"].getString());
-    pick_grid::pushFront(*m_pHListSamuri, entry);
+    samurai_picks::addToStrip(*m_pHListSamuri, uid, this, [this](Node* pressed) { onButtonRemoved(pressed); });
     revalidateMergingResult();
 }
 
 void MMerge::onButtonRemoved(Node* sender)
 {
-    if (const std::string uid = idOf(sender); !uid.empty())
+    if (const std::string uid = samurai_picks::idOf(sender); !uid.empty())
         removeMergingSamuri(uid);
 }
 
 void MMerge::removeMergingSamuri(const std::string& uid)
 {
-    pick_grid::removeFromStrip(*m_pHListSamuri, uid, entryButton);
-    for (Node* row : sorted_list::rows(*m_pVListSamuri)) {
-        Node* content = sorted_list::contentOf(*row);
-        for (int index = 0; content && index < pick_grid::kSlotsPerRow; ++index) {
-            if (pick_grid::slotId(*row, index) != uid)
-                continue;
-            Node* slot = content->childByTag(index);
-            Node* menu = slot ? slot->childByTag(kTagSlotMenu) : nullptr;
-            if (auto* button = menu ? menu->childByTag<MenuItem>(kTagSlotButton) : nullptr)
-                button->setEnabled(true);
-            if (Node* mark = slot ? slot->childByTag(kTagSelected) : nullptr)
-                mark->setVisible(false);
-        }
-    }
+    samurai_picks::unpick(*m_pHListSamuri, *m_pVListSamuri, uid);
     revalidateMergingResult();
     pick_grid::rewindStrip(*m_pHListSamuri);
 }
@@ -321,7 +227,7 @@ void MMerge::revalidateMergingResult()
     const Value& target = samuri::record(_uid);
     const std::string& targetRarity = samuri::rarityOf(target["sid"].getString());
     int total = 0;
-    for (const std::string& uid : pick_grid::stripIds(*m_pHListSamuri, entryButton)) {
+    for (const std::string& uid : samurai_picks::picked(*m_pHListSamuri)) {
         const Value& material = samuri::record(uid);
         total = addGain(total, targetRarity, samuri::rarityOf(material["sid"].getString()), long(material["lv"].getInt64()));
     }
@@ -334,26 +240,21 @@ void MMerge::revalidateMergingResult()
 
 void MMerge::onButtonConfirm()
 {
-    if (m_pHListSamuri->getContentPane() && !m_pHListSamuri->getContentPane()->children().empty())
+    if (samurai_picks::stripHasEntries(*m_pHListSamuri))
         onButtonForceMerge(nullptr);
 }
 
 void MMerge::onButtonForceMerge(Node*)
 {
-    const std::vector<std::string> picked = pick_grid::stripIds(*m_pHListSamuri, entryButton);
+    const std::vector<std::string> picked = samurai_picks::picked(*m_pHListSamuri);
     if (!picked.empty())
         send(picked, false);
 }
 
 void MMerge::onOneButton()
 {
-    const std::vector<std::string> picked = pick_grid::stripIds(*m_pHListSamuri, entryButton);
-    std::vector<std::string> materials;
-    for (const std::string& uid : candidates()) {
-        const int rarity = samuri::rarityRank(samuri::rarityOf(samuri::record(uid)["sid"].getString()));
-        if (rarity <= kOneButtonRarity || std::ranges::count(picked, uid) > 0)
-            materials.push_back(uid);
-    }
+    const std::vector<std::string> materials =
+        samurai_picks::oneButtonPick(candidates(), samurai_picks::picked(*m_pHListSamuri));
     if (!materials.empty())
         send(materials, true);
 }
@@ -414,24 +315,15 @@ void MMerge::succeeded(const Reply& reply, bool oneButton)
     const Vec2 at = m_pSpriteRareBg->position();
     if (oneButton) {
         const float scale = Director::shared().contentScale();
-        _effects->playSwfAnim(kEffect, {240 / scale, 100 / scale}, NUIEffectsView::kBlendLighten, "fx5", false, 1.0f, false, 0);
-    } else if (Node* pane = m_pHListSamuri->getContentPane()) {
-        const Vec2 strip = m_pHListSamuri->position();
-        const Size size = m_pHListSamuri->contentSize();
-        for (std::size_t position = 0; position < 2 && position < pane->children().size(); ++position) {
-            const float width = pane->children()[position]->contentSize().width;
-            _effects->playSwfAnim(kEffect, {strip.x + (float(position) + 0.5f) * width, strip.y + size.height / 2},
-                                  NUIEffectsView::kBlendLighten, "fx" + std::to_string(position + 1), false, 1.0f,
-                                  false, 0);
-        }
+        _effects->playSwfAnim(samurai_picks::kEffect, {240 / scale, 100 / scale}, NUIEffectsView::kBlendLighten, "fx5",
+                              false, 1.0f, false, 0);
+    } else {
+        samurai_picks::playStripEffects(*_effects, *m_pHListSamuri, kConfirmEffects);
     }
-    _effects->playSwfAnim(kEffect, at, NUIEffectsView::kBlendLighten, "run", false, 1.0f, false, 0);
+    _effects->playSwfAnim(samurai_picks::kEffect, at, NUIEffectsView::kBlendLighten, "run", false, 1.0f, false, 0);
     pick_grid::afterSuccess(*this, [this] { removeLoadingMask(); });
     // The consumed samurai are gone whatever the patch says of them.
-    Value gone;
-    for (const auto& [key, uid] : reply.request[2].getObject())
-        gone.member("samuri").member(uid.getString()) = Value();
-    DatModule::updateUserDataServer(state(), gone);
+    samurai_picks::forget(reply.request[2]);
     if (!oneButton && _tutorial) {
         for (Node* hint : {m_pNodeTutorial0.get(), m_pNodeTutorial1.get(), m_pNodeTutorial2.get()})
             if (hint)

@@ -22,8 +22,6 @@ struct Reply;
 class MMerge : public engine::Layer, public engine::Bindable {
 public:
     static constexpr MenuSpec kMenu{"menu_merge.ccbi", kPlaceMenu};
-    static constexpr const char* kRowFile = "menu_merge_samuri_item.ccbi";
-    static constexpr const char* kEntryFile = "menu_merge_role_item.ccbi";
 
     static MMerge* create() { return engine::make<MMerge>(); }
 

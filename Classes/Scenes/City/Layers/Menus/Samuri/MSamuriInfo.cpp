@@ -15,8 +15,12 @@
 #include "Overlays/Components/Portrait.h"
 #include "Overlays/Components/SortedList.h"
 #include "Overlays/Components/TableText.h"
+#include "Scenes/City/Layers/Menus/Samuri/CMTrooper.h"
+#include "Scenes/City/Layers/Menus/Samuri/MBagScroll.h"
 #include "Scenes/City/Layers/Menus/Samuri/MMerge.h"
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
+#include "Scenes/City/Layers/Menus/Samuri/TroopFigure.h"
+#include "Scenes/City/Layers/Menus/Vassal/MVassalList.h"
 #include "UIExt/YKDroppableMenuItemImage.h"
 #include "UIExt/YKHList.h"
 #include "UIExt/YKUILayer.h"
@@ -26,6 +30,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 using JsonBox::Value;
@@ -61,6 +67,21 @@ void clipBar(YKUILayer& layer, float share)
         return;
     const Size whole = picture->contentSize();
     layer.setContentSize({std::max(0.0f, std::trunc(whole.width * share)), std::max(0.0f, std::trunc(whole.height))});
+}
+
+/// The frame sheets that every samurai menu shows stay loaded once a sheet has opened: leaving drops
+/// what is no longer in use, and reading their pictures again would cost the next opening several frames.
+void keepSamuraiSheets()
+{
+    // A cache for the program's life, like the caches it holds on to.
+    static auto* kept = new std::vector<RefPtr<SpriteFrame>>();
+    if (!kept->empty())
+        return;
+    for (const auto& [sheet, frame] : {std::pair{samuri::kSheetFrames, "ui__info__rare1.png"},
+                                       std::pair{"ui/samuri.plist", "samuri_lock.png"}})
+        if (SpriteFrameCache::shared().addSheet(sheet))
+            if (SpriteFrame* picture = SpriteFrameCache::shared().find(frame))
+                kept->emplace_back(picture);
 }
 
 bool companionsInCorps(const Value& templateRow)
@@ -143,6 +164,8 @@ void MSamuriInfo::bind(Binder& file)
     file.button("onButtonCloseForm", &MSamuriInfo::onButtonCloseForm);
     file.button("onButtonMerge", &MSamuriInfo::onButtonMerge);
     file.button("onButtonEquipments", &MSamuriInfo::onButtonEquipments);
+    file.button("onButtonTrooper", &MSamuriInfo::onButtonTrooper);
+    file.button("onButtonGotoTrooper", &MSamuriInfo::onButtonGotoTrooper);
     file.button("onButtonInfo", &MSamuriInfo::onButtonInfo);
     file.button("onButtonKillLeft", &MSamuriInfo::onButtonKillLeft);
     file.button("onButtonKillRight", &MSamuriInfo::onButtonKillRight);
@@ -153,6 +176,7 @@ void MSamuriInfo::bind(Binder& file)
 
 void MSamuriInfo::onLoaded()
 {
+    keepSamuraiSheets();
     m_pVListEquiments->setKnobImage(nullptr);
     m_pVListEquiments->setIsClippingEnabled(true);
     m_pLayerPicClipping->setIsClippingEnabled(true);
@@ -176,6 +200,8 @@ YKVList* MSamuriInfo::openerList() const
 {
     if (auto* roster = dynamic_cast<MSamuriList*>(opener()))
         return roster->list();
+    if (auto* chooser = dynamic_cast<MVassalList*>(opener()))
+        return chooser->list();
     return nullptr;
 }
 
@@ -205,6 +231,8 @@ void MSamuriInfo::onExit()
     Node* shown = _opener.restore(*this);
     if (auto* roster = dynamic_cast<MSamuriList*>(shown))
         roster->revalidate();
+    else if (auto* chooser = dynamic_cast<MVassalList*>(shown))
+        chooser->revalidate();
 }
 
 void MSamuriInfo::showShadow(const std::string& file, Place place, float dx, float delay)
@@ -280,20 +308,12 @@ void MSamuriInfo::setUUID(const std::string& uid)
                                   samuri::skillRow(troop["SkillID"].getString())["SkillDesc"].getString());
 
     m_pSpriteTrooperPanel->removeChildByTag(kTagTroopAnimation);
-    const std::string sheet = getUpdatedOrPackagedPath(troop["Sprites"].getString());
-    const std::string animation = getUpdatedOrPackagedPath(troop["Hanims"].getString());
-    if (!sheet.empty() && !animation.empty())
-        if (auto* figure = HierarchiesSprite::create(sheet, animation, nullptr, sheet.substr(0, sheet.rfind('/') + 1))) {
-            if (auto* idle = HierarchiesAnimate::create("idle", figure->getAnimation()))
-                figure->runAction(RepeatForever::create(idle));
-            // Troops are drawn facing left and at the battle's size; the sheet shows them facing the
-            // picture, large enough to make out in their panel.
-            figure->setScaleX(-kTroopScale);
-            figure->setScaleY(kTroopScale);
-            const Size panel = m_pSpriteTrooperPanel->contentSize();
-            figure->setPosition({0.5f * panel.width, 0.25f * panel.height});
-            m_pSpriteTrooperPanel->addChild(figure, 0, kTagTroopAnimation);
-        }
+    // The sheet shows the troop large enough to make out in its panel.
+    if (HierarchiesSprite* figure = troopFigure(troop, kTroopScale)) {
+        const Size panel = m_pSpriteTrooperPanel->contentSize();
+        figure->setPosition({0.5f * panel.width, 0.25f * panel.height});
+        m_pSpriteTrooperPanel->addChild(figure, 0, kTagTroopAnimation);
+    }
 
     YKVList* list = openerList();
     m_pButtonPrevious->setVisible(list && !sorted_list::rows(*list).empty() &&
@@ -432,6 +452,52 @@ void MSamuriInfo::onButtonMerge()
     // The merge menu reopens the list when it closes; the list that waited under the sheet goes.
     if (Node* list = _opener.release())
         list->removeFromParent();
+    closeMenu(this, false);
+}
+
+void MSamuriInfo::onButtonTrooper()
+{
+    playClick();
+    m_pButtonMerge->setVisible(true);
+    m_pButtonMerge->setEnabled(true);
+    m_pLabelMerge->setVisible(true);
+    m_pButtonProduce->setVisible(false);
+    m_pButtonProduce->setEnabled(false);
+    m_pLabelProduce->setVisible(false);
+    Node* target = parent();
+    auto* tree = readMenu<CMTrooper>(this);
+    if (!tree || !target)
+        return;
+    tree->setCurrentSamuri(_uid);
+    tree->_tutorial = _tutorialTroop;
+    tree->_openerValue = _openerValue;
+    showMenu(target, tree, kPlaceSheet);
+    // The tree reopens the list when it closes; the list that waited under the sheet goes.
+    if (Node* list = _opener.release())
+        list->removeFromParent();
+    closeMenu(this, false);
+}
+
+void MSamuriInfo::onButtonGotoTrooper()
+{
+    playClick();
+    const Value& table = DatModule::sharedDatModule()->_itemTable;
+    const bool holdsScroll = std::ranges::any_of(state()["item"].getObject(), [&](const auto& entry) {
+        return DatModuleUtil::tableRow(table, entry.second["iid"].getString())["type"].getString() == "2";
+    });
+    Node* target = parent();
+    if (!holdsScroll) {
+        if (auto* hud = dynamic_cast<NUIHud*>(target))
+            hud->showSplashText("沒有兵種卷軸，請前往商店購買！");
+        return;
+    }
+    auto* picker = readMenu<MBagScroll>(target);
+    if (!picker || !target)
+        return;
+    picker->setCurrentSamuri(_uid);
+    if (Node* list = _opener.release())
+        list->removeFromParent();
+    showMenu(target, picker, kPlaceMenu);
     closeMenu(this, false);
 }
 

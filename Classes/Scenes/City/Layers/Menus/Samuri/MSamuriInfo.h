@@ -15,6 +15,7 @@ class Sprite;
 class YKDroppable;
 class YKDroppableMenuItemImage;
 class YKHList;
+class YKListNode;
 class YKUILayer;
 class YKVList;
 struct Reply;
@@ -46,6 +47,8 @@ public:
     void onButtonCloseForm();
     void onButtonMerge();
     void onButtonEquipments();
+    void onButtonTrooper();
+    void onButtonGotoTrooper();
     void onButtonInfo();
     void onButtonKillLeft();
     void onButtonKillRight();
@@ -79,6 +82,8 @@ private:
     engine::Node* opener() const;
 
     void buildEquipmentLists();
+    void onItemRowCreate(YKListNode* row);
+    void showWorn(engine::Node& cell, YKDroppableMenuItemImage& droppable, const std::string& itemUid);
     void onSamuraiEquip(const Reply& reply);
     void onSaveStepCompleted(const Reply& reply);
     /// The slot droppable that carries the tag of its slot file, or null for any other droppable.

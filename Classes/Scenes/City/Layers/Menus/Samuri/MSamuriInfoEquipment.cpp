@@ -11,6 +11,7 @@
 #include "Modules/SamuriRules.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIAlert.h"
+#include "Overlays/Components/PickGrid.h"
 #include "Overlays/Components/Requests.h"
 #include "Scenes/City/Layers/CityHud.h"
 #include "Overlays/Components/SortedList.h"
@@ -18,6 +19,7 @@
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriInfo.h"
 #include "UIExt/YKDroppableMenuItemImage.h"
 #include "UIExt/YKHList.h"
+#include "UIExt/YKListNode.h"
 #include "UIExt/YKVList.h"
 
 #include <algorithm>
@@ -76,47 +78,13 @@ YKDroppableMenuItemImage* cellDroppable(Node& cell)
 
 void MSamuriInfo::buildEquipmentLists()
 {
-    m_pVListEquiments->clear();
-    SpriteFrameCache::shared().addSheet(samuri::kListFrames);
-    Node* row = nullptr;
-    int count = 0;
-    for (const auto& [itemUid, record] : items().getObject()) {
-        if (!record.isObject() || !isEquipmentOrHorse(itemRow(itemUid)))
-            continue;
-        if (count % kCellsPerRow == 0) {
-            row = sorted_list::readRowFile(kItemRowFile, this);
-            if (!row)
-                return;
-            // The cells stand empty until an item comes into them.
-            for (const auto& cell : row->children())
-                cell->setVisible(false);
-            m_pVListEquiments->appendChild(row);
-        }
-        Node* cell = row->childByTag(count % kCellsPerRow);
-        ++count;
-        YKDroppableMenuItemImage* droppable = cell ? cellDroppable(*cell) : nullptr;
-        if (!droppable)
-            continue;
-        cell->setVisible(true);
-        const Value& table = itemRow(itemUid);
-        if (auto* name = cell->childByTag<Label>(kTagCellName))
-            name->setText(DatModuleUtil::localized(table, "name"));
-        if (auto* level = cell->childByTag<Label>(kTagCellLevel))
-            level->setText("Lv." + std::to_string(record["lv"].getInt64()));
-        droppable->setNormalImage(DatModuleUtil::getNodeByItemUUID(itemUid));
-        droppable->setDraggable(draggableIcon(itemUid));
-        droppable->setFilter([this](YKDroppable* source, Node* node, YKDroppable* target) {
-            return filterDeny(source, node, target);
-        });
-        droppable->setUserObject(make<ItemId>(itemUid));
-        droppable->setHandler("onButtonEquipSelected", [this](Node* sender) { onButtonEquipSelected(sender); });
-        const bool worn = DatModuleUtil::getIsInUse(itemUid);
-        if (worn)
-            droppable->setDraggable(nullptr);
-        if (Node* mark = cell->childByTag(kTagCellEquipped))
-            mark->setVisible(worn);
-        droppable->setListener([this](YKDroppable* place, Node* node) { listener(place, node); });
-    }
+    // The lord may own hundreds of items; a row is read only when the tab shows it.
+    std::vector<std::string> ids;
+    for (const auto& [itemUid, record] : items().getObject())
+        if (record.isObject() && itemUid.size() == pick_grid::kIdLength && isEquipmentOrHorse(itemRow(itemUid)))
+            ids.push_back(itemUid);
+    const Size rowSize = ids.empty() ? Size{} : sorted_list::rowSizeOf(kItemRowFile, this);
+    pick_grid::fillRows(*m_pVListEquiments, ids, rowSize, [this](YKListNode* row) { onItemRowCreate(row); });
 
     m_pHListEquip->clear();
     SpriteFrameCache::shared().addSheet("ui/samuri.plist");
@@ -139,6 +107,49 @@ void MSamuriInfo::buildEquipmentLists()
     }
 }
 
+void MSamuriInfo::onItemRowCreate(YKListNode* row)
+{
+    Node* content = sorted_list::readRowFile(kItemRowFile, this);
+    if (!content)
+        return;
+    row->addChild(content, 0, 0);
+    SpriteFrameCache::shared().addSheet(samuri::kListFrames);
+    for (int index = 0; index < kCellsPerRow; ++index) {
+        Node* cell = content->childByTag(index);
+        if (!cell)
+            continue;
+        const std::string itemUid = pick_grid::slotId(*row, index);
+        YKDroppableMenuItemImage* droppable = cellDroppable(*cell);
+        // A row's last cells stand empty when the items run out, as does the cell of an item sold since.
+        const Value& record = items()[itemUid];
+        cell->setVisible(droppable && record.isObject());
+        if (!droppable || !record.isObject())
+            continue;
+        const Value& table = itemRow(itemUid);
+        if (auto* name = cell->childByTag<Label>(kTagCellName))
+            name->setText(DatModuleUtil::localized(table, "name"));
+        if (auto* level = cell->childByTag<Label>(kTagCellLevel))
+            level->setText("Lv." + std::to_string(record["lv"].getInt64()));
+        droppable->setNormalImage(DatModuleUtil::getNodeByItemUUID(itemUid));
+        droppable->setFilter([this](YKDroppable* source, Node* node, YKDroppable* target) {
+            return filterDeny(source, node, target);
+        });
+        droppable->setUserObject(make<ItemId>(itemUid));
+        droppable->setHandler("onButtonEquipSelected", [this](Node* sender) { onButtonEquipSelected(sender); });
+        showWorn(*cell, *droppable, itemUid);
+        droppable->setListener([this](YKDroppable* place, Node* node) { listener(place, node); });
+    }
+}
+
+void MSamuriInfo::showWorn(Node& cell, YKDroppableMenuItemImage& droppable, const std::string& itemUid)
+{
+    const bool worn = DatModuleUtil::getIsInUse(itemUid);
+    droppable.setDraggable(worn ? nullptr : draggableIcon(itemUid));
+    droppable.setEnabled(true);
+    if (Node* mark = cell.childByTag(kTagCellEquipped))
+        mark->setVisible(worn);
+}
+
 YKDroppableMenuItemImage* MSamuriInfo::slotDroppable(int slotTag) const
 {
     Node* pane = m_pHListEquip->getContentPane();
@@ -158,25 +169,16 @@ int MSamuriInfo::slotOf(const YKDroppable* droppable) const
 void MSamuriInfo::revalidate()
 {
     _revalidating = true;
-    if (Node* pane = m_pVListEquiments->getContentPane())
-        for (const auto& row : pane->children())
-            for (int index = 0; index < kCellsPerRow; ++index) {
-                Node* cell = row->childByTag(index);
-                YKDroppableMenuItemImage* droppable = cell ? cellDroppable(*cell) : nullptr;
-                const std::string itemUid = idOf(droppable);
-                if (itemUid.empty())
-                    continue;
-                droppable->setDraggable(draggableIcon(itemUid));
-                droppable->setEnabled(true);
-                Node* mark = cell->childByTag(kTagCellEquipped);
-                if (mark)
-                    mark->setVisible(false);
-                if (DatModuleUtil::getIsInUse(itemUid)) {
-                    droppable->setDraggable(nullptr);
-                    if (mark)
-                        mark->setVisible(true);
-                }
-            }
+    // Rows not built yet take the worn marks of the moment they are built.
+    for (Node* row : sorted_list::rows(*m_pVListEquiments)) {
+        Node* content = sorted_list::contentOf(*row);
+        for (int index = 0; content && index < kCellsPerRow; ++index) {
+            Node* cell = content->childByTag(index);
+            YKDroppableMenuItemImage* droppable = cell ? cellDroppable(*cell) : nullptr;
+            if (const std::string itemUid = idOf(droppable); !itemUid.empty())
+                showWorn(*cell, *droppable, itemUid);
+        }
+    }
     for (int tag = 0; tag < samuri::kArmSlots; ++tag)
         if (YKDroppableMenuItemImage* slot = slotDroppable(tag))
             slot->setDraggable(nullptr);

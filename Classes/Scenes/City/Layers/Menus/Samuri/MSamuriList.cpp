@@ -20,6 +20,7 @@
 #include "Scenes/City/Layers/Menus/Samuri/MMerge.h"
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriAdvanced.h"
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriInfo.h"
+#include "Scenes/City/Layers/Menus/Samuri/SamuriRow.h"
 #include "UIExt/YKListNode.h"
 #include "UIExt/YKVList.h"
 
@@ -37,60 +38,14 @@ constexpr Place kPlaceAlert{1, 1};
 constexpr float kLockHintIn = 0.5f, kLockHintStays = 10, kLockHintOut = 1;
 /// Below this rarity a samurai cannot be advanced.
 constexpr int kAdvanceRarity = 5;
-constexpr float kNameWidth = 150;
 
 Value& state()
 {
     return DatModule::sharedDatModule()->_userDataServer;
 }
 
-void show(Node* content, int tag, bool visible)
-{
-    if (Node* child = content ? content->childByTag(tag) : nullptr)
-        child->setVisible(visible);
-}
-
-bool shows(const Node* content, int tag)
-{
-    const Node* child = content ? content->childByTag(tag) : nullptr;
-    return child && child->isVisible();
-}
-
-void setLabel(Node* content, int tag, const std::string& text)
-{
-    if (auto* label = content->childByTag<Label>(tag))
-        label->setText(text);
-}
-
-/// A bar from the frame of a picture of the row file, filling from the left, in place of the holder's
-/// children.
-void fillBar(Node& content, int pictureTag, int holderTag, float percent)
-{
-    auto* picture = content.childByTag<Sprite>(pictureTag);
-    Node* holder = content.childByTag(holderTag);
-    if (!picture || !holder || !picture->frame())
-        return;
-    ProgressBar* bar = ProgressBar::create(Sprite::createWithFrame(picture->frame()));
-    bar->setAnchor({0, 0});
-    bar->setPosition({0, 0});
-    bar->setDirection(ProgressBar::Direction::LeftToRight);
-    bar->setPercentage(percent);
-    // The bar covers its holder, whatever the size of the picture that lends it its frame.
-    const Size frame = bar->contentSize();
-    if (frame.width > 0 && frame.height > 0) {
-        bar->setScaleX(holder->contentSize().width / frame.width);
-        bar->setScaleY(holder->contentSize().height / frame.height);
-    }
-    holder->removeAllChildren();
-    holder->addChild(bar);
-}
-
-/// The item of one of a row's menus: child `kTagRowItem` of the menu with `menuTag`.
-MenuItem* rowItem(Node& content, int menuTag)
-{
-    Node* menu = content.childByTag(menuTag);
-    return menu ? menu->childByTag<MenuItem>(MSamuriList::kTagRowItem) : nullptr;
-}
+using samuri_row::show;
+using samuri_row::shows;
 
 } // namespace
 
@@ -232,16 +187,6 @@ void MSamuriList::revalidate()
     sorted_list::assignIds(*m_pSamuriList, ids, _sort.ascending);
 }
 
-void MSamuriList::showCorpsMarks(Node& content, const std::string& uid) const
-{
-    show(&content, kTagInCorps, false);
-    show(&content, kTagLeader, false);
-    if (samuri::isLeader(state(), uid))
-        show(&content, kTagLeader, true);
-    else if (samuri::inCorps(state(), uid))
-        show(&content, kTagInCorps, true);
-}
-
 void MSamuriList::onListNodeCreate(YKListNode* row)
 {
     row->removeAllChildren();
@@ -258,45 +203,11 @@ void MSamuriList::onListNodeCreate(YKListNode* row)
     const bool firstSelected = !getSelectedItem();
     show(content, kTagHighlight, firstSelected);
     show(content, kTagHighlightEdge, firstSelected);
-
-    const std::string& templateId = entry["sid"].getString();
-    const Value& templateRow = samuri::templateRow(templateId);
-    const std::string& duty = entry["duty"].getString();
-    show(content, kTagDuty, !duty.empty() && duty != "vassal");
-    showCorpsMarks(*content, uid);
-    show(content, kTagVassal, DatModuleUtil::isVassal(uid));
+    samuri_row::fill(*content, uid);
     show(content, kTagLocked, entry["is_locked"].getInt64() == 1);
-
-    if (auto* name = content->childByTag<Label>(kTagName))
-        fitName(*name, DatModuleUtil::localized(templateRow, "Name"), kNameWidth, kReadableNameScale);
-    setLabel(content, kTagLeadership, std::to_string(entry["led"].getInt64()));
-    setLabel(content, kTagPower, std::to_string(entry["pow"].getInt64()));
-    setLabel(content, kTagIntelligence, std::to_string(entry["int"].getInt64()));
-    setLabel(content, kTagLevel, std::to_string(entry["lv"].getInt64()));
-    setLabel(content, kTagTroop, DatModuleUtil::localized(samuri::troopRow(entry["tid"].getString()), "Name"));
-
-    fillBar(*content, kTagExpPicture, kTagExpHolder, 100 * samuri::levelProgress(entry));
-    const int maxHp = samuri::shownMaxHp(entry, samuri::familyMarkBonus());
-    setLabel(content, kTagHp, std::to_string(entry["hp"].getInt64()) + "/" + std::to_string(maxHp));
-    fillBar(*content, kTagHpPicture, kTagHpHolder,
-            maxHp > 0 ? 100 * float(entry["hp"].getInt64()) / float(maxHp) : 0);
-
-    if (auto* head = content->childByTag<Sprite>(kTagHead); head && showPortrait(*head, templateId, PortraitSize::Head)) {
-        if (const std::int64_t stars = entry["promotion"].getInt64(); stars > 0) {
-            SpriteFrameCache::shared().addSheet(samuri::kSheetFrames);
-            if (Sprite* star = Sprite::createWithFrameName(samuri::smallStarFrame(int(stars)))) {
-                star->setPosition({head->contentSize().width / 2, head->contentSize().height / 2});
-                head->addChild(star);
-            }
-        }
-    }
-    if (auto* frame = content->childByTag<Sprite>(kTagRarity); frame && templateRow.isObject()) {
-        frame->setFrameName(samuri::listFrame(templateRow["Rare"].getString(), DatModule::sharedDatModule()->getPostfix()));
-        frame->setVisible(true);
-    }
-    if (MenuItem* select = rowItem(*content, kTagSelectMenu))
+    if (MenuItem* select = samuri_row::item(*content, kTagSelectMenu))
         select->setHandler("onSamuriSelected", [this](Node* sender) { onSamuriSelected(sender); });
-    if (MenuItem* lock = rowItem(*content, kTagLockMenu))
+    if (MenuItem* lock = samuri_row::item(*content, kTagLockMenu))
         lock->setHandler("onSamuriLock", [this](Node* sender) { onSamuriLock(sender); });
     if (shows(content, kTagHighlight))
         m_pButtonSetLeader->setEnabled(shows(content, kTagInCorps));
@@ -382,7 +293,7 @@ void MSamuriList::onSetCommander(const Reply& reply)
     corps.member("leader") = uid;
     for (Node* row : sorted_list::rows(*m_pSamuriList))
         if (Node* content = sorted_list::contentOf(*row))
-            showCorpsMarks(*content, sorted_list::idOf(*row));
+            samuri_row::showCorpsMarks(*content, sorted_list::idOf(*row));
 }
 
 void MSamuriList::onButtonAdvanced()

@@ -91,7 +91,6 @@ private:
     void onSetCommander(const Reply& reply);
     void setOrder(SortOrder order);
     void setAscending(bool ascending);
-    void showCorpsMarks(engine::Node& content, const std::string& uid) const;
     void addTutorialShadow();
     /// The roster's parent, where the menus that replace it go.
     engine::Node* opener() const { return parent(); }

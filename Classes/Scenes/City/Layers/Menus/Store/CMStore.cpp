@@ -17,6 +17,7 @@
 #include "Overlays/Components/LoadingLayer.h"
 #include "Overlays/Components/SceneFileHelper.h"
 #include "Scenes/City/Layers/CityHud.h"
+#include "Scenes/City/Layers/Menus/Samuri/MSacrifice.h"
 #include "Scenes/City/Layers/Menus/Store/CMStoreArms.h"
 #include "Scenes/City/Layers/Menus/Store/CMStoreLottery.h"
 #include "Scenes/City/Layers/Menus/Store/CMStoreSamuri.h"
@@ -270,11 +271,15 @@ void CMStore::onButtonStoreSacrifice()
 {
     playClick();
     Node* parentNode = parent();
-    // The sacrifice menu marks itself as opened from the store and opens it again when it leaves.
+    // The sacrifice menu, marked as opened from the store, opens the store again when it leaves.
     if (!parentNode || !SceneFileHelper::exists(kSacrifice))
         return;
     const RefPtr<CMStore> keep(this);
-    openMenuFile(parentNode, kSacrifice, kPlaceMenu);
+    auto* sacrifice = readMenu<MSacrifice>(parentNode);
+    if (!sacrifice)
+        return;
+    sacrifice->_fromStore = true;
+    showMenu(parentNode, sacrifice, kPlaceMenu);
     removeFromParent();
 }
 

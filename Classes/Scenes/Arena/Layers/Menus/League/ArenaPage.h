@@ -1,0 +1,96 @@
+#pragma once
+
+#include "Engine/Scene/Layer.h"
+#include "Engine/SceneFile/Binder.h"
+#include "Json/Value.h"
+#include "Overlays/Components/Menus.h"
+#include "Overlays/Components/StagedFill.h"
+#include "Scenes/Arena/ArenaNames.h"
+
+#include <string>
+
+namespace engine {
+class Label;
+class MenuItem;
+class ParticleEmitter;
+class Sprite;
+}
+class CMArenaMain;
+class YKVList;
+struct Reply;
+
+/// What the league, the friend match and the challenge ladder share: the corps' formation beside a list
+/// of rivals, a start button with its fire, and the fight that the server computes and the battle scene
+/// replays.
+class ArenaPage : public engine::Layer, public engine::Bindable {
+public:
+    static constexpr const char* kRowFile = "arena_list_item.ccbi";
+
+    // The parts of a rival's row, by tag.
+    static constexpr int kTagRowSelect = 1;
+    static constexpr int kTagRowHighlight = 2;
+    static constexpr int kTagRowHighlightEdge = 4;
+    static constexpr int kTagRowName = 5;
+    static constexpr int kTagRowLevel = 6;
+    static constexpr int kTagRowScorePanel = 7;
+    static constexpr int kTagRowOtherPanel = 8;
+    static constexpr int kTagRowThirdPanel = 9;
+    static constexpr int kTagRowDetail = 10;
+    static constexpr int kTagRowDetailEdge = 11;
+    static constexpr int kTagRowRank = 12;
+    static constexpr int kTagRowOwnPortrait = 13;
+    static constexpr int kTagRowPortrait = 14;
+
+    int selectedIndex() const { return _selected; }
+    const JsonBox::Value& rivals() const { return _rivals; }
+
+protected:
+    void bindCommon(engine::Binder& file);
+    /// The places that depend on the window's height, and the start locked until the list is filled.
+    void layOutOnLoad();
+    /// The HUD's top bar and league panel heights, with their defaults when the HUD is missing.
+    std::pair<float, float> hudHeights() const;
+    CMArenaMain* hud() const;
+
+    /// The nine cells of the formation: who stands where, and which places the formation has not opened.
+    void updateFormation();
+    void startFormationPreview();
+
+    void setStartEnabled(bool enabled);
+    void showFire(bool shown, bool restart);
+    void showNotice(const std::string& text);
+    void hideNotice();
+
+    /// Creates every row at once, then fills one every 0.1 s; `done` runs after the last.
+    void fillRows(YKVList& list, std::function<void()> done);
+    virtual void fillRow(engine::Node& row, const JsonBox::Value& rival);
+    /// Fills the portrait, the name and the level of a rival's row.
+    void fillRowHead(engine::Node& row, const JsonBox::Value& rival, const arena::NameLayout& name);
+    void selectRow(int index);
+    virtual void onRowSelected(int) {}
+    virtual void onButtonDetail(engine::Node* sender);
+    int rowIndexOf(engine::Node* sender, int depth) const;
+
+    /// Sends the fight against the selected rival, first asking when the corps lacks too much health.
+    void startBattle(const std::string& request, bool centredQuestion);
+    void sendBattle(const std::string& request);
+    /// Keeps the fight's record as the battle to replay, of `type`, and switches to the battle scene.
+    void playBattle(const Reply& reply, int type, const JsonBox::Value& reward);
+    virtual void onResultBattle(const Reply& reply) = 0;
+
+    JsonBox::Value _rivals = JsonBox::Value(JsonBox::Array{});
+    int _selected = -1;
+    StagedFill _fill;
+    engine::WeakPtr<YKVList> _list;
+
+    engine::RefPtr<engine::Node> m_pNodeBottom;
+    engine::RefPtr<engine::Node> m_pNodeTop;
+    engine::RefPtr<engine::Node> m_pNodeStartButton;
+    engine::RefPtr<engine::Node> m_pNodeFormation;
+    engine::RefPtr<engine::MenuItem> m_pMenuItemStartBattle;
+    engine::RefPtr<engine::Label> m_pLabelStartBattle;
+    engine::RefPtr<engine::ParticleEmitter> m_pParticleFire;
+    engine::RefPtr<engine::Sprite> m_pSpriteVs;
+    engine::RefPtr<engine::Node> _nodeTagTableTips;
+    engine::RefPtr<engine::Label> _labelTagTableTips;
+};

@@ -1,0 +1,168 @@
+#include "Scenes/Arena/Layers/Menus/League/CMArenaLeague.h"
+
+#include "Engine/Controls/ControlButton.h"
+#include "Engine/Controls/MenuItem.h"
+#include "Engine/Nodes/ParticleEmitter.h"
+#include "Engine/Nodes/Sprite.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Text/Label.h"
+#include "Modules/DatModule.h"
+#include "Modules/DatModuleUtil.h"
+#include "Modules/NetModule.h"
+#include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/Requests.h"
+#include "Scenes/Arena/Layers/Menus/Main/CMArenaMain.h"
+#include "UIExt/YKVList.h"
+
+using JsonBox::Value;
+using namespace engine;
+
+DECLARE_MENU(CMArenaLeague);
+
+namespace {
+/// The room that the list leaves for the start button, in design points.
+constexpr float kListMargin = 90;
+} // namespace
+
+void CMArenaLeague::bind(Binder& file)
+{
+    bindCommon(file);
+    BIND_MEMBER(file, m_pLabelCost);
+    BIND_MEMBER(file, m_pLabelCostValue);
+    BIND_MEMBER(file, m_pLabelRefresh);
+    BIND_MEMBER(file, m_pLabelRefreshGoldCost);
+    BIND_MEMBER(file, m_pOpponentList);
+    BIND_MEMBER(file, m_pBgOpponentList);
+    BIND_MEMBER(file, m_pButtonRefresh);
+    BIND_BUTTON(file, CMArenaLeague, onButtonRefresh);
+    BIND_BUTTON(file, CMArenaLeague, onButtonStartBattle);
+}
+
+void CMArenaLeague::onLoaded()
+{
+    layOutOnLoad();
+    m_pOpponentList->setClipping(true);
+    m_pOpponentList->setKnobImage(nullptr);
+    m_pLabelCostValue->setText(std::to_string(DatModule::sharedDatModule()->calculateArenaBattleCost()));
+    m_pLabelRefreshGoldCost->setText(m_pLabelRefreshGoldCost->text() +
+                                     std::to_string(playerState()["arena"]["refresh_gold_cost"].getInt()));
+}
+
+void CMArenaLeague::onEnter()
+{
+    ArenaPage::onEnter();
+    if (!_laidOut) {
+        _laidOut = true;
+        layOutList();
+    }
+    startFormationPreview();
+    showRivals();
+}
+
+void CMArenaLeague::layOutList()
+{
+    const auto [top, bottom] = hudHeights();
+    const float room = Director::shared().windowSize().height - top - bottom - kListMargin / Director::shared().contentScale();
+    const Size list = m_pOpponentList->contentSize();
+    const Vec2 at = m_pOpponentList->position() - Vec2{0, (room - list.height) / 2};
+    m_pOpponentList->setPosition(at);
+    m_pOpponentList->setContentSize({list.width, room});
+    if (list.height > 0)
+        m_pBgOpponentList->setScaleY(m_pBgOpponentList->scaleY() * room / list.height);
+    m_pBgOpponentList->setPosition(m_pBgOpponentList->position() - Vec2{0, (room - list.height) / 2});
+}
+
+void CMArenaLeague::showRivals()
+{
+    const Value& rivals = playerState()["arena"]["today_rivals"];
+    _rivals = rivals.isArray() ? rivals : Value(JsonBox::Array{});
+    _selected = -1;
+    if (_rivals.getArray().empty()) {
+        _fill.stop();
+        m_pOpponentList->clear();
+        showNotice(DatModuleUtil::getString("item_hint_006"));
+        showFire(false, false);
+        setStartEnabled(false);
+        m_pSpriteVs->setVisible(false);
+        return;
+    }
+    setStartEnabled(false);
+    fillRows(*m_pOpponentList, [this] {
+        setStartEnabled(true);
+        m_pButtonRefresh->setEnabled(true);
+        showFire(true, true);
+        m_pSpriteVs->setVisible(true);
+    });
+}
+
+void CMArenaLeague::fillRow(Node& row, const Value& rival)
+{
+    ArenaPage::fillRow(row, rival);
+    if (Node* panel = row.childByTag(kTagRowScorePanel)) {
+        if (auto* score = panel->childByTag<Label>(2))
+            score->setText(std::to_string(rival["score"].getInt()));
+        if (auto* rate = panel->childByTag<Label>(4))
+            rate->setText(DatModuleUtil::getPercentage(float(rival["rate"].getInt()) / 100.0f));
+    }
+    if (Node* rank = row.childByTag(kTagRowRank))
+        rank->setVisible(false);
+}
+
+void CMArenaLeague::onButtonRefresh()
+{
+    playClick();
+    m_pButtonRefresh->setEnabled(false);
+    // With nobody listed there is nothing to change, and the server is not asked.
+    if (_rivals.getArray().empty()) {
+        showAlertOn(this, DatModuleUtil::getString("item_hint_231"), kPlaceOnMenu);
+        return;
+    }
+    AskOptions options;
+    options.overlayZ = kPlaceOnMenu.z;
+    options.handleFailure = true;
+    options.alertOnFailure = false;
+    ask(this, &CMArenaLeague::onRefreshed, "arena.refresh_enemy_list", {}, options);
+}
+
+void CMArenaLeague::onRefreshed(const Reply& reply)
+{
+    CMArenaMain* main = hud();
+    if (reply.succeeded()) {
+        if (main)
+            main->revalidate(true);
+    } else {
+        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+                    kPlaceOnMenu);
+        m_pButtonRefresh->setEnabled(true);
+    }
+    showRivals();
+    if (_rivals.getArray().empty())
+        showAlertOn(this, DatModuleUtil::getString("item_hint_231"), kPlaceOnMenu);
+    if (main) {
+        main->updatePlayerArenaChallengeInfo();
+        main->updatePlayerArenaInfoWeeklyRankingRemainingTime();
+    }
+}
+
+void CMArenaLeague::onButtonStartBattle()
+{
+    startBattle("arena.today_battle", false);
+}
+
+void CMArenaLeague::onResultBattle(const Reply& reply)
+{
+    if (!reply.succeeded()) {
+        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+                    kPlaceOnMenu);
+        return;
+    }
+    Value& league = playerState().member("arena");
+    const Value& base = reply["data"]["base"];
+    const bool won = base["result"]["result"].getInt() > 0;
+    // The score of a win is the bonus that the player state held before this reply.
+    const Value reward = won ? Value(JsonBox::Object{{"iid", arena::kRewardScore}, {"num", league["score_bonus"]}})
+                             : Value();
+    league.member("today_rivals") = arena::rivalsAfterFight(
+        league["today_rivals"], DatModule::sharedDatModule()->_pendingArenaBattle["data"], won, base["today_rivals_append"]);
+    playBattle(reply, arena::kBattleTypeLeague, reward);
+}

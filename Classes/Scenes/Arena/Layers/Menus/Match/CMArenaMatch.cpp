@@ -1,0 +1,195 @@
+#include "Scenes/Arena/Layers/Menus/Match/CMArenaMatch.h"
+
+#include "Engine/Base/Log.h"
+#include "Engine/Controls/MenuItem.h"
+#include "Engine/Nodes/Sprite.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Text/Label.h"
+#include "Modules/DatModule.h"
+#include "Modules/DatModuleUtil.h"
+#include "Modules/NetModule.h"
+#include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/Requests.h"
+#include "Scenes/Arena/Layers/Menus/Main/CMArenaMain.h"
+#include "Scenes/City/Layers/Menus/FriendList/MFriendInfo.h"
+#include "UIExt/YKVList.h"
+
+using JsonBox::Value;
+using namespace engine;
+
+DECLARE_MENU(CMArenaMatch);
+
+namespace {
+/// The room that the list leaves for the start button, and the list's inner margin, in design points.
+constexpr float kListMargin = 48;
+constexpr float kListInset = 26;
+} // namespace
+
+Value CMArenaMatch::offeredFriends(const Value& friends)
+{
+    JsonBox::Array offered;
+    if (friends.isArray())
+        for (const Value& row : friends.getArray())
+            if (row["today_battle"].getInt() == 0)
+                offered.push_back(row);
+    return Value(std::move(offered));
+}
+
+void CMArenaMatch::bind(Binder& file)
+{
+    bindCommon(file);
+    BIND_MEMBER(file, m_pLabelCost);
+    BIND_MEMBER(file, m_pLabelCostValue);
+    BIND_MEMBER(file, m_pOpponentList);
+    BIND_MEMBER(file, m_pBgOpponentList);
+    BIND_BUTTON(file, CMArenaMatch, onButtonStartBattle);
+}
+
+void CMArenaMatch::onLoaded()
+{
+    layOutOnLoad();
+    m_pOpponentList->setClipping(true);
+    m_pOpponentList->setKnobImage(nullptr);
+    m_pLabelCostValue->setText(std::to_string(DatModule::sharedDatModule()->calculateArenaBattleCost()));
+}
+
+void CMArenaMatch::onEnter()
+{
+    ArenaPage::onEnter();
+    if (!_laidOut) {
+        _laidOut = true;
+        const auto [top, bottom] = hudHeights();
+        const float s = Director::shared().contentScale();
+        const float room = Director::shared().windowSize().height - top - bottom - kListMargin / s;
+        const Size list = m_pOpponentList->contentSize();
+        const Vec2 down{0, (room - list.height) / 2};
+        m_pOpponentList->setPosition(m_pOpponentList->position() - down);
+        m_pOpponentList->setContentSize({list.width, room - kListInset / s});
+        if (list.height > 0)
+            m_pBgOpponentList->setScaleY(m_pBgOpponentList->scaleY() * room / list.height);
+        m_pBgOpponentList->setPosition(m_pBgOpponentList->position() - down);
+    }
+    startFormationPreview();
+    showNotice(DatModuleUtil::getString("item_hint_006"));
+    AskOptions options;
+    options.overlayZ = kPlaceOnMenu.z;
+    options.handleFailure = true;
+    options.alertOnFailure = false;
+    ask(this, &CMArenaMatch::onRefreshed, "arena.refresh_friend_list", {}, options);
+}
+
+void CMArenaMatch::onRefreshed(const Reply& reply)
+{
+    _refused = !reply.succeeded();
+    if (!_refused) {
+        const Value& friends = reply["data"].isArray() ? reply["data"] : Value(JsonBox::Array{});
+        playerState().member("arena").member("friends_rivals") = friends;
+        _rivals = offeredFriends(friends);
+        _seenFriends = !friends.getArray().empty();
+    } else {
+        showNotice(DatModuleUtil::getString("item_hint_009"));
+        logInfo("the friends to fight did not come: {}",
+                NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")));
+    }
+    showFriends();
+    if (CMArenaMain* main = hud()) {
+        main->updatePlayerArenaChallengeInfo();
+        main->updatePlayerArenaInfoWeeklyRankingRemainingTime();
+    }
+}
+
+void CMArenaMatch::showFriends()
+{
+    _selected = -1;
+    if (_rivals.getArray().empty()) {
+        _fill.stop();
+        m_pOpponentList->clear();
+        // A refusal keeps its own notice: the list is empty because it did not come, not because
+        // nobody is left to fight.
+        if (!_refused)
+            showNotice(DatModuleUtil::getString(_seenFriends ? "item_hint_124" : "town_friendz_hint10014"));
+        showFire(false, false);
+        setStartEnabled(false);
+        m_pSpriteVs->setVisible(false);
+        return;
+    }
+    setStartEnabled(false);
+    fillRows(*m_pOpponentList, [this] {
+        showFire(true, false);
+        setStartEnabled(true);
+        m_pSpriteVs->setVisible(true);
+        onRowSelected(_selected);
+    });
+}
+
+void CMArenaMatch::fillRow(Node& row, const Value& rival)
+{
+    fillRowHead(row, rival, {160, "Helvetica", false});
+    if (Node* panel = row.childByTag(kTagRowScorePanel)) {
+        if (auto* score = panel->childByTag<Label>(2))
+            score->setText(std::to_string(rival["score"].getInt()));
+        if (auto* rate = panel->childByTag<Label>(4))
+            rate->setText(DatModuleUtil::getPercentage(float(rival["rate"].getInt()) / 100.0f));
+    }
+    if (Node* rank = row.childByTag(kTagRowRank))
+        rank->setVisible(false);
+}
+
+void CMArenaMatch::onRowSelected(int index)
+{
+    if (index < 0 || index >= int(_rivals.getArray().size()) || _fill.running())
+        return;
+    const bool fought = _rivals[std::size_t(index)]["today_battle"].getInt() > 0;
+    setStartEnabled(!fought);
+    m_pSpriteVs->setVisible(!fought);
+}
+
+void CMArenaMatch::onButtonDetail(Node* sender)
+{
+    playClick();
+    const int index = rowIndexOf(sender, 2);
+    selectRow(index);
+    Node* layer = parent();
+    if (index < 0 || index >= int(_rivals.getArray().size()) || !layer)
+        return;
+    auto* card = readMenuAsLaidOut<MFriendInfo>(this);
+    if (!card)
+        return;
+    card->setPosition(MFriendInfo::designOrigin());
+    Value& row = _rivals.element(std::size_t(index));
+    row.member("from_arena") = 1;
+    // A friend's card offers no friendship: the card itself leaves the add button out for a friend.
+    card->updateUserInfo(row);
+    layer->addChild(card, kPlaceCard.z, kPlaceCard.tag);
+}
+
+void CMArenaMatch::onButtonStartBattle()
+{
+    startBattle("arena.friend_battle", true);
+}
+
+void CMArenaMatch::onResultBattle(const Reply& reply)
+{
+    if (!reply.succeeded()) {
+        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+                    kPlaceOnMenu);
+        return;
+    }
+    Value& arena = playerState().member("arena");
+    const bool won = reply["data"]["base"]["result"]["result"].getInt() > 0;
+    // The prize is what the player state named before this reply.
+    const Value reward =
+        won ? Value(JsonBox::Object{{"iid", arena::kRewardKizuna}, {"num", arena["kizuna"]}}) : Value();
+    // Fought is fought, won or lost.
+    const Value& pending = DatModule::sharedDatModule()->_pendingArenaBattle["data"];
+    if (arena["friends_rivals"].isArray()) {
+        Value& friends = arena.member("friends_rivals");
+        for (const Value& uid : pending.getArray())
+            for (std::size_t i = 0; i < friends.size(); ++i)
+                if (friends[i]["uid"].getString() == uid.getString()) {
+                    friends.element(i).member("today_battle") = 1;
+                    break;
+                }
+    }
+    playBattle(reply, arena::kBattleTypeMatch, reward);
+}

@@ -1,0 +1,350 @@
+#include "Scenes/City/Layers/Menus/Blacksmith/MProduceEvolution.h"
+
+#include "Engine/Actions/Composites.h"
+#include "Engine/Actions/TimedAction.h"
+#include "Engine/Actions/Tweens.h"
+#include "Engine/Drawing/SpriteFrameCache.h"
+#include "Engine/Nodes/Sprite.h"
+#include "Engine/Text/BitmapLabel.h"
+#include "Modules/DatModule.h"
+#include "Modules/DatModuleUtil.h"
+#include "Modules/ItemId.h"
+#include "Overlays/Components/LazyCells.h"
+#include "Overlays/Components/MenuHelpers.h"
+#include "Overlays/Components/NUIEffectsView.h"
+#include "Overlays/Components/NUIHud.h"
+#include "Scenes/City/Layers/Menus/Blacksmith/ItemEvolutionRules.h"
+#include "Scenes/City/Layers/Menus/Horse/MHorseList.h"
+#include "UIExt/YKDroppableMenuItemImage.h"
+#include "UIExt/YKMenu.h"
+#include "UIExt/YKVList.h"
+
+using JsonBox::Value;
+
+DECLARE_MENU(MProduceEvolution);
+
+namespace {
+
+constexpr const char* kRowFile = "menu_produce_item.ccbi";
+constexpr int kCells = 3;
+constexpr int kTagName = 1;
+constexpr int kTagLevel = 2;
+constexpr int kTagMenu = 3;
+constexpr int kTagEquipped = 5;
+constexpr int kTagItem = 6;
+constexpr Place kPlaceEffects{100, 100};
+/// The horse list that opens the evolution stands on the HUD under this tag.
+constexpr int kTagListBeneath = 1000;
+constexpr float kPreviewDelay = 0.5f;
+
+DatModule& store()
+{
+    return *DatModule::sharedDatModule();
+}
+
+Value& player()
+{
+    return store()._userDataServer;
+}
+
+const Value& templateOf(const std::string& uid)
+{
+    return DatModuleUtil::tableRow(store()._itemTable, player()["item"][uid]["iid"].getString());
+}
+
+bool isMaterial(const std::string& uid)
+{
+    const Value& row = templateOf(uid);
+    return row["type"].getString() == "8" && row["equip"]["subtype"].getString() == "15";
+}
+
+int evolutionLevel(const std::string& uid)
+{
+    return player()["item"][uid]["evolution"]["lv"].getInt();
+}
+
+std::string idOf(const engine::Node* icon)
+{
+    const auto* id = icon ? dynamic_cast<const ItemId*>(icon->userObject()) : nullptr;
+    return id ? id->text : std::string();
+}
+
+YKDroppableMenuItemImage* cellItem(engine::Node* cell)
+{
+    engine::Node* menu = cell ? cell->childByTag(kTagMenu) : nullptr;
+    return menu ? menu->childByTag<YKDroppableMenuItemImage>(kTagItem) : nullptr;
+}
+
+engine::Node* iconOf(const std::string& uid)
+{
+    return DatModuleUtil::getNodeByItemUUID(player()["item"], uid);
+}
+
+} // namespace
+
+void MProduceEvolution::bind(engine::Binder& file)
+{
+    file.member("m_pLabelBasePropName", m_pLabelBasePropName);
+    file.member("m_pLabelBasePropCurr", m_pLabelBasePropCurr);
+    file.member("m_pLabelBasePropNext", m_pLabelBasePropNext);
+    file.member("m_pLabelSuccessRate", m_pLabelSuccessRate);
+    file.member("m_pLabelProduceCost", m_pLabelProduceCost);
+    file.member("m_pLabelUpgrade", m_pLabelUpgrade);
+    file.member("m_pLabelEvolutionGold", m_pLabelEvolutionGold);
+    file.member("m_pLabelArmTitle", m_pLabelArmTitle);
+    file.member("m_pLabelHorseTitle", m_pLabelHorseTitle);
+    file.member("m_pLabelBasePropName1", m_pLabelBasePropName1);
+    file.member("m_pLabelBasePropCurr1", m_pLabelBasePropCurr1);
+    file.member("m_pLabelBasePropNext1", m_pLabelBasePropNext1);
+    file.member("m_pItemList", m_pItemList);
+    file.member("m_pLayerEffect", m_pLayerEffect);
+    file.member("m_pSpriteEffect", m_pSpriteEffect);
+    file.member("m_pMenu1", m_pMenu1);
+    file.member("m_pDroppable1", m_pDroppable1);
+    file.member("m_pMenu2", m_pMenu2);
+    file.member("m_pDroppable2", m_pDroppable2);
+    file.button("onButtonCloseForm", [this](engine::Node*) { closeMenu(this); });
+    file.button("onButtonEvolution", [this](engine::Node*) { onButtonEvolution(); });
+    file.button("onButtonEvolutionGold", [this](engine::Node*) { onButtonEvolutionGold(); });
+}
+
+void MProduceEvolution::onLoaded()
+{
+    m_pItemList->isDragOutsideEnabled = false;
+    m_pItemList->setKnobImage(nullptr);
+    m_pItemList->setClipping(true);
+    for (YKDroppableMenuItemImage* slot : {m_pDroppable1.get(), m_pDroppable2.get()})
+        slot->setFilter([this](YKDroppable* source, engine::Node* node, YKDroppable* target) {
+            return filterAccept(source, node, target);
+        });
+    _effects = NUIEffectsView::create(this);
+    m_pLayerEffect->addChild(_effects, kPlaceEffects.z, kPlaceEffects.tag);
+}
+
+void MProduceEvolution::onEnter()
+{
+    engine::Layer::onEnter();
+    // Opened over the horse list, which leaves only once this has entered, it works on horses.
+    if (engine::Node* beneath = parent() ? parent()->childByTag(kTagListBeneath) : nullptr;
+        dynamic_cast<MHorseList*>(beneath)) {
+        _itemKind = 1;
+        m_pLabelBasePropName1->setText(DatModuleUtil::getString("str_lb_build_soldier"));
+        m_pLabelBasePropName->setText(DatModuleUtil::getString("str_lb_build_speed"));
+    }
+    const bool horses = _itemKind == 1;
+    m_pLabelArmTitle->setVisible(!horses);
+    for (engine::Node* node : {static_cast<engine::Node*>(m_pLabelHorseTitle.get()), static_cast<engine::Node*>(m_pLabelBasePropName1.get()),
+                               static_cast<engine::Node*>(m_pLabelBasePropCurr1.get()), static_cast<engine::Node*>(m_pLabelBasePropNext1.get())})
+        node->setVisible(horses);
+    revalidateItemList();
+}
+
+std::string MProduceEvolution::slotItem(const YKDroppableMenuItemImage& slot) const
+{
+    return idOf(slot.getDraggable());
+}
+
+std::set<std::string> MProduceEvolution::equippedSet() const
+{
+    std::set<std::string> equipped;
+    const int first = _itemKind == 1 ? 5 : 1, last = _itemKind == 1 ? 5 : 4;
+    for (const auto& [uid, record] : player()["samuri"].getObject())
+        for (int slot = first; slot <= last; ++slot)
+            if (const std::string& item = record["arm"][std::to_string(slot)].getString(); !item.empty())
+                equipped.insert(item);
+    return equipped;
+}
+
+void MProduceEvolution::revalidateItemList()
+{
+    engine::SpriteFrameCache::shared().addSheet("ui/programmable.plist");
+    const char* kind = _itemKind == 1 ? "20" : "1";
+    const std::string first = slotItem(*m_pDroppable1), second = slotItem(*m_pDroppable2);
+    const std::string s1 = first.empty() ? "" : player()["item"][first]["iid"].getString();
+    const std::string s2 = second.empty() ? "" : player()["item"][second]["iid"].getString();
+    std::vector<std::string> ids;
+    for (const auto& [uid, record] : player()["item"].getObject()) {
+        if (record.isNull())
+            continue;
+        const Value& row = templateOf(uid);
+        if (row["type"].getString() != kind)
+            continue;
+        const std::string& id = row["id"].getString();
+        if ((!s1.empty() && id != s1) || (!s2.empty() && id != s2))
+            continue;
+        ids.push_back(uid);
+    }
+    if (!first.empty())
+        for (const auto& [uid, record] : player()["item"].getObject())
+            if (!record.isNull() && isMaterial(uid))
+                ids.push_back(uid);
+    const std::set<std::string> equipped = equippedSet();
+    lazy_cells::fill(*m_pItemList, kRowFile, kCells, std::move(ids), [this, equipped](engine::Node* cell, const std::string& uid) {
+        YKDroppableMenuItemImage* item = cellItem(cell);
+        if (!item)
+            return;
+        if (auto* name = cell->childByTag<engine::Label>(kTagName))
+            name->setText(DatModuleUtil::localized(templateOf(uid), "name"));
+        if (engine::Node* icon = iconOf(uid)) {
+            icon->setPosition({icon->contentSize().width / 2, icon->contentSize().height / 2});
+            item->setDraggable(icon);
+        }
+        if (engine::Node* picture = iconOf(uid))
+            item->setNormalImage(picture);
+        item->setFilter([this](YKDroppable* source, engine::Node* node, YKDroppable* target) {
+            return filterReject(source, node, target);
+        });
+        item->setVisible(true);
+        if (isMaterial(uid))
+            return;
+        if (auto* level = cell->childByTag<engine::Label>(kTagLevel))
+            level->setText("Lv." + std::to_string(player()["item"][uid]["lv"].getInt()));
+        if (engine::Node* mark = cell->childByTag(kTagEquipped))
+            mark->setVisible(equipped.contains(uid));
+    });
+}
+
+void MProduceEvolution::refuse(const std::string& stringId)
+{
+    showAlertOn(this, DatModuleUtil::getString(stringId), kPlaceOnMenu);
+}
+
+bool MProduceEvolution::filterAccept(YKDroppable* source, engine::Node* node, YKDroppable* target)
+{
+    const std::string uid = idOf(node);
+    if (uid.empty())
+        return false;
+    const bool material = isMaterial(uid);
+    if (!material) {
+        const Value& record = player()["item"][uid];
+        const std::string refusal = item_evolution::refusalOf(DatModuleUtil::intOf(templateOf(uid)["equip"]["rare"]),
+                                                         record["lv"].getInt(), evolutionLevel(uid));
+        if (!refusal.empty()) {
+            refuse(refusal);
+            return false;
+        }
+    }
+    YKDroppableMenuItemImage* into = target == m_pDroppable1.get() ? m_pDroppable1.get() : m_pDroppable2.get();
+    YKDroppableMenuItemImage* other = into == m_pDroppable1.get() ? m_pDroppable2.get() : m_pDroppable1.get();
+    if (const std::string paired = slotItem(*other); !paired.empty()) {
+        if (paired == uid)
+            return false;
+        // A material into the second slot pairs with any evolution level.
+        if (!(into == m_pDroppable2.get() && material) && evolutionLevel(uid) != evolutionLevel(paired)) {
+            refuse(_itemKind == 1 ? "sys_error7119" : "sys_error7019");
+            return false;
+        }
+    }
+    scheduleOnce("preview", kPreviewDelay, [this] { revalidate(); });
+    // From the other slot the item moves: the drop takes the icon itself and leaves the other slot empty.
+    if (source == other)
+        return true;
+    if (engine::Node* icon = iconOf(uid)) {
+        icon->setPosition({into->contentSize().width / 2, into->contentSize().height / 2});
+        into->setDraggable(icon);
+    }
+    return false;
+}
+
+bool MProduceEvolution::filterReject(YKDroppable*, engine::Node*, YKDroppable*)
+{
+    return false;
+}
+
+void MProduceEvolution::revalidate()
+{
+    std::string shown = slotItem(*m_pDroppable1);
+    if (shown.empty())
+        shown = slotItem(*m_pDroppable2);
+    if (shown.empty())
+        return revalidateItemList();
+    const Value& record = player()["item"][shown];
+    const Value& row = templateOf(shown);
+    const Value& equip = row["equip"];
+    const int batk = DatModuleUtil::intOf(equip["batk"]), bdef = DatModuleUtil::intOf(equip["bdef"]);
+    const int bhp = DatModuleUtil::intOf(equip["bhp"]), bspd = DatModuleUtil::intOf(equip["bspd"]);
+    const Value& evolved = record["evolution"];
+    const int level = evolved.isNull() ? 0 : evolved["lv"].getInt();
+    const int base = evolved.isNull() ? 0 : evolved["base"].getInt();
+    const Value& step = DatModuleUtil::tableRow(store()._evolutionTable, item_evolution::rowId(equip["rare"].getString(), level));
+    const int add = DatModuleUtil::intOf(step["base_add1"]);
+    const auto show = [base, add](engine::Label& now, engine::Label& next, int stat) {
+        now.setText(std::to_string(base + stat) + ">");
+        next.setText(std::to_string(base + stat + add));
+    };
+    if (bspd != 0 && bhp != 0) {
+        m_pLabelBasePropName1->setText(DatModuleUtil::getString("str_lb_build_soldier"));
+        show(*m_pLabelBasePropCurr1, *m_pLabelBasePropNext1, bhp);
+        m_pLabelBasePropName->setText(DatModuleUtil::getString("str_lb_build_speed"));
+        show(*m_pLabelBasePropCurr, *m_pLabelBasePropNext, bspd);
+    } else {
+        const struct {
+            int stat;
+            const char* name;
+        } stats[] = {{batk, "item_hint_034"}, {bdef, "item_hint_033"}, {bhp, "item_hint_032"}};
+        for (const auto& stat : stats)
+            if (stat.stat != 0) {
+                m_pLabelBasePropName->setText(DatModuleUtil::getString(stat.name));
+                show(*m_pLabelBasePropCurr, *m_pLabelBasePropNext, stat.stat);
+                break;
+            }
+    }
+    const item_evolution::Step price = item_evolution::stepFrom(level);
+    m_pLabelProduceCost->setText(std::to_string(price.coin));
+    m_pLabelEvolutionGold->setText(std::to_string(price.gold));
+    m_pLabelSuccessRate->setText(std::to_string(price.chance) + "%");
+    revalidateItemList();
+}
+
+void MProduceEvolution::onButtonEvolution()
+{
+    playClick();
+    evolve("coin");
+}
+
+void MProduceEvolution::onButtonEvolutionGold()
+{
+    playClick();
+    evolve("gold");
+}
+
+void MProduceEvolution::evolve(const char* payment)
+{
+    const std::string first = slotItem(*m_pDroppable1), second = slotItem(*m_pDroppable2);
+    if (first.empty() || second.empty())
+        return;
+    AskOptions options;
+    options.alertOnFailure = false;
+    options.handleFailure = true;
+    options.handlerTakesPatch = true;
+    ask(this, &MProduceEvolution::onEvolutionForge, "backpack.evolution",
+        {Value(JsonBox::Object{{"0", Value(first)}, {"1", Value(second)}}), Value(payment)}, options);
+}
+
+void MProduceEvolution::onEvolutionForge(const Reply& reply)
+{
+    if (!reply.succeeded()) {
+        const std::string refusal = DatModuleUtil::getString("sys_error" + std::to_string(reply["error"].getInt()));
+        showAlertOn(this, refusal.empty() ? errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")) : refusal,
+                    kPlaceOnMenu);
+        return;
+    }
+    const bool upgraded = reply["data"]["upgrade"].getInt() == 1;
+    auto* hud = dynamic_cast<NUIHud*>(parent());
+    if (upgraded) {
+        m_pDroppable1->setDraggable(nullptr);
+        m_pDroppable2->setDraggable(nullptr);
+    } else if (hud) {
+        hud->showSplashText(DatModuleUtil::getString("item_hint_047"));
+    }
+    DatModule::updateUserDataServer(player(), reply["base_data"]);
+    if (hud)
+        hud->revalidate();
+    revalidate();
+    if (upgraded) {
+        _effects->playSwfAnim("fx_lvup_eqi", m_pSpriteEffect->position(), 0, "run", false, 1.0f, false, 0);
+        m_pSpriteEffect->stopAllActions();
+        m_pSpriteEffect->runAction(engine::Sequence::create(
+            {engine::Delay::create(0.5f), engine::FadeIn::create(0.25f), engine::FadeOut::create(0.25f)}));
+    }
+}
