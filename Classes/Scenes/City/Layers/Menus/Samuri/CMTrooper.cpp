@@ -276,11 +276,14 @@ void CMTrooper::onButtonTrooperSelected(Node* button)
 
 void CMTrooper::showShadow(const std::string& file)
 {
-    removeChildByTag(kPlaceShadow.tag);
+    // The shadow shares its tag with the loading overlay, so each goes by itself.
+    if (Node* old = _shadow.get())
+        old->removeFromParent();
     Node* shadow = SceneFileHelper::exists(file) ? sorted_list::readRowFile(file, this) : nullptr;
     if (!shadow)
         return;
     addChild(shadow, kPlaceShadow.z, kPlaceShadow.tag);
+    _shadow = shadow;
     if (Node* hand = shadow->childByTag(0))
         bobSideways(*hand, 10);
 }

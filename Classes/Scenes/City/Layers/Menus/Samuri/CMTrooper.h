@@ -65,6 +65,7 @@ private:
     std::string _shownTroop;
     std::vector<engine::RefPtr<engine::Sprite>> _animationQueue;
     engine::WeakPtr<engine::Node> _overlay;
+    engine::WeakPtr<engine::Node> _shadow;
 
     engine::RefPtr<engine::Label> m_pLabelSpd;
     engine::RefPtr<engine::Node> m_pNodeIcon;
