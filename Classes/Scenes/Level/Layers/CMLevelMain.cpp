@@ -105,32 +105,32 @@ void setZoomFrames(ControlButton& button, const char* frame)
 
 void CMLevelMain::bind(Binder& file)
 {
-    file.member("m_pLabelLevelName", m_pLabelLevelName);
-    file.member("m_pLabelLevelProgress", m_pLabelLevelProgress);
-    file.member("m_pLabelHP", m_pLabelHP);
-    file.member("m_pLabelCooldown", m_pLabelCooldown);
-    file.member("m_pLabelEnergyValue", m_pLabelEnergyValue);
-    file.member("m_pMenuItemNextDialogue", m_pMenuItemNextDialogue);
-    file.member("m_pSpriteProgress", m_pSpriteProgress);
-    file.member("m_pSpriteHp", m_pSpriteHp);
-    file.member("m_pNodeEnergyStatus1", m_pNodeEnergyStatus1);
-    file.member("m_pNodeEnergyStatus2", m_pNodeEnergyStatus2);
-    file.member("m_pNodeBoardcast", m_pNodeBoardcast);
-    file.member("m_pButtonScale", m_pButtonScale);
-    file.member("m_pNodeDialogueStory", m_pNodeDialogueStory);
-    file.member("m_pLabelDialogueStory", m_pLabelDialogueStory);
-    file.member("m_pMissionNew", m_pMissionNew);
-    file.button("onButtonBack", &CMLevelMain::onButtonBack);
-    file.button("onButtonLevel", &CMLevelMain::onButtonLevel);
-    file.button("onButtonScale", &CMLevelMain::onButtonScale);
-    file.button("onButtonScroll", &CMLevelMain::onButtonScroll);
-    file.button("onButtonNextDialogue", &CMLevelMain::onButtonNextDialogue);
-    file.button("onButtonNextDialogueStory", &CMLevelMain::onButtonNextDialogueStory);
-    file.button("onButtonSamuri", &CMLevelMain::onButtonSamuri);
-    file.button("onButtonFormation", &CMLevelMain::onButtonFormation);
+    BIND_MEMBER(file, m_pLabelLevelName);
+    BIND_MEMBER(file, m_pLabelLevelProgress);
+    BIND_MEMBER(file, m_pLabelHP);
+    BIND_MEMBER(file, m_pLabelCooldown);
+    BIND_MEMBER(file, m_pLabelEnergyValue);
+    BIND_MEMBER(file, m_pMenuItemNextDialogue);
+    BIND_MEMBER(file, m_pSpriteProgress);
+    BIND_MEMBER(file, m_pSpriteHp);
+    BIND_MEMBER(file, m_pNodeEnergyStatus1);
+    BIND_MEMBER(file, m_pNodeEnergyStatus2);
+    BIND_MEMBER(file, m_pNodeBoardcast);
+    BIND_MEMBER(file, m_pButtonScale);
+    BIND_MEMBER(file, m_pNodeDialogueStory);
+    BIND_MEMBER(file, m_pLabelDialogueStory);
+    BIND_MEMBER(file, m_pMissionNew);
+    BIND_BUTTON(file, CMLevelMain, onButtonBack);
+    BIND_BUTTON(file, CMLevelMain, onButtonLevel);
+    BIND_BUTTON(file, CMLevelMain, onButtonScale);
+    BIND_BUTTON(file, CMLevelMain, onButtonScroll);
+    BIND_BUTTON(file, CMLevelMain, onButtonNextDialogue);
+    BIND_BUTTON(file, CMLevelMain, onButtonNextDialogueStory);
+    BIND_BUTTON(file, CMLevelMain, onButtonSamuri);
+    BIND_BUTTON(file, CMLevelMain, onButtonFormation);
     for (const char* elsewhere : {"onButtonBag", "onButtonOptions", "onButtonStore"})
         file.button(elsewhere, &CMLevelMain::onButtonElsewhere);
-    file.button("openRewardsView", &CMLevelMain::openRewardsView);
+    BIND_BUTTON(file, CMLevelMain, openRewardsView);
 }
 
 void CMLevelMain::onLoaded()

@@ -75,15 +75,15 @@ ProtocolDynamic* TitleLayer::channelPlugin()
 
 void TitleLayer::bind(engine::Binder& file)
 {
-    file.member("_labelVersion", _labelVersion);
-    file.member("_buttonStart", _buttonStart);
-    file.member("_buttonOption", _buttonOption);
-    file.member("_bgStart", _bgStart);
-    file.member("_bgOption", _bgOption);
-    file.member("m_pNodeTitle", m_pNodeTitle);
-    file.member("m_pSpriteBg", m_pSpriteBg);
-    file.button("onStartClicked", &TitleLayer::onStartClicked);
-    file.button("onOptionClicked", &TitleLayer::onOptionClicked);
+    BIND_MEMBER(file, _labelVersion);
+    BIND_MEMBER(file, _buttonStart);
+    BIND_MEMBER(file, _buttonOption);
+    BIND_MEMBER(file, _bgStart);
+    BIND_MEMBER(file, _bgOption);
+    BIND_MEMBER(file, m_pNodeTitle);
+    BIND_MEMBER(file, m_pSpriteBg);
+    BIND_BUTTON(file, TitleLayer, onStartClicked);
+    BIND_BUTTON(file, TitleLayer, onOptionClicked);
 }
 
 void TitleLayer::onLoaded()

@@ -59,15 +59,15 @@ const Value* BMMain::findSkipItem(std::string* key)
 
 void BMMain::bind(Binder& file)
 {
-    file.member("_samuriQueue", _samuriQueue);
-    file.member("_buttonForwardMask", _buttonForwardMask);
-    file.member("m_pLabelItemCount", m_pLabelItemCount);
-    file.member("m_pMenuItemSkip", m_pMenuItemSkip);
-    file.member("m_pLabelSkip", m_pLabelSkip);
-    file.member("m_pMenuItemNextDialogue", m_pMenuItemNextDialogue);
-    file.button("onButtonSkip", &BMMain::onButtonSkip);
-    file.button("onButtonSpeed", &BMMain::onButtonSpeed);
-    file.button("onButtonNextDialogue", &BMMain::onButtonNextDialogue);
+    BIND_MEMBER(file, _samuriQueue);
+    BIND_MEMBER(file, _buttonForwardMask);
+    BIND_MEMBER(file, m_pLabelItemCount);
+    BIND_MEMBER(file, m_pMenuItemSkip);
+    BIND_MEMBER(file, m_pLabelSkip);
+    BIND_MEMBER(file, m_pMenuItemNextDialogue);
+    BIND_BUTTON(file, BMMain, onButtonSkip);
+    BIND_BUTTON(file, BMMain, onButtonSpeed);
+    BIND_BUTTON(file, BMMain, onButtonNextDialogue);
 }
 
 void BMMain::onLoaded()

@@ -63,19 +63,19 @@ std::optional<std::pair<int, int>> BMResult::nextSceneOf(int battleType)
 
 void BMResult::bind(Binder& file)
 {
-    file.member("_frameBg", _frameBg);
-    file.member("_labelTitle", _labelTitle);
-    file.member("_labelLost", _labelLost);
-    file.member("_labelLostCount", _labelLostCount);
-    file.member("_labelKill", _labelKill);
-    file.member("_labelKillCount", _labelKillCount);
-    file.member("_labelButtonOk", _labelButtonOk);
-    file.member("_spriteRank", _spriteRank);
-    file.member("_spriteRankEffects", _spriteRankEffects);
-    file.member("m_pSpriteHalo", m_pSpriteHalo);
-    file.member("m_pParticleLight", m_pParticleLight);
-    file.member("m_pMenuItemScreen", m_pMenuItemScreen);
-    file.button("onButtonOk", &BMResult::onButtonOk);
+    BIND_MEMBER(file, _frameBg);
+    BIND_MEMBER(file, _labelTitle);
+    BIND_MEMBER(file, _labelLost);
+    BIND_MEMBER(file, _labelLostCount);
+    BIND_MEMBER(file, _labelKill);
+    BIND_MEMBER(file, _labelKillCount);
+    BIND_MEMBER(file, _labelButtonOk);
+    BIND_MEMBER(file, _spriteRank);
+    BIND_MEMBER(file, _spriteRankEffects);
+    BIND_MEMBER(file, m_pSpriteHalo);
+    BIND_MEMBER(file, m_pParticleLight);
+    BIND_MEMBER(file, m_pMenuItemScreen);
+    BIND_BUTTON(file, BMResult, onButtonOk);
 }
 
 void BMResult::setResult(const Value& result)

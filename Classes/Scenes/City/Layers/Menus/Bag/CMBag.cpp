@@ -74,29 +74,29 @@ std::vector<std::string> viewItems(int view)
 
 void CMBag::bind(Binder& file)
 {
-    file.member("m_pItemList", m_pItemList);
-    file.member("m_pSpriteDisplayAll", m_pSpriteDisplayAll);
-    file.member("m_pSpriteDisplayItem", m_pSpriteDisplayItem);
-    file.member("m_pSpriteDisplayWeapon", m_pSpriteDisplayWeapon);
-    file.member("m_pLabelBasePropName", m_pLabelBasePropName);
-    file.member("m_pLabelBasePropValue", m_pLabelBasePropValue);
-    file.member("m_pLabelBaseAddPropName", m_pLabelBaseAddPropName);
-    file.member("m_pLabelBaseAddPropValue", m_pLabelBaseAddPropValue);
-    file.member("m_pLabelAdvancedProp", m_pLabelAdvancedProp);
-    file.member("m_pLabelDesc", m_pLabelDesc);
-    file.member("m_pMenuItemImageDiscard", m_pMenuItemImageDiscard);
-    file.member("m_pMenuItemImageUse", m_pMenuItemImageUse);
-    file.member("m_pMenuItemImageProduce", m_pMenuItemImageProduce);
-    file.member("m_pNodePropEquip", m_pNodePropEquip);
-    file.member("m_pLabelPropItem", m_pLabelPropItem);
-    file.button("onButtonCloseForm", &CMBag::onButtonCloseForm);
-    file.button("onButtonDiscard", &CMBag::onButtonDiscard);
-    file.button("onButtonUse", &CMBag::onButtonUse);
-    file.button("onButtonProduce", &CMBag::onButtonProduce);
-    file.button("onButtonDisplayAll", &CMBag::onButtonDisplayAll);
-    file.button("onButtonDisplayItem", &CMBag::onButtonDisplayItem);
-    file.button("onButtonDisplayWeapon", &CMBag::onButtonDisplayWeapon);
-    file.button("onButtonItemSelected", &CMBag::onButtonItemSelected);
+    BIND_MEMBER(file, m_pItemList);
+    BIND_MEMBER(file, m_pSpriteDisplayAll);
+    BIND_MEMBER(file, m_pSpriteDisplayItem);
+    BIND_MEMBER(file, m_pSpriteDisplayWeapon);
+    BIND_MEMBER(file, m_pLabelBasePropName);
+    BIND_MEMBER(file, m_pLabelBasePropValue);
+    BIND_MEMBER(file, m_pLabelBaseAddPropName);
+    BIND_MEMBER(file, m_pLabelBaseAddPropValue);
+    BIND_MEMBER(file, m_pLabelAdvancedProp);
+    BIND_MEMBER(file, m_pLabelDesc);
+    BIND_MEMBER(file, m_pMenuItemImageDiscard);
+    BIND_MEMBER(file, m_pMenuItemImageUse);
+    BIND_MEMBER(file, m_pMenuItemImageProduce);
+    BIND_MEMBER(file, m_pNodePropEquip);
+    BIND_MEMBER(file, m_pLabelPropItem);
+    BIND_BUTTON(file, CMBag, onButtonCloseForm);
+    BIND_BUTTON(file, CMBag, onButtonDiscard);
+    BIND_BUTTON(file, CMBag, onButtonUse);
+    BIND_BUTTON(file, CMBag, onButtonProduce);
+    BIND_BUTTON(file, CMBag, onButtonDisplayAll);
+    BIND_BUTTON(file, CMBag, onButtonDisplayItem);
+    BIND_BUTTON(file, CMBag, onButtonDisplayWeapon);
+    BIND_BUTTON(file, CMBag, onButtonItemSelected);
 }
 
 void CMBag::onLoaded()

@@ -29,21 +29,21 @@ Value& state()
 
 void CMBagReward::bind(Binder& file)
 {
-    file.member("m_pLabelBasePropName", m_pLabelBasePropName);
-    file.member("m_pLabelAdvancedProp", m_pLabelAdvancedProp);
-    file.member("m_pLabelDesc", m_pLabelDesc);
-    file.member("m_pLabelBasePropValue", m_pLabelBasePropValue);
-    file.member("m_pLabelPropItem", m_pLabelPropItem);
-    file.member("m_pSpriteDisplayAll", m_pSpriteDisplayAll);
-    file.member("m_pItemList", m_pItemList);
-    file.member("m_pNodePropEquip", m_pNodePropEquip);
-    file.member("m_pNodeTutorial0", m_pNodeTutorial0);
-    file.member("m_pNodeTutorial1", m_pNodeTutorial1);
-    file.member("m_pNodeTutorial2", m_pNodeTutorial2);
-    file.button("onButtonTake", &CMBagReward::onButtonTake);
-    file.button("onButtonCloseForm", &CMBagReward::onButtonCloseForm);
-    file.button("onDoNothing", &CMBagReward::onDoNothing);
-    file.button("onButtonItemSelected", &CMBagReward::onButtonItemSelected);
+    BIND_MEMBER(file, m_pLabelBasePropName);
+    BIND_MEMBER(file, m_pLabelAdvancedProp);
+    BIND_MEMBER(file, m_pLabelDesc);
+    BIND_MEMBER(file, m_pLabelBasePropValue);
+    BIND_MEMBER(file, m_pLabelPropItem);
+    BIND_MEMBER(file, m_pSpriteDisplayAll);
+    BIND_MEMBER(file, m_pItemList);
+    BIND_MEMBER(file, m_pNodePropEquip);
+    BIND_MEMBER(file, m_pNodeTutorial0);
+    BIND_MEMBER(file, m_pNodeTutorial1);
+    BIND_MEMBER(file, m_pNodeTutorial2);
+    BIND_BUTTON(file, CMBagReward, onButtonTake);
+    BIND_BUTTON(file, CMBagReward, onButtonCloseForm);
+    BIND_BUTTON(file, CMBagReward, onDoNothing);
+    BIND_BUTTON(file, CMBagReward, onButtonItemSelected);
 }
 
 void CMBagReward::onLoaded()

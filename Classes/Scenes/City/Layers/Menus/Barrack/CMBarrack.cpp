@@ -62,22 +62,22 @@ void splash(engine::Node* parent, const std::string& text)
 void CMBarrack::bind(engine::Binder& file)
 {
     CMBuilding::bind(file);
-    file.member("m_pLabelPopulation", m_pLabelPopulation);
-    file.member("m_pLabelCooldownTitle", m_pLabelCooldownTitle);
-    file.member("m_pLabelCooldown", m_pLabelCooldown);
-    file.member("m_pLabelFreeArmyQuantity", m_pLabelFreeArmyQuantity);
-    file.member("m_pLabelBuyTroopersQuantity", m_pLabelBuyTroopersQuantity);
-    file.member("m_pLabelBuyTroopersCost", m_pLabelBuyTroopersCost);
-    file.member("m_pSladerAvater", m_pSladerAvater);
-    file.member("m_pMenuItemFreeArmy", m_pMenuItemFreeArmy);
-    file.member("m_pMenuItemBuyArmy", m_pMenuItemBuyArmy);
-    file.member("m_pMenuItemStation", m_pMenuItemStation);
-    file.member("m_pMenuItemStationSamuri", m_pMenuItemStationSamuri);
-    file.member("m_pNodeBuyArmy", m_pNodeBuyArmy);
-    file.button("onButtonFreeArmy", &CMBarrack::onButtonFreeArmy);
-    file.button("onButtonToggleBuyArmyInterface", &CMBarrack::onButtonToggleBuyArmyInterface);
-    file.button("onButtonBuyArmy", &CMBarrack::onButtonBuyArmy);
-    file.button("onButtonStation", &CMBarrack::onButtonStation);
+    BIND_MEMBER(file, m_pLabelPopulation);
+    BIND_MEMBER(file, m_pLabelCooldownTitle);
+    BIND_MEMBER(file, m_pLabelCooldown);
+    BIND_MEMBER(file, m_pLabelFreeArmyQuantity);
+    BIND_MEMBER(file, m_pLabelBuyTroopersQuantity);
+    BIND_MEMBER(file, m_pLabelBuyTroopersCost);
+    BIND_MEMBER(file, m_pSladerAvater);
+    BIND_MEMBER(file, m_pMenuItemFreeArmy);
+    BIND_MEMBER(file, m_pMenuItemBuyArmy);
+    BIND_MEMBER(file, m_pMenuItemStation);
+    BIND_MEMBER(file, m_pMenuItemStationSamuri);
+    BIND_MEMBER(file, m_pNodeBuyArmy);
+    BIND_BUTTON(file, CMBarrack, onButtonFreeArmy);
+    BIND_BUTTON(file, CMBarrack, onButtonToggleBuyArmyInterface);
+    BIND_BUTTON(file, CMBarrack, onButtonBuyArmy);
+    BIND_BUTTON(file, CMBarrack, onButtonStation);
     file.button("onButtonStationSamuri", &CMBarrack::onButtonStation);
 }
 

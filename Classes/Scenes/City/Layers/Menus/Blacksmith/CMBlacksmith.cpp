@@ -32,14 +32,14 @@ bool hasMembers(const JsonBox::Value& value)
 void CMBlacksmith::bind(engine::Binder& file)
 {
     CMBuilding::bind(file);
-    file.member("m_pLabelCooldown", m_pLabelCooldown);
-    file.member("m_pLabelProduceCooldown", m_pLabelProduceCooldown);
-    file.member("m_pLabelProduceCooldownTitle", m_pLabelProduceCooldownTitle);
-    file.member("m_pMenuItemProduce", m_pMenuItemProduce);
-    file.member("m_pMenuItemFamilyMark", m_pMenuItemFamilyMark);
-    file.button("onButtonProduce", &CMBlacksmith::onButtonProduce);
-    file.button("onButtonEvolution", &CMBlacksmith::onButtonEvolution);
-    file.button("onButtonFamilyMark", &CMBlacksmith::onButtonFamilyMark);
+    BIND_MEMBER(file, m_pLabelCooldown);
+    BIND_MEMBER(file, m_pLabelProduceCooldown);
+    BIND_MEMBER(file, m_pLabelProduceCooldownTitle);
+    BIND_MEMBER(file, m_pMenuItemProduce);
+    BIND_MEMBER(file, m_pMenuItemFamilyMark);
+    BIND_BUTTON(file, CMBlacksmith, onButtonProduce);
+    BIND_BUTTON(file, CMBlacksmith, onButtonEvolution);
+    BIND_BUTTON(file, CMBlacksmith, onButtonFamilyMark);
 }
 
 void CMBlacksmith::onLoaded()

@@ -65,20 +65,20 @@ YKDroppableMenuItemImage* cellItem(engine::Node* cell)
 
 void ItemForge::bind(engine::Binder& file)
 {
-    file.member("m_pLabelBasePropName", m_pLabelBasePropName);
-    file.member("m_pLabelItemLevelCurr", m_pLabelItemLevelCurr);
-    file.member("m_pLabelItemLevelNext", m_pLabelItemLevelNext);
-    file.member("m_pLabelBasePropCurr", m_pLabelBasePropCurr);
-    file.member("m_pLabelBasePropNext", m_pLabelBasePropNext);
-    file.member("m_pLabelSuccessRate", m_pLabelSuccessRate);
-    file.member("m_pLabelProduceCost", m_pLabelProduceCost);
-    file.member("m_pLabelProduceCooldown", m_pLabelProduceCooldown);
-    file.member("m_pLabelUpgrade", m_pLabelUpgrade);
-    file.member("m_pMenu", m_pMenu);
-    file.member("m_pItemList", m_pItemList);
-    file.member("m_pLayerEffect", m_pLayerEffect);
-    file.member("m_pSpriteEffect", m_pSpriteEffect);
-    file.member("m_pDroppable", m_pDroppable);
+    BIND_MEMBER(file, m_pLabelBasePropName);
+    BIND_MEMBER(file, m_pLabelItemLevelCurr);
+    BIND_MEMBER(file, m_pLabelItemLevelNext);
+    BIND_MEMBER(file, m_pLabelBasePropCurr);
+    BIND_MEMBER(file, m_pLabelBasePropNext);
+    BIND_MEMBER(file, m_pLabelSuccessRate);
+    BIND_MEMBER(file, m_pLabelProduceCost);
+    BIND_MEMBER(file, m_pLabelProduceCooldown);
+    BIND_MEMBER(file, m_pLabelUpgrade);
+    BIND_MEMBER(file, m_pMenu);
+    BIND_MEMBER(file, m_pItemList);
+    BIND_MEMBER(file, m_pLayerEffect);
+    BIND_MEMBER(file, m_pSpriteEffect);
+    BIND_MEMBER(file, m_pDroppable);
     file.button("onButtonCloseForm", [this](engine::Node*) { closeMenu(this); });
     file.button("onButtonProduce", [this](engine::Node*) { onButtonProduce(); });
     file.button("onButtonProduceGold", [this](engine::Node*) { onButtonProduceGold(); });

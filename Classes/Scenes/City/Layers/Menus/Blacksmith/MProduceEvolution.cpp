@@ -84,25 +84,25 @@ engine::Node* iconOf(const std::string& uid)
 
 void MProduceEvolution::bind(engine::Binder& file)
 {
-    file.member("m_pLabelBasePropName", m_pLabelBasePropName);
-    file.member("m_pLabelBasePropCurr", m_pLabelBasePropCurr);
-    file.member("m_pLabelBasePropNext", m_pLabelBasePropNext);
-    file.member("m_pLabelSuccessRate", m_pLabelSuccessRate);
-    file.member("m_pLabelProduceCost", m_pLabelProduceCost);
-    file.member("m_pLabelUpgrade", m_pLabelUpgrade);
-    file.member("m_pLabelEvolutionGold", m_pLabelEvolutionGold);
-    file.member("m_pLabelArmTitle", m_pLabelArmTitle);
-    file.member("m_pLabelHorseTitle", m_pLabelHorseTitle);
-    file.member("m_pLabelBasePropName1", m_pLabelBasePropName1);
-    file.member("m_pLabelBasePropCurr1", m_pLabelBasePropCurr1);
-    file.member("m_pLabelBasePropNext1", m_pLabelBasePropNext1);
-    file.member("m_pItemList", m_pItemList);
-    file.member("m_pLayerEffect", m_pLayerEffect);
-    file.member("m_pSpriteEffect", m_pSpriteEffect);
-    file.member("m_pMenu1", m_pMenu1);
-    file.member("m_pDroppable1", m_pDroppable1);
-    file.member("m_pMenu2", m_pMenu2);
-    file.member("m_pDroppable2", m_pDroppable2);
+    BIND_MEMBER(file, m_pLabelBasePropName);
+    BIND_MEMBER(file, m_pLabelBasePropCurr);
+    BIND_MEMBER(file, m_pLabelBasePropNext);
+    BIND_MEMBER(file, m_pLabelSuccessRate);
+    BIND_MEMBER(file, m_pLabelProduceCost);
+    BIND_MEMBER(file, m_pLabelUpgrade);
+    BIND_MEMBER(file, m_pLabelEvolutionGold);
+    BIND_MEMBER(file, m_pLabelArmTitle);
+    BIND_MEMBER(file, m_pLabelHorseTitle);
+    BIND_MEMBER(file, m_pLabelBasePropName1);
+    BIND_MEMBER(file, m_pLabelBasePropCurr1);
+    BIND_MEMBER(file, m_pLabelBasePropNext1);
+    BIND_MEMBER(file, m_pItemList);
+    BIND_MEMBER(file, m_pLayerEffect);
+    BIND_MEMBER(file, m_pSpriteEffect);
+    BIND_MEMBER(file, m_pMenu1);
+    BIND_MEMBER(file, m_pDroppable1);
+    BIND_MEMBER(file, m_pMenu2);
+    BIND_MEMBER(file, m_pDroppable2);
     file.button("onButtonCloseForm", [this](engine::Node*) { closeMenu(this); });
     file.button("onButtonEvolution", [this](engine::Node*) { onButtonEvolution(); });
     file.button("onButtonEvolutionGold", [this](engine::Node*) { onButtonEvolutionGold(); });

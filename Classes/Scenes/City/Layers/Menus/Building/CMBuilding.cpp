@@ -45,19 +45,19 @@ const Value& CMBuilding::cityEntry() const
 
 void CMBuilding::bind(engine::Binder& file)
 {
-    file.button("onButtonCloseForm", &CMBuilding::onButtonCloseForm);
+    BIND_BUTTON(file, CMBuilding, onButtonCloseForm);
     if (!_upgradable)
         return;
-    file.member("_labelIntro", _labelIntro);
-    file.member("m_pLabelLevel", m_pLabelLevel);
-    file.member("m_pNodeUpgradeCost", m_pNodeUpgradeCost);
-    file.member("m_pLabelUpgradeCost", m_pLabelUpgradeCost);
-    file.member("m_pNodeAccelerate", m_pNodeAccelerate);
-    file.member("m_pLabelUpgradeCooldown", m_pLabelUpgradeCooldown);
-    file.member("m_pMenuItemUpgrade", m_pMenuItemUpgrade);
-    file.member("m_pLabelUpgrade", m_pLabelUpgrade);
+    BIND_MEMBER(file, _labelIntro);
+    BIND_MEMBER(file, m_pLabelLevel);
+    BIND_MEMBER(file, m_pNodeUpgradeCost);
+    BIND_MEMBER(file, m_pLabelUpgradeCost);
+    BIND_MEMBER(file, m_pNodeAccelerate);
+    BIND_MEMBER(file, m_pLabelUpgradeCooldown);
+    BIND_MEMBER(file, m_pMenuItemUpgrade);
+    BIND_MEMBER(file, m_pLabelUpgrade);
     file.button("onButtonInfo", [this](engine::Node* sender) { onButtonInfoImpl(sender); });
-    file.button("onButtonOpenUpgrade", &CMBuilding::onButtonOpenUpgrade);
+    BIND_BUTTON(file, CMBuilding, onButtonOpenUpgrade);
 }
 
 void CMBuilding::onLoaded()

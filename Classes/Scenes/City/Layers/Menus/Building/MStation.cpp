@@ -36,20 +36,20 @@ std::string percent(const char* sign, float effect)
 
 void MStation::bind(engine::Binder& file)
 {
-    file.member("m_pDroppable", m_pDroppable);
-    file.member("m_pDroppableUnload", m_pDroppableUnload);
-    file.member("m_pListSamuri", m_pListSamuri);
-    file.member("m_pLabelLevel", m_pLabelLevel);
-    file.member("m_pSpriteLevelBg", m_pSpriteLevelBg);
-    file.member("m_pLabelKey1", m_pLabelKey1);
-    file.member("m_pLabelVal1", m_pLabelVal1);
-    file.member("m_pLabelKey2", m_pLabelKey2);
-    file.member("m_pLabelVal2", m_pLabelVal2);
-    file.member("m_pLabelKey3", m_pLabelKey3);
-    file.member("m_pLabelVal3", m_pLabelVal3);
-    file.member("m_pMenu", m_pMenu);
-    file.member("m_pLabelUpgrade", m_pLabelUpgrade);
-    file.button("onButtonStation", &MStation::onButtonStation);
+    BIND_MEMBER(file, m_pDroppable);
+    BIND_MEMBER(file, m_pDroppableUnload);
+    BIND_MEMBER(file, m_pListSamuri);
+    BIND_MEMBER(file, m_pLabelLevel);
+    BIND_MEMBER(file, m_pSpriteLevelBg);
+    BIND_MEMBER(file, m_pLabelKey1);
+    BIND_MEMBER(file, m_pLabelVal1);
+    BIND_MEMBER(file, m_pLabelKey2);
+    BIND_MEMBER(file, m_pLabelVal2);
+    BIND_MEMBER(file, m_pLabelKey3);
+    BIND_MEMBER(file, m_pLabelVal3);
+    BIND_MEMBER(file, m_pMenu);
+    BIND_MEMBER(file, m_pLabelUpgrade);
+    BIND_BUTTON(file, MStation, onButtonStation);
     file.button("onButtonCloseForm", [this](engine::Node*) { closeMenu(this); });
     file.button("onDoNothing", [](engine::Node*) {});
 }

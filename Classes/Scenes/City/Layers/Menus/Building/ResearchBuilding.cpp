@@ -7,11 +7,11 @@
 void ResearchBuilding::bind(engine::Binder& file)
 {
     CMBuilding::bind(file);
-    file.member("m_pLabelTechCooldownTitle", m_pLabelTechCooldownTitle);
-    file.member("m_pLabelTechCooldown", m_pLabelTechCooldown);
-    file.member("m_pMenuItemTech", m_pMenuItemTech);
-    file.member("m_pMenuItemInfo", m_pMenuItemInfo);
-    file.button("onButtonTech", &ResearchBuilding::onButtonTech);
+    BIND_MEMBER(file, m_pLabelTechCooldownTitle);
+    BIND_MEMBER(file, m_pLabelTechCooldown);
+    BIND_MEMBER(file, m_pMenuItemTech);
+    BIND_MEMBER(file, m_pMenuItemInfo);
+    BIND_BUTTON(file, ResearchBuilding, onButtonTech);
 }
 
 void ResearchBuilding::onLoaded()

@@ -9,9 +9,9 @@ DECLARE_MENU(CMDojo);
 void CMDojo::bind(engine::Binder& file)
 {
     CMBuilding::bind(file);
-    file.member("m_pMenuItemStationSamuri", m_pMenuItemStationSamuri);
-    file.member("m_pMenuItemStation", m_pMenuItemStation);
-    file.button("onButtonStation", &CMDojo::onButtonStation);
+    BIND_MEMBER(file, m_pMenuItemStationSamuri);
+    BIND_MEMBER(file, m_pMenuItemStation);
+    BIND_BUTTON(file, CMDojo, onButtonStation);
     file.button("onButtonStationSamuri", &CMDojo::onButtonStation);
 }
 

@@ -101,12 +101,12 @@ float stayTime()
 
 void MStationDojo::bind(engine::Binder& file)
 {
-    file.member("m_pListDojo", m_pListDojo);
-    file.member("m_pListSamuri", m_pListSamuri);
-    file.member("m_pDroppableUnload", m_pDroppableUnload);
-    file.member("m_pSpriteDown", m_pSpriteDown);
-    file.member("m_pLabelStationTime1", m_pLabelStationTime1);
-    file.member("m_pLabelUpgrade", m_pLabelUpgrade);
+    BIND_MEMBER(file, m_pListDojo);
+    BIND_MEMBER(file, m_pListSamuri);
+    BIND_MEMBER(file, m_pDroppableUnload);
+    BIND_MEMBER(file, m_pSpriteDown);
+    BIND_MEMBER(file, m_pLabelStationTime1);
+    BIND_MEMBER(file, m_pLabelUpgrade);
     file.button("onButtonUnlock", [this](engine::Node*) { onButtonUnlock(); });
     file.button("onButtonStation", [this](engine::Node*) { closeMenu(this); });
     file.button("onButtonCloseForm", [this](engine::Node*) { closeMenu(this); });

@@ -73,33 +73,33 @@ void drawByCharacter(engine::Label& name)
 
 void CMFriendList::bind(engine::Binder& file)
 {
-    file.member("_tagTable", _tagTable);
-    file.member("_nodeInfoCard", _nodeInfoCard);
-    file.member("_nodeButtons", _nodeButtons);
-    file.member("_nodeTagTableTips", _nodeTagTableTips);
-    file.member("_labelTagTableTips", _labelTagTableTips);
-    file.member("_labelTitle", _labelTitle);
-    file.member("_labelLevel", _labelLevel);
-    file.member("_labelRank", _labelRank);
-    file.member("_labelWins", _labelWins);
-    file.member("_labelLastLoginTime", _labelLastLoginTime);
-    file.member("_labelValueLevel", _labelValueLevel);
-    file.member("_labelValueRank", _labelValueRank);
-    file.member("_labelValueWins", _labelValueWins);
-    file.member("_labelValueLastLoginTime", _labelValueLastLoginTime);
-    file.member("_labelButtonAdd", _labelButtonAdd);
-    file.member("_labelButtonHelp", _labelButtonHelp);
-    file.member("_labelButtonFight", _labelButtonFight);
-    file.member("_labelButtonRemove", _labelButtonRemove);
-    file.member("_menuItemAdd", _menuItemAdd);
-    file.member("_menuItemHelp", _menuItemHelp);
-    file.member("_menuItemFight", _menuItemFight);
-    file.member("_menuItemRemove", _menuItemRemove);
-    file.button("onButtonAdd", &CMFriendList::onButtonAdd);
-    file.button("onButtonHelp", &CMFriendList::onButtonHelp);
-    file.button("onButtonFight", &CMFriendList::onButtonFight);
-    file.button("onButtonRemove", &CMFriendList::onButtonRemove);
-    file.button("onButtonCloseView", &CMFriendList::onButtonCloseView);
+    BIND_MEMBER(file, _tagTable);
+    BIND_MEMBER(file, _nodeInfoCard);
+    BIND_MEMBER(file, _nodeButtons);
+    BIND_MEMBER(file, _nodeTagTableTips);
+    BIND_MEMBER(file, _labelTagTableTips);
+    BIND_MEMBER(file, _labelTitle);
+    BIND_MEMBER(file, _labelLevel);
+    BIND_MEMBER(file, _labelRank);
+    BIND_MEMBER(file, _labelWins);
+    BIND_MEMBER(file, _labelLastLoginTime);
+    BIND_MEMBER(file, _labelValueLevel);
+    BIND_MEMBER(file, _labelValueRank);
+    BIND_MEMBER(file, _labelValueWins);
+    BIND_MEMBER(file, _labelValueLastLoginTime);
+    BIND_MEMBER(file, _labelButtonAdd);
+    BIND_MEMBER(file, _labelButtonHelp);
+    BIND_MEMBER(file, _labelButtonFight);
+    BIND_MEMBER(file, _labelButtonRemove);
+    BIND_MEMBER(file, _menuItemAdd);
+    BIND_MEMBER(file, _menuItemHelp);
+    BIND_MEMBER(file, _menuItemFight);
+    BIND_MEMBER(file, _menuItemRemove);
+    BIND_BUTTON(file, CMFriendList, onButtonAdd);
+    BIND_BUTTON(file, CMFriendList, onButtonHelp);
+    BIND_BUTTON(file, CMFriendList, onButtonFight);
+    BIND_BUTTON(file, CMFriendList, onButtonRemove);
+    BIND_BUTTON(file, CMFriendList, onButtonCloseView);
 }
 
 void CMFriendList::onLoaded()

@@ -38,27 +38,27 @@ constexpr Place kPlaceOverCard = kPlaceCard;
 
 void MFriendInfo::bind(engine::Binder& file)
 {
-    file.member("_portraitFrame", _portraitFrame);
-    file.member("_nodeInfoCard", _nodeInfoCard);
-    file.member("_labelTitle", _labelTitle);
-    file.member("_labelName", _labelName);
-    file.member("_labelLevel", _labelLevel);
-    file.member("_labelRank", _labelRank);
-    file.member("_labelWins", _labelWins);
-    file.member("_labelLastLoginTime", _labelLastLoginTime);
-    file.member("_labelValueLevel", _labelValueLevel);
-    file.member("_labelValueRank", _labelValueRank);
-    file.member("_labelValueWins", _labelValueWins);
-    file.member("_labelValueLastLoginTime", _labelValueLastLoginTime);
-    file.member("_labelTip", _labelTip);
-    file.member("_buttonFunc1", _buttonFunc1);
-    file.member("_buttonFunc", _buttonFunc);
-    file.member("_labelButtonAddFriend", _labelButtonAddFriend);
-    file.member("_labelButtonShowInfo", _labelButtonShowInfo);
-    file.member("_portraitFormation", _portraitFormation);
-    file.button("onButtonAddFriend", &MFriendInfo::onButtonAddFriend);
-    file.button("onButtonCloseView", &MFriendInfo::onButtonCloseView);
-    file.button("onButtonShowUserInfo", &MFriendInfo::onButtonShowUserInfo);
+    BIND_MEMBER(file, _portraitFrame);
+    BIND_MEMBER(file, _nodeInfoCard);
+    BIND_MEMBER(file, _labelTitle);
+    BIND_MEMBER(file, _labelName);
+    BIND_MEMBER(file, _labelLevel);
+    BIND_MEMBER(file, _labelRank);
+    BIND_MEMBER(file, _labelWins);
+    BIND_MEMBER(file, _labelLastLoginTime);
+    BIND_MEMBER(file, _labelValueLevel);
+    BIND_MEMBER(file, _labelValueRank);
+    BIND_MEMBER(file, _labelValueWins);
+    BIND_MEMBER(file, _labelValueLastLoginTime);
+    BIND_MEMBER(file, _labelTip);
+    BIND_MEMBER(file, _buttonFunc1);
+    BIND_MEMBER(file, _buttonFunc);
+    BIND_MEMBER(file, _labelButtonAddFriend);
+    BIND_MEMBER(file, _labelButtonShowInfo);
+    BIND_MEMBER(file, _portraitFormation);
+    BIND_BUTTON(file, MFriendInfo, onButtonAddFriend);
+    BIND_BUTTON(file, MFriendInfo, onButtonCloseView);
+    BIND_BUTTON(file, MFriendInfo, onButtonShowUserInfo);
     file.button("onButtonShowInfo", &MFriendInfo::onButtonShowUserInfo);
 }
 

@@ -50,13 +50,13 @@ AskOptions actionOptions()
 
 void MFriendResult::bind(engine::Binder& file)
 {
-    file.member("m_pUserList", m_pUserList);
-    file.member("m_pLabelRefresh", m_pLabelRefresh);
-    file.member("_labelName", _labelName);
-    file.member("_labelTips", _labelTips);
-    file.member("_labelOK", _labelOK);
-    file.button("onButtonConfirm", &MFriendResult::onButtonConfirm);
-    file.button("onButtonCloseView", &MFriendResult::onButtonCloseView);
+    BIND_MEMBER(file, m_pUserList);
+    BIND_MEMBER(file, m_pLabelRefresh);
+    BIND_MEMBER(file, _labelName);
+    BIND_MEMBER(file, _labelTips);
+    BIND_MEMBER(file, _labelOK);
+    BIND_BUTTON(file, MFriendResult, onButtonConfirm);
+    BIND_BUTTON(file, MFriendResult, onButtonCloseView);
 }
 
 void MFriendResult::onLoaded()

@@ -51,16 +51,16 @@ bool hasMembers(const Value& value)
 void CMHQ::bind(engine::Binder& file)
 {
     CMBuilding::bind(file);
-    file.member("m_pLabelCoin", m_pLabelCoin);
-    file.member("m_pLabelPopulation", m_pLabelPopulation);
-    file.member("m_pLabelMaxCoin", m_pLabelMaxCoin);
-    file.member("m_pLabelMaxPopulation", m_pLabelMaxPopulation);
-    file.member("m_pMenuItemSetLeader", m_pMenuItemSetLeader);
-    file.member("m_pMenuItemFormation", m_pMenuItemFormation);
-    file.member("m_pMenuFamilyMark", m_pMenuFamilyMark);
-    file.button("onButtonOpenLeaderSamuri", &CMHQ::onButtonOpenLeaderSamuri);
-    file.button("onButtonOpenFormation", &CMHQ::onButtonOpenFormation);
-    file.button("onButtonFamilyMark", &CMHQ::onButtonFamilyMark);
+    BIND_MEMBER(file, m_pLabelCoin);
+    BIND_MEMBER(file, m_pLabelPopulation);
+    BIND_MEMBER(file, m_pLabelMaxCoin);
+    BIND_MEMBER(file, m_pLabelMaxPopulation);
+    BIND_MEMBER(file, m_pMenuItemSetLeader);
+    BIND_MEMBER(file, m_pMenuItemFormation);
+    BIND_MEMBER(file, m_pMenuFamilyMark);
+    BIND_BUTTON(file, CMHQ, onButtonOpenLeaderSamuri);
+    BIND_BUTTON(file, CMHQ, onButtonOpenFormation);
+    BIND_BUTTON(file, CMHQ, onButtonFamilyMark);
     file.button("onDoNothing", [](engine::Node*) { engine::logInfo("CMHQ::onDoNothing"); });
 }
 

@@ -92,40 +92,40 @@ bool named(const std::string& id)
 
 void MFormationUserInfo::bind(engine::Binder& file)
 {
-    file.member("m_pVListFormation", m_pVListFormation);
-    file.member("m_pNodeFamily", m_pNodeFamily);
-    file.member("m_pLabelName", m_pLabelName);
-    file.member("m_pLabelLevel", m_pLabelLevel);
-    file.member("m_pLabelExp", m_pLabelExp);
-    file.member("m_pLabelTrooper", m_pLabelTrooper);
-    file.member("m_pLayerExp", m_pLayerExp);
-    file.member("m_pLabelLeaderShip", m_pLabelLeaderShip);
-    file.member("m_pLabelAtk", m_pLabelAtk);
-    file.member("m_pLabelDef", m_pLabelDef);
-    file.member("m_pNodeSkills", m_pNodeSkills);
-    file.member("m_pLabelSkill1", m_pLabelSkill1);
-    file.member("m_pLabelSkill2", m_pLabelSkill2);
-    file.member("m_pLabelSkill3", m_pLabelSkill3);
-    file.member("m_pLabelSkillTitle", m_pLabelSkillTitle);
-    file.member("m_pNodeSamuris", m_pNodeSamuris);
-    file.member("m_pLabelSamuri1", m_pLabelSamuri1);
-    file.member("m_pLabelSamuri2", m_pLabelSamuri2);
-    file.member("m_pLabelSamuri3", m_pLabelSamuri3);
-    file.member("m_pSpriteAchieved", m_pSpriteAchieved);
-    file.member("m_pLabelDefAdd", m_pLabelDefAdd);
-    file.member("m_pLabelAtkAdd", m_pLabelAtkAdd);
-    file.member("m_pLabelDefence", m_pLabelDefence);
-    file.member("m_pLabelPower", m_pLabelPower);
-    file.member("m_pLabelIntelligent", m_pLabelIntelligent);
-    file.member("m_pButtonSkillRight", m_pButtonSkillRight);
-    file.member("m_pSpriteUp", m_pSpriteUp);
-    file.member("m_pSpriteDown", m_pSpriteDown);
-    file.member("m_pLevelText", m_pLevelText);
-    file.member("m_pMenuFormation", m_pMenuFormation);
-    file.button("onButtonClose", &MFormationUserInfo::onButtonClose);
-    file.button("onButtonSamuriSelected", &MFormationUserInfo::onButtonSamuriSelected);
-    file.button("onButtonSkillRight", &MFormationUserInfo::onButtonSkillRight);
-    file.button("onButtonSamuriInfo", &MFormationUserInfo::onButtonSamuriInfo);
+    BIND_MEMBER(file, m_pVListFormation);
+    BIND_MEMBER(file, m_pNodeFamily);
+    BIND_MEMBER(file, m_pLabelName);
+    BIND_MEMBER(file, m_pLabelLevel);
+    BIND_MEMBER(file, m_pLabelExp);
+    BIND_MEMBER(file, m_pLabelTrooper);
+    BIND_MEMBER(file, m_pLayerExp);
+    BIND_MEMBER(file, m_pLabelLeaderShip);
+    BIND_MEMBER(file, m_pLabelAtk);
+    BIND_MEMBER(file, m_pLabelDef);
+    BIND_MEMBER(file, m_pNodeSkills);
+    BIND_MEMBER(file, m_pLabelSkill1);
+    BIND_MEMBER(file, m_pLabelSkill2);
+    BIND_MEMBER(file, m_pLabelSkill3);
+    BIND_MEMBER(file, m_pLabelSkillTitle);
+    BIND_MEMBER(file, m_pNodeSamuris);
+    BIND_MEMBER(file, m_pLabelSamuri1);
+    BIND_MEMBER(file, m_pLabelSamuri2);
+    BIND_MEMBER(file, m_pLabelSamuri3);
+    BIND_MEMBER(file, m_pSpriteAchieved);
+    BIND_MEMBER(file, m_pLabelDefAdd);
+    BIND_MEMBER(file, m_pLabelAtkAdd);
+    BIND_MEMBER(file, m_pLabelDefence);
+    BIND_MEMBER(file, m_pLabelPower);
+    BIND_MEMBER(file, m_pLabelIntelligent);
+    BIND_MEMBER(file, m_pButtonSkillRight);
+    BIND_MEMBER(file, m_pSpriteUp);
+    BIND_MEMBER(file, m_pSpriteDown);
+    BIND_MEMBER(file, m_pLevelText);
+    BIND_MEMBER(file, m_pMenuFormation);
+    BIND_BUTTON(file, MFormationUserInfo, onButtonClose);
+    BIND_BUTTON(file, MFormationUserInfo, onButtonSamuriSelected);
+    BIND_BUTTON(file, MFormationUserInfo, onButtonSkillRight);
+    BIND_BUTTON(file, MFormationUserInfo, onButtonSamuriInfo);
 }
 
 void MFormationUserInfo::onLoaded()

@@ -26,15 +26,15 @@ constexpr const char* kChurch = "church";
 
 void MHqChooseTech::bind(engine::Binder& file)
 {
-    file.member("m_pSpriteChurchOn", m_pSpriteChurchOn);
-    file.member("m_pMenuChurch", m_pMenuChurch);
-    file.member("m_pSpriteTempleOn", m_pSpriteTempleOn);
-    file.member("m_pMenuTemple", m_pMenuTemple);
-    file.member("m_pLabelInfo", m_pLabelInfo);
-    file.button("onButtonShowInfoTemple", &MHqChooseTech::onButtonShowInfoTemple);
-    file.button("onButtonShowInfoChurch", &MHqChooseTech::onButtonShowInfoChurch);
-    file.button("onButtonChoose", &MHqChooseTech::onButtonChoose);
-    file.button("onButtonClose", &MHqChooseTech::onButtonClose);
+    BIND_MEMBER(file, m_pSpriteChurchOn);
+    BIND_MEMBER(file, m_pMenuChurch);
+    BIND_MEMBER(file, m_pSpriteTempleOn);
+    BIND_MEMBER(file, m_pMenuTemple);
+    BIND_MEMBER(file, m_pLabelInfo);
+    BIND_BUTTON(file, MHqChooseTech, onButtonShowInfoTemple);
+    BIND_BUTTON(file, MHqChooseTech, onButtonShowInfoChurch);
+    BIND_BUTTON(file, MHqChooseTech, onButtonChoose);
+    BIND_BUTTON(file, MHqChooseTech, onButtonClose);
 }
 
 void MHqChooseTech::onLoaded()

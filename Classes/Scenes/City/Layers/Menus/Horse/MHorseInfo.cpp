@@ -33,16 +33,16 @@ std::string rarityBackground(const std::string& rare)
 
 void MHorseInfo::bind(Binder& file)
 {
-    file.member("m_pSpritePic", m_pSpritePic);
-    file.member("m_pSpriteRareBg", m_pSpriteRareBg);
-    file.member("m_pLabelSkill", m_pLabelSkill);
-    file.member("m_pLabelSkillDesc", m_pLabelSkillDesc);
-    file.member("m_pLabelHistory", m_pLabelHistory);
-    file.member("m_pButtonNext", m_pButtonNext);
-    file.member("m_pButtonPrevious", m_pButtonPrevious);
-    file.button("onButtonCloseForm", &MHorseInfo::onButtonCloseForm);
-    file.button("onButtonNext", &MHorseInfo::onButtonNext);
-    file.button("onButtonPrevious", &MHorseInfo::onButtonPrevious);
+    BIND_MEMBER(file, m_pSpritePic);
+    BIND_MEMBER(file, m_pSpriteRareBg);
+    BIND_MEMBER(file, m_pLabelSkill);
+    BIND_MEMBER(file, m_pLabelSkillDesc);
+    BIND_MEMBER(file, m_pLabelHistory);
+    BIND_MEMBER(file, m_pButtonNext);
+    BIND_MEMBER(file, m_pButtonPrevious);
+    BIND_BUTTON(file, MHorseInfo, onButtonCloseForm);
+    BIND_BUTTON(file, MHorseInfo, onButtonNext);
+    BIND_BUTTON(file, MHorseInfo, onButtonPrevious);
 }
 
 void MHorseInfo::onLoaded()

@@ -61,24 +61,24 @@ std::vector<std::string> MHorseList::horseIds()
 
 void MHorseList::bind(Binder& file)
 {
-    file.member("m_pSamuriList", m_pSamuriList);
-    file.member("m_pSpriteAscending", m_pSpriteAscending);
-    file.member("m_pSpriteDescending", m_pSpriteDescending);
-    file.member("m_pSpriteOrderLevel", m_pSpriteOrderLevel);
-    file.member("m_pSpriteOrderRare", m_pSpriteOrderRare);
-    file.member("m_pSpriteOrderDefault", m_pSpriteOrderDefault);
-    file.member("m_pNodeBottom", m_pNodeBottom);
-    file.member("m_pLabelAdvanced", m_pLabelAdvanced);
-    file.member("m_pMenuItemAdvanced", m_pMenuItemAdvanced);
-    file.button("onButtonCloseForm", &MHorseList::onButtonCloseForm);
-    file.button("onButtonSamuriInfo", &MHorseList::onButtonSamuriInfo);
-    file.button("onButtonMerge", &MHorseList::onButtonMerge);
-    file.button("onButtonAdvanced", &MHorseList::onButtonAdvanced);
-    file.button("onButtonAscending", &MHorseList::onButtonAscending);
-    file.button("onButtonDescending", &MHorseList::onButtonDescending);
-    file.button("onButtonOrderLevel", &MHorseList::onButtonOrderLevel);
-    file.button("onButtonOrderRare", &MHorseList::onButtonOrderRare);
-    file.button("onButtonOrderDefault", &MHorseList::onButtonOrderDefault);
+    BIND_MEMBER(file, m_pSamuriList);
+    BIND_MEMBER(file, m_pSpriteAscending);
+    BIND_MEMBER(file, m_pSpriteDescending);
+    BIND_MEMBER(file, m_pSpriteOrderLevel);
+    BIND_MEMBER(file, m_pSpriteOrderRare);
+    BIND_MEMBER(file, m_pSpriteOrderDefault);
+    BIND_MEMBER(file, m_pNodeBottom);
+    BIND_MEMBER(file, m_pLabelAdvanced);
+    BIND_MEMBER(file, m_pMenuItemAdvanced);
+    BIND_BUTTON(file, MHorseList, onButtonCloseForm);
+    BIND_BUTTON(file, MHorseList, onButtonSamuriInfo);
+    BIND_BUTTON(file, MHorseList, onButtonMerge);
+    BIND_BUTTON(file, MHorseList, onButtonAdvanced);
+    BIND_BUTTON(file, MHorseList, onButtonAscending);
+    BIND_BUTTON(file, MHorseList, onButtonDescending);
+    BIND_BUTTON(file, MHorseList, onButtonOrderLevel);
+    BIND_BUTTON(file, MHorseList, onButtonOrderRare);
+    BIND_BUTTON(file, MHorseList, onButtonOrderDefault);
 }
 
 void MHorseList::onLoaded()

@@ -12,8 +12,8 @@ DECLARE_MENU(MHorseProduce);
 void MHorseProduce::bind(engine::Binder& file)
 {
     ItemForge::bind(file);
-    file.member("m_pLabelBaseSpdCurr", m_pLabelBaseSpdCurr);
-    file.member("m_pLabelBaseSpdNext", m_pLabelBaseSpdNext);
+    BIND_MEMBER(file, m_pLabelBaseSpdCurr);
+    BIND_MEMBER(file, m_pLabelBaseSpdNext);
 }
 
 void MHorseProduce::showStats(const Value& record, const Value& equip)

@@ -44,12 +44,12 @@ Value& player()
 void CMHouse::bind(engine::Binder& file)
 {
     CMBuilding::bind(file);
-    file.member("m_pLabelCooldownTitle", m_pLabelCooldownTitle);
-    file.member("m_pLabelCooldown", m_pLabelCooldown);
-    file.member("m_pLabelGainCoin", m_pLabelGainCoin);
-    file.member("m_pMenuItemStationSamuri", m_pMenuItemStationSamuri);
-    file.member("mBtnFormation", mBtnFormation);
-    file.button("onButtonImpose", &CMHouse::onButtonImpose);
+    BIND_MEMBER(file, m_pLabelCooldownTitle);
+    BIND_MEMBER(file, m_pLabelCooldown);
+    BIND_MEMBER(file, m_pLabelGainCoin);
+    BIND_MEMBER(file, m_pMenuItemStationSamuri);
+    BIND_MEMBER(file, mBtnFormation);
+    BIND_BUTTON(file, CMHouse, onButtonImpose);
     const auto station = [this](engine::Node*) {
         playClick();
         garrison::open(*this, "house");

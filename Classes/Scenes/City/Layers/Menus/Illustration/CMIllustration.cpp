@@ -83,12 +83,12 @@ std::string CMIllustration::statistics(int collected, int entries)
 
 void CMIllustration::bind(Binder& file)
 {
-    file.member("m_pHListItems", m_pHListItems);
-    file.member("m_pLabelStatistics", m_pLabelStatistics);
-    file.member("m_pMenuItemNext", m_pMenuItemNext);
-    file.button("onDoNothing", &CMIllustration::onDoNothing);
-    file.button("onButtonCloseForm", &CMIllustration::onButtonCloseForm);
-    file.button("onButtonNext", &CMIllustration::onButtonNext);
+    BIND_MEMBER(file, m_pHListItems);
+    BIND_MEMBER(file, m_pLabelStatistics);
+    BIND_MEMBER(file, m_pMenuItemNext);
+    BIND_BUTTON(file, CMIllustration, onDoNothing);
+    BIND_BUTTON(file, CMIllustration, onButtonCloseForm);
+    BIND_BUTTON(file, CMIllustration, onButtonNext);
 }
 
 void CMIllustration::onLoaded()

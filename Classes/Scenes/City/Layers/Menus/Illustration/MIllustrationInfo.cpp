@@ -28,25 +28,25 @@ constexpr float kNameWidth = 220;
 
 void MIllustrationInfo::bind(Binder& file)
 {
-    file.member("m_pLabelName", m_pLabelName);
-    file.member("m_pLabelDefence", m_pLabelDefence);
-    file.member("m_pLabelPower", m_pLabelPower);
-    file.member("m_pLabelIntelligent", m_pLabelIntelligent);
-    file.member("m_pLayerPicClipping", m_pLayerPicClipping);
-    file.member("m_pSpritePic", m_pSpritePic);
-    file.member("m_pSpriteRareBg", m_pSpriteRareBg);
-    file.member("m_pSpriteRare", m_pSpriteRare);
-    file.member("m_pLabelHistory", m_pLabelHistory);
-    file.member("m_pLabelSkill1", m_pLabelSkill1);
-    file.member("m_pLabelSkill2", m_pLabelSkill2);
-    file.member("m_pLabelSkill3", m_pLabelSkill3);
-    file.member("m_pLabelSkillDesc1", m_pLabelSkillDesc1);
-    file.member("m_pLabelSkillDesc2", m_pLabelSkillDesc2);
-    file.member("m_pLabelSkillDesc3", m_pLabelSkillDesc3);
-    file.member("m_plabelCntGot", m_plabelCntGot);
-    file.member("m_plabelCntOwn", m_plabelCntOwn);
-    file.button("onDoNothing", &MIllustrationInfo::onDoNothing);
-    file.button("onButtonCloseForm", &MIllustrationInfo::onButtonCloseForm);
+    BIND_MEMBER(file, m_pLabelName);
+    BIND_MEMBER(file, m_pLabelDefence);
+    BIND_MEMBER(file, m_pLabelPower);
+    BIND_MEMBER(file, m_pLabelIntelligent);
+    BIND_MEMBER(file, m_pLayerPicClipping);
+    BIND_MEMBER(file, m_pSpritePic);
+    BIND_MEMBER(file, m_pSpriteRareBg);
+    BIND_MEMBER(file, m_pSpriteRare);
+    BIND_MEMBER(file, m_pLabelHistory);
+    BIND_MEMBER(file, m_pLabelSkill1);
+    BIND_MEMBER(file, m_pLabelSkill2);
+    BIND_MEMBER(file, m_pLabelSkill3);
+    BIND_MEMBER(file, m_pLabelSkillDesc1);
+    BIND_MEMBER(file, m_pLabelSkillDesc2);
+    BIND_MEMBER(file, m_pLabelSkillDesc3);
+    BIND_MEMBER(file, m_plabelCntGot);
+    BIND_MEMBER(file, m_plabelCntOwn);
+    BIND_BUTTON(file, MIllustrationInfo, onDoNothing);
+    BIND_BUTTON(file, MIllustrationInfo, onButtonCloseForm);
 }
 
 void MIllustrationInfo::onLoaded()

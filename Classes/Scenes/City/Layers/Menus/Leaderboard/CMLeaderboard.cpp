@@ -66,9 +66,9 @@ float CMLeaderboard::spacerWidth(int count)
 
 void CMLeaderboard::bind(engine::Binder& file)
 {
-    file.member("m_pNodeMenu", m_pNodeMenu);
-    file.member("m_pList", m_pList);
-    file.button("onButtonCloseView", &CMLeaderboard::onButtonCloseView);
+    BIND_MEMBER(file, m_pNodeMenu);
+    BIND_MEMBER(file, m_pList);
+    BIND_BUTTON(file, CMLeaderboard, onButtonCloseView);
 }
 
 void CMLeaderboard::onLoaded()
@@ -142,11 +142,11 @@ void CMLeaderboard::onButtonCloseView()
 
 void CMLeaderboardSub::bind(engine::Binder& file)
 {
-    file.member("m_pNodeMenu", m_pNodeMenu);
-    file.member("m_pTab", m_pTab);
-    file.member("m_pList", m_pList);
-    file.button("onButtonCloseView", &CMLeaderboardSub::onButtonCloseView);
-    file.button("onTabButton", &CMLeaderboardSub::onTabButton);
+    BIND_MEMBER(file, m_pNodeMenu);
+    BIND_MEMBER(file, m_pTab);
+    BIND_MEMBER(file, m_pList);
+    BIND_BUTTON(file, CMLeaderboardSub, onButtonCloseView);
+    BIND_BUTTON(file, CMLeaderboardSub, onTabButton);
 }
 
 void CMLeaderboardSub::onLoaded()

@@ -101,10 +101,10 @@ void setLabel(const Node* holder, int tag, const std::string& text)
 
 void CMMarket::bind(Binder& file)
 {
-    file.member("pDesc", pDesc);
-    file.button("onButtonCloseForm", &CMMarket::onButtonCloseForm);
-    file.button("onDoNothing", &CMMarket::onDoNothing);
-    file.button("onButtonExchange", &CMMarket::onButtonExchange);
+    BIND_MEMBER(file, pDesc);
+    BIND_BUTTON(file, CMMarket, onButtonCloseForm);
+    BIND_BUTTON(file, CMMarket, onDoNothing);
+    BIND_BUTTON(file, CMMarket, onButtonExchange);
 }
 
 void CMMarket::onEnter()
@@ -132,21 +132,21 @@ void CMMarket::onButtonExchange()
 
 void CMMarketInfo::bind(Binder& file)
 {
-    file.member("m_PageSelected0", m_PageSelected0);
-    file.member("m_PageSelected1", m_PageSelected1);
-    file.member("m_PageSelected2", m_PageSelected2);
-    file.member("m_LayDescItem", m_LayDescItem);
-    file.member("m_LayDescEquip", m_LayDescEquip);
-    file.member("m_LayDescSamuri", m_LayDescSamuri);
-    file.member("m_LayDesc", m_LayDesc);
-    file.member("m_pItemList", m_pItemList);
-    file.button("onButtonNormal", &CMMarketInfo::onButtonNormal);
-    file.button("onButtonWeapon", &CMMarketInfo::onButtonWeapon);
-    file.button("onButtonSamuri", &CMMarketInfo::onButtonSamuri);
-    file.button("onButtonItemSelected", &CMMarketInfo::onButtonItemSelected);
-    file.button("onButtonExchange", &CMMarketInfo::onButtonExchange);
-    file.button("onButtonClose", &CMMarketInfo::onButtonClose);
-    file.button("onDoNothing", &CMMarketInfo::onDoNothing);
+    BIND_MEMBER(file, m_PageSelected0);
+    BIND_MEMBER(file, m_PageSelected1);
+    BIND_MEMBER(file, m_PageSelected2);
+    BIND_MEMBER(file, m_LayDescItem);
+    BIND_MEMBER(file, m_LayDescEquip);
+    BIND_MEMBER(file, m_LayDescSamuri);
+    BIND_MEMBER(file, m_LayDesc);
+    BIND_MEMBER(file, m_pItemList);
+    BIND_BUTTON(file, CMMarketInfo, onButtonNormal);
+    BIND_BUTTON(file, CMMarketInfo, onButtonWeapon);
+    BIND_BUTTON(file, CMMarketInfo, onButtonSamuri);
+    BIND_BUTTON(file, CMMarketInfo, onButtonItemSelected);
+    BIND_BUTTON(file, CMMarketInfo, onButtonExchange);
+    BIND_BUTTON(file, CMMarketInfo, onButtonClose);
+    BIND_BUTTON(file, CMMarketInfo, onDoNothing);
 }
 
 void CMMarketInfo::onLoaded()

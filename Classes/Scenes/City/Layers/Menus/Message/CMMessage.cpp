@@ -41,10 +41,10 @@ constexpr Place kPlaceInboxAlert = kPlaceOnMenu;
 
 void CMMessage::bind(engine::Binder& file)
 {
-    file.member("_labelTitle", _labelTitle);
-    file.member("_messageList", _messageList);
-    file.member("_messageTips", _messageTips);
-    file.button("onButtonCloseView", &CMMessage::onButtonCloseView);
+    BIND_MEMBER(file, _labelTitle);
+    BIND_MEMBER(file, _messageList);
+    BIND_MEMBER(file, _messageTips);
+    BIND_BUTTON(file, CMMessage, onButtonCloseView);
 }
 
 void CMMessage::onLoaded()

@@ -46,21 +46,21 @@ constexpr int kTextViewDrop = 10;
 
 void MMail::bind(engine::Binder& file)
 {
-    file.member("_labelTitle", _labelTitle);
-    file.member("_mailsList", _mailsList);
-    file.member("_messageTips", _messageTips);
-    file.member("_sprTab1", _sprTab1);
-    file.member("_sprTab2", _sprTab2);
-    file.member("m_nodeForSend", m_nodeForSend);
-    file.member("m_nodeForReveice", m_nodeForReveice);
-    file.member("m_pLabelTitle", m_pLabelTitle);
-    file.member("m_pLabelContent", m_pLabelContent);
-    file.member("m_newIconSprite", m_newIconSprite);
-    file.button("onDoNothing", &MMail::onDoNothing);
-    file.button("onButtonCloseView", &MMail::onButtonCloseView);
-    file.button("onButtonSendBox", &MMail::onButtonSendBox);
-    file.button("onButtonReceiveBox", &MMail::onButtonReceiveBox);
-    file.button("onButtonSendMail", &MMail::onButtonSendMail);
+    BIND_MEMBER(file, _labelTitle);
+    BIND_MEMBER(file, _mailsList);
+    BIND_MEMBER(file, _messageTips);
+    BIND_MEMBER(file, _sprTab1);
+    BIND_MEMBER(file, _sprTab2);
+    BIND_MEMBER(file, m_nodeForSend);
+    BIND_MEMBER(file, m_nodeForReveice);
+    BIND_MEMBER(file, m_pLabelTitle);
+    BIND_MEMBER(file, m_pLabelContent);
+    BIND_MEMBER(file, m_newIconSprite);
+    BIND_BUTTON(file, MMail, onDoNothing);
+    BIND_BUTTON(file, MMail, onButtonCloseView);
+    BIND_BUTTON(file, MMail, onButtonSendBox);
+    BIND_BUTTON(file, MMail, onButtonReceiveBox);
+    BIND_BUTTON(file, MMail, onButtonSendMail);
 }
 
 void MMail::onLoaded()
@@ -315,10 +315,10 @@ void MMail::onExit()
 
 void CMMailInfo::bind(engine::Binder& file)
 {
-    file.member("_labelTitle", _labelTitle);
-    file.member("_labelOK", _labelOK);
-    file.member("m_pVListMailInfo", m_pVListMailInfo);
-    file.button("onButtonOK", &CMMailInfo::onButtonOK);
+    BIND_MEMBER(file, _labelTitle);
+    BIND_MEMBER(file, _labelOK);
+    BIND_MEMBER(file, m_pVListMailInfo);
+    BIND_BUTTON(file, CMMailInfo, onButtonOK);
 }
 
 void CMMailInfo::onLoaded()

@@ -40,12 +40,12 @@ CMFirstPurchase::~CMFirstPurchase()
 
 void CMFirstPurchase::bind(Binder& file)
 {
-    file.member("_descLableBg", _descLableBg);
-    file.member("_rewardPanel", _rewardPanel);
-    file.member("_mlinkLable", _mlinkLable);
-    file.button("onButtonCloseView", &CMFirstPurchase::onButtonCloseView);
-    file.button("onButtonLink", &CMFirstPurchase::onButtonLink);
-    file.button("onButtonStore", &CMFirstPurchase::onButtonStore);
+    BIND_MEMBER(file, _descLableBg);
+    BIND_MEMBER(file, _rewardPanel);
+    BIND_MEMBER(file, _mlinkLable);
+    BIND_BUTTON(file, CMFirstPurchase, onButtonCloseView);
+    BIND_BUTTON(file, CMFirstPurchase, onButtonLink);
+    BIND_BUTTON(file, CMFirstPurchase, onButtonStore);
 }
 
 void CMFirstPurchase::onLoaded()

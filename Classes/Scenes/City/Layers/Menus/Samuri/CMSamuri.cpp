@@ -8,7 +8,7 @@ DECLARE_MENU(CMSamuri);
 void CMSamuri::bind(engine::Binder& file)
 {
     CMBuilding::bind(file);
-    file.member("m_pLabelQuaitity", m_pLabelQuaitity);
+    BIND_MEMBER(file, m_pLabelQuaitity);
     file.button("onButtonOpenSamuriList", [this](engine::Node*) {
         playClick();
         replaceWith("menu_samuri_list.ccbi");

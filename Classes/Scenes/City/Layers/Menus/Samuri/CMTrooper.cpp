@@ -82,17 +82,17 @@ std::string troopIdOf(const Node* node)
 
 void CMTrooper::bind(Binder& file)
 {
-    file.member("m_pLabelSpd", m_pLabelSpd);
-    file.member("m_pNodeIcon", m_pNodeIcon);
-    file.member("m_pListContent", m_pListContent);
-    file.member("m_pLabelSkill", m_pLabelSkill);
-    file.member("m_pLabelDef", m_pLabelDef);
-    file.member("m_pLabelDesc", m_pLabelDesc);
-    file.member("m_pLabelAtk", m_pLabelAtk);
-    file.member("m_pLabelName", m_pLabelName);
-    file.button("onDoNothing", &CMTrooper::onDoNothing);
-    file.button("onButtonCloseForm", &CMTrooper::onButtonCloseForm);
-    file.button("onButtonConfirm", &CMTrooper::onButtonConfirm);
+    BIND_MEMBER(file, m_pLabelSpd);
+    BIND_MEMBER(file, m_pNodeIcon);
+    BIND_MEMBER(file, m_pListContent);
+    BIND_MEMBER(file, m_pLabelSkill);
+    BIND_MEMBER(file, m_pLabelDef);
+    BIND_MEMBER(file, m_pLabelDesc);
+    BIND_MEMBER(file, m_pLabelAtk);
+    BIND_MEMBER(file, m_pLabelName);
+    BIND_BUTTON(file, CMTrooper, onDoNothing);
+    BIND_BUTTON(file, CMTrooper, onButtonCloseForm);
+    BIND_BUTTON(file, CMTrooper, onButtonConfirm);
 }
 
 void CMTrooper::onLoaded()

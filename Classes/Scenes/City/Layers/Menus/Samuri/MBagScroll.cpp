@@ -58,13 +58,13 @@ std::string keyOf(const Node* button)
 
 void MBagScroll::bind(Binder& file)
 {
-    file.member("m_pSpriteDisplayAll", m_pSpriteDisplayAll);
-    file.member("m_pItemList", m_pItemList);
-    file.member("m_pLabelDesc", m_pLabelDesc);
-    file.button("onDoNothing", &MBagScroll::onDoNothing);
-    file.button("onButtonTake", &MBagScroll::onButtonTake);
-    file.button("onButtonCloseForm", &MBagScroll::onButtonCloseForm);
-    file.button("onButtonItemSelected", &MBagScroll::onButtonItemSelected);
+    BIND_MEMBER(file, m_pSpriteDisplayAll);
+    BIND_MEMBER(file, m_pItemList);
+    BIND_MEMBER(file, m_pLabelDesc);
+    BIND_BUTTON(file, MBagScroll, onDoNothing);
+    BIND_BUTTON(file, MBagScroll, onButtonTake);
+    BIND_BUTTON(file, MBagScroll, onButtonCloseForm);
+    BIND_BUTTON(file, MBagScroll, onButtonItemSelected);
 }
 
 void MBagScroll::onLoaded()

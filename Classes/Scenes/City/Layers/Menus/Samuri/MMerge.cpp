@@ -71,32 +71,32 @@ void reopenOpenerList(Node* parent, int openerValue)
 
 void MMerge::bind(Binder& file)
 {
-    file.member("m_pVListSamuri", m_pVListSamuri);
-    file.member("m_pLayerPicClipping", m_pLayerPicClipping);
-    file.member("m_pLabelDefence", m_pLabelDefence);
-    file.member("m_pLabelName", m_pLabelName);
-    file.member("m_pLabelExp", m_pLabelExp);
-    file.member("m_pLabelLevelNext", m_pLabelLevelNext);
-    file.member("m_pSpriteRare", m_pSpriteRare);
-    file.member("m_pLabelPower", m_pLabelPower);
-    file.member("m_pSpriteHeadIconCurr", m_pSpriteHeadIconCurr);
-    file.member("m_pHListSamuri", m_pHListSamuri);
-    file.member("m_pSpritePic", m_pSpritePic);
-    file.member("m_pLabelNameCurr", m_pLabelNameCurr);
-    file.member("m_pLabelLevelCurr", m_pLabelLevelCurr);
-    file.member("m_pLabelName2", m_pLabelName2);
-    file.member("m_pSpriteRareBg", m_pSpriteRareBg);
-    file.member("m_pLabelIntelligent", m_pLabelIntelligent);
-    file.member("m_pNodeTutorial0", m_pNodeTutorial0);
-    file.member("m_pNodeTutorial1", m_pNodeTutorial1);
-    file.member("m_pNodeTutorial2", m_pNodeTutorial2);
-    file.member("m_pLock", m_pLock);
-    file.member("m_pNodeTutorial3", m_pNodeTutorial3);
-    file.button("onButtonConfirm", &MMerge::onButtonConfirm);
-    file.button("onOneButton", &MMerge::onOneButton);
-    file.button("onButtonEvolution", &MMerge::onButtonEvolution);
-    file.button("onButtonCloseForm", &MMerge::onButtonCloseForm);
-    file.button("onDoNothing", &MMerge::onDoNothing);
+    BIND_MEMBER(file, m_pVListSamuri);
+    BIND_MEMBER(file, m_pLayerPicClipping);
+    BIND_MEMBER(file, m_pLabelDefence);
+    BIND_MEMBER(file, m_pLabelName);
+    BIND_MEMBER(file, m_pLabelExp);
+    BIND_MEMBER(file, m_pLabelLevelNext);
+    BIND_MEMBER(file, m_pSpriteRare);
+    BIND_MEMBER(file, m_pLabelPower);
+    BIND_MEMBER(file, m_pSpriteHeadIconCurr);
+    BIND_MEMBER(file, m_pHListSamuri);
+    BIND_MEMBER(file, m_pSpritePic);
+    BIND_MEMBER(file, m_pLabelNameCurr);
+    BIND_MEMBER(file, m_pLabelLevelCurr);
+    BIND_MEMBER(file, m_pLabelName2);
+    BIND_MEMBER(file, m_pSpriteRareBg);
+    BIND_MEMBER(file, m_pLabelIntelligent);
+    BIND_MEMBER(file, m_pNodeTutorial0);
+    BIND_MEMBER(file, m_pNodeTutorial1);
+    BIND_MEMBER(file, m_pNodeTutorial2);
+    BIND_MEMBER(file, m_pLock);
+    BIND_MEMBER(file, m_pNodeTutorial3);
+    BIND_BUTTON(file, MMerge, onButtonConfirm);
+    BIND_BUTTON(file, MMerge, onOneButton);
+    BIND_BUTTON(file, MMerge, onButtonEvolution);
+    BIND_BUTTON(file, MMerge, onButtonCloseForm);
+    BIND_BUTTON(file, MMerge, onDoNothing);
 }
 
 void MMerge::onLoaded()

@@ -61,12 +61,12 @@ Node* selectedMark(const Node& row)
 
 void MSEvolution::bind(Binder& file)
 {
-    file.member("m_pEvolutionList", m_pEvolutionList);
-    file.member("m_pLabelCoin", m_pLabelCoin);
-    file.member("m_pResourceIcon", m_pResourceIcon);
-    file.button("onButtonEvolution", &MSEvolution::onButtonEvolution);
-    file.button("onButtonSamuriInfo", &MSEvolution::onButtonSamuriInfo);
-    file.button("onButtonCloseForm", &MSEvolution::onButtonCloseForm);
+    BIND_MEMBER(file, m_pEvolutionList);
+    BIND_MEMBER(file, m_pLabelCoin);
+    BIND_MEMBER(file, m_pResourceIcon);
+    BIND_BUTTON(file, MSEvolution, onButtonEvolution);
+    BIND_BUTTON(file, MSEvolution, onButtonSamuriInfo);
+    BIND_BUTTON(file, MSEvolution, onButtonCloseForm);
 }
 
 void MSEvolution::onLoaded()

@@ -61,15 +61,15 @@ void showSacrificeMark(Node& mark)
 
 void MSacrifice::bind(Binder& file)
 {
-    file.member("m_pVListSamuri", m_pVListSamuri);
-    file.member("m_pHListSamuri", m_pHListSamuri);
-    file.member("m_pLabelSacrificeSore", m_pLabelSacrificeSore);
-    file.member("m_pLabelSore", m_pLabelSore);
-    file.member("m_pMenuItemOne", m_pMenuItemOne);
-    file.member("m_pLabelOne", m_pLabelOne);
-    file.button("onButtonConfirm", &MSacrifice::onButtonConfirm);
-    file.button("onOneButton", &MSacrifice::onOneButton);
-    file.button("onButtonCloseForm", &MSacrifice::onButtonCloseForm);
+    BIND_MEMBER(file, m_pVListSamuri);
+    BIND_MEMBER(file, m_pHListSamuri);
+    BIND_MEMBER(file, m_pLabelSacrificeSore);
+    BIND_MEMBER(file, m_pLabelSore);
+    BIND_MEMBER(file, m_pMenuItemOne);
+    BIND_MEMBER(file, m_pLabelOne);
+    BIND_BUTTON(file, MSacrifice, onButtonConfirm);
+    BIND_BUTTON(file, MSacrifice, onOneButton);
+    BIND_BUTTON(file, MSacrifice, onButtonCloseForm);
 }
 
 void MSacrifice::onLoaded()

@@ -73,11 +73,11 @@ std::vector<RefPtr<Node>> rowsOf(const YKHList& list)
 
 void MSamuriAdvanced::bind(Binder& file)
 {
-    file.member("m_pHListSamuri", m_pHListSamuri);
-    file.member("m_pNodeLeft", m_pNodeLeft);
-    file.member("m_pNodeRight", m_pNodeRight);
-    file.button("onButtonCloseForm", &MSamuriAdvanced::onButtonCloseForm);
-    file.button("onButtonAdvanced", &MSamuriAdvanced::onButtonAdvanced);
+    BIND_MEMBER(file, m_pHListSamuri);
+    BIND_MEMBER(file, m_pNodeLeft);
+    BIND_MEMBER(file, m_pNodeRight);
+    BIND_BUTTON(file, MSamuriAdvanced, onButtonCloseForm);
+    BIND_BUTTON(file, MSamuriAdvanced, onButtonAdvanced);
 }
 
 void MSamuriAdvanced::onLoaded()

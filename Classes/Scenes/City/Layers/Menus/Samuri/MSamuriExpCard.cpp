@@ -87,26 +87,26 @@ void showCard(MenuItem* button, Node& holder, const Value& row)
 
 void MSamuriExpCard::bind(Binder& file)
 {
-    file.member("m_pVListSamuri", m_pVListSamuri);
-    file.member("m_pLayerPicClipping", m_pLayerPicClipping);
-    file.member("m_pLabelDefence", m_pLabelDefence);
-    file.member("m_pLabelName", m_pLabelName);
-    file.member("m_pLabelExp", m_pLabelExp);
-    file.member("m_pLabelLevelNext", m_pLabelLevelNext);
-    file.member("m_pSpriteRare", m_pSpriteRare);
-    file.member("m_pLabelPower", m_pLabelPower);
-    file.member("m_pSpriteHeadIconCurr", m_pSpriteHeadIconCurr);
-    file.member("m_pHListSamuri", m_pHListSamuri);
-    file.member("m_pSpritePic", m_pSpritePic);
-    file.member("m_pLabelNameCurr", m_pLabelNameCurr);
-    file.member("m_pLabelLevelCurr", m_pLabelLevelCurr);
-    file.member("m_pLabelName2", m_pLabelName2);
-    file.member("m_pSpriteRareBg", m_pSpriteRareBg);
-    file.member("m_pLabelIntelligent", m_pLabelIntelligent);
-    file.button("onDoNothing", &MSamuriExpCard::onDoNothing);
-    file.button("onButtonCloseForm", &MSamuriExpCard::onButtonCloseForm);
-    file.button("onButtonConfirm", &MSamuriExpCard::onButtonConfirm);
-    file.button("onOneButton", &MSamuriExpCard::onOneButton);
+    BIND_MEMBER(file, m_pVListSamuri);
+    BIND_MEMBER(file, m_pLayerPicClipping);
+    BIND_MEMBER(file, m_pLabelDefence);
+    BIND_MEMBER(file, m_pLabelName);
+    BIND_MEMBER(file, m_pLabelExp);
+    BIND_MEMBER(file, m_pLabelLevelNext);
+    BIND_MEMBER(file, m_pSpriteRare);
+    BIND_MEMBER(file, m_pLabelPower);
+    BIND_MEMBER(file, m_pSpriteHeadIconCurr);
+    BIND_MEMBER(file, m_pHListSamuri);
+    BIND_MEMBER(file, m_pSpritePic);
+    BIND_MEMBER(file, m_pLabelNameCurr);
+    BIND_MEMBER(file, m_pLabelLevelCurr);
+    BIND_MEMBER(file, m_pLabelName2);
+    BIND_MEMBER(file, m_pSpriteRareBg);
+    BIND_MEMBER(file, m_pLabelIntelligent);
+    BIND_BUTTON(file, MSamuriExpCard, onDoNothing);
+    BIND_BUTTON(file, MSamuriExpCard, onButtonCloseForm);
+    BIND_BUTTON(file, MSamuriExpCard, onButtonConfirm);
+    BIND_BUTTON(file, MSamuriExpCard, onOneButton);
 }
 
 void MSamuriExpCard::onLoaded()

@@ -64,32 +64,32 @@ MSamuriList::~MSamuriList()
 
 void MSamuriList::bind(Binder& file)
 {
-    file.member("m_pSamuriList", m_pSamuriList);
-    file.member("m_pSpriteAscending", m_pSpriteAscending);
-    file.member("m_pSpriteDescending", m_pSpriteDescending);
-    file.member("m_pSpriteOrderLevel", m_pSpriteOrderLevel);
-    file.member("m_pSpriteOrderRare", m_pSpriteOrderRare);
-    file.member("m_pSpriteOrderDefault", m_pSpriteOrderDefault);
-    file.member("m_pButtonSetLeader", m_pButtonSetLeader);
-    file.member("m_pNodeBottom", m_pNodeBottom);
-    file.member("m_pNodeTutorial0", m_pNodeTutorial0);
-    file.member("m_pNodeTutorial1", m_pNodeTutorial1);
-    file.member("m_pLabelLock", m_pLabelLock);
-    file.member("m_pLabelSacrifice", m_pLabelSacrifice);
-    file.member("m_pLabelAdvanced", m_pLabelAdvanced);
-    file.member("m_pMenuItemSacrifice", m_pMenuItemSacrifice);
-    file.member("m_pMenuItemAdvanced", m_pMenuItemAdvanced);
-    file.button("onButtonCloseForm", &MSamuriList::onButtonCloseForm);
-    file.button("onButtonSamuriInfo", &MSamuriList::onButtonSamuriInfo);
-    file.button("onButtonSetLeader", &MSamuriList::onButtonSetLeader);
-    file.button("onButtonMerge", &MSamuriList::onButtonMerge);
-    file.button("onButtonSacrifice", &MSamuriList::onButtonSacrifice);
-    file.button("onButtonAdvanced", &MSamuriList::onButtonAdvanced);
-    file.button("onButtonAscending", &MSamuriList::onButtonAscending);
-    file.button("onButtonDescending", &MSamuriList::onButtonDescending);
-    file.button("onButtonOrderLevel", &MSamuriList::onButtonOrderLevel);
-    file.button("onButtonOrderRare", &MSamuriList::onButtonOrderRare);
-    file.button("onButtonOrderDefault", &MSamuriList::onButtonOrderDefault);
+    BIND_MEMBER(file, m_pSamuriList);
+    BIND_MEMBER(file, m_pSpriteAscending);
+    BIND_MEMBER(file, m_pSpriteDescending);
+    BIND_MEMBER(file, m_pSpriteOrderLevel);
+    BIND_MEMBER(file, m_pSpriteOrderRare);
+    BIND_MEMBER(file, m_pSpriteOrderDefault);
+    BIND_MEMBER(file, m_pButtonSetLeader);
+    BIND_MEMBER(file, m_pNodeBottom);
+    BIND_MEMBER(file, m_pNodeTutorial0);
+    BIND_MEMBER(file, m_pNodeTutorial1);
+    BIND_MEMBER(file, m_pLabelLock);
+    BIND_MEMBER(file, m_pLabelSacrifice);
+    BIND_MEMBER(file, m_pLabelAdvanced);
+    BIND_MEMBER(file, m_pMenuItemSacrifice);
+    BIND_MEMBER(file, m_pMenuItemAdvanced);
+    BIND_BUTTON(file, MSamuriList, onButtonCloseForm);
+    BIND_BUTTON(file, MSamuriList, onButtonSamuriInfo);
+    BIND_BUTTON(file, MSamuriList, onButtonSetLeader);
+    BIND_BUTTON(file, MSamuriList, onButtonMerge);
+    BIND_BUTTON(file, MSamuriList, onButtonSacrifice);
+    BIND_BUTTON(file, MSamuriList, onButtonAdvanced);
+    BIND_BUTTON(file, MSamuriList, onButtonAscending);
+    BIND_BUTTON(file, MSamuriList, onButtonDescending);
+    BIND_BUTTON(file, MSamuriList, onButtonOrderLevel);
+    BIND_BUTTON(file, MSamuriList, onButtonOrderRare);
+    BIND_BUTTON(file, MSamuriList, onButtonOrderDefault);
 }
 
 void MSamuriList::onLoaded()

@@ -26,8 +26,8 @@ public:
 void CMStatue::bind(engine::Binder& file)
 {
     CMBuilding::bind(file);
-    file.button("onButtonArena", &CMStatue::onButtonArena);
-    file.button("onButtonOpenStatue", &CMStatue::onButtonOpenStatue);
+    BIND_BUTTON(file, CMStatue, onButtonArena);
+    BIND_BUTTON(file, CMStatue, onButtonOpenStatue);
 }
 
 void CMStatue::onButtonArena()

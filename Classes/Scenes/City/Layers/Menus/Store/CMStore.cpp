@@ -59,30 +59,30 @@ CMStore* CMStore::openOn(Node* parent, int tab, Place place)
 
 void CMStore::bind(Binder& file)
 {
-    file.member("_lblTitle", _lblTitle);
-    file.member("_btnTab1", _btnTab1);
-    file.member("_btnTab2", _btnTab2);
-    file.member("_btnTab3", _btnTab3);
-    file.member("_sprTab1", _sprTab1);
-    file.member("_sprTab2", _sprTab2);
-    file.member("_sprTab3", _sprTab3);
-    file.member("m_pLabelTabName1", m_pLabelTabName1);
-    file.member("m_pLabelTabName2", m_pLabelTabName2);
-    file.member("m_pLabelTabName3", m_pLabelTabName3);
-    file.member("m_pButtonPurchase", m_pButtonPurchase);
-    file.member("m_pButtonSacrifice", m_pButtonSacrifice);
-    file.member("m_pButtonPurchaseFive", m_pButtonPurchaseFive);
-    file.member("_tabContents", _tabContents);
-    file.member("m_pArrow", m_pArrow);
-    file.member("m_pNodeTutorial0", m_pNodeTutorial0);
-    file.button("onButtonSamuri", &CMStore::onButtonSamuri);
-    file.button("onButtonArms", &CMStore::onButtonArms);
-    file.button("onButtonLottery", &CMStore::onButtonLottery);
-    file.button("onButtonCloseView", &CMStore::onButtonCloseView);
-    file.button("onDoNothing", &CMStore::onDoNothing);
-    file.button("onButtonPurchase", &CMStore::onButtonPurchase);
-    file.button("onButtonPurchaseFive", &CMStore::onButtonPurchaseFive);
-    file.button("onButtonStoreSacrifice", &CMStore::onButtonStoreSacrifice);
+    BIND_MEMBER(file, _lblTitle);
+    BIND_MEMBER(file, _btnTab1);
+    BIND_MEMBER(file, _btnTab2);
+    BIND_MEMBER(file, _btnTab3);
+    BIND_MEMBER(file, _sprTab1);
+    BIND_MEMBER(file, _sprTab2);
+    BIND_MEMBER(file, _sprTab3);
+    BIND_MEMBER(file, m_pLabelTabName1);
+    BIND_MEMBER(file, m_pLabelTabName2);
+    BIND_MEMBER(file, m_pLabelTabName3);
+    BIND_MEMBER(file, m_pButtonPurchase);
+    BIND_MEMBER(file, m_pButtonSacrifice);
+    BIND_MEMBER(file, m_pButtonPurchaseFive);
+    BIND_MEMBER(file, _tabContents);
+    BIND_MEMBER(file, m_pArrow);
+    BIND_MEMBER(file, m_pNodeTutorial0);
+    BIND_BUTTON(file, CMStore, onButtonSamuri);
+    BIND_BUTTON(file, CMStore, onButtonArms);
+    BIND_BUTTON(file, CMStore, onButtonLottery);
+    BIND_BUTTON(file, CMStore, onButtonCloseView);
+    BIND_BUTTON(file, CMStore, onDoNothing);
+    BIND_BUTTON(file, CMStore, onButtonPurchase);
+    BIND_BUTTON(file, CMStore, onButtonPurchaseFive);
+    BIND_BUTTON(file, CMStore, onButtonStoreSacrifice);
 }
 
 void CMStore::onLoaded()

@@ -81,13 +81,13 @@ void setText(const Node& card, int tag, const std::string& text)
 
 void CMStoreArms::bind(Binder& file)
 {
-    file.member("m_pLabelBasePropName", m_pLabelBasePropName);
-    file.member("m_pLabelBasePropValue", m_pLabelBasePropValue);
-    file.member("m_pLabelAdvancedProp", m_pLabelAdvancedProp);
-    file.member("m_pLabelDesc", m_pLabelDesc);
-    file.member("m_pItemList", m_pItemList);
-    file.member("m_pNodePropEquip", m_pNodePropEquip);
-    file.member("m_pLabelPropItem", m_pLabelPropItem);
+    BIND_MEMBER(file, m_pLabelBasePropName);
+    BIND_MEMBER(file, m_pLabelBasePropValue);
+    BIND_MEMBER(file, m_pLabelAdvancedProp);
+    BIND_MEMBER(file, m_pLabelDesc);
+    BIND_MEMBER(file, m_pItemList);
+    BIND_MEMBER(file, m_pNodePropEquip);
+    BIND_MEMBER(file, m_pLabelPropItem);
 }
 
 void CMStoreArms::onLoaded()

@@ -272,11 +272,11 @@ CMStoreLottery::~CMStoreLottery()
 
 void CMStoreLottery::bind(Binder& file)
 {
-    file.member("m_pLabelBasePropName", m_pLabelBasePropName);
-    file.member("m_pItemList", m_pItemList);
-    file.member("m_pLabelAdvancedProp", m_pLabelAdvancedProp);
-    file.member("m_pLabelDesc", m_pLabelDesc);
-    file.member("m_pLabelBasePropValue", m_pLabelBasePropValue);
+    BIND_MEMBER(file, m_pLabelBasePropName);
+    BIND_MEMBER(file, m_pItemList);
+    BIND_MEMBER(file, m_pLabelAdvancedProp);
+    BIND_MEMBER(file, m_pLabelDesc);
+    BIND_MEMBER(file, m_pLabelBasePropValue);
 }
 
 void CMStoreLottery::onLoaded()

@@ -84,8 +84,8 @@ Ask saveStep(int step, ReplyHandler handler)
 
 void CMStoreSamuri::bind(Binder& file)
 {
-    file.member("_cardList", _cardList);
-    file.button("onButtonBack", &CMStoreSamuri::onButtonBack);
+    BIND_MEMBER(file, _cardList);
+    BIND_BUTTON(file, CMStoreSamuri, onButtonBack);
 }
 
 void CMStoreSamuri::onButtonBack()

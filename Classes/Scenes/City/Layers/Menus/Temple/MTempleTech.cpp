@@ -86,22 +86,22 @@ bool MTempleTech::init()
 
 void MTempleTech::bind(engine::Binder& file)
 {
-    file.member("m_pLabelName", m_pLabelName);
-    file.member("m_pLabelDesc", m_pLabelDesc);
-    file.member("m_pLabelLevelCurr", m_pLabelLevelCurr);
-    file.member("m_pLabelEffectCurr", m_pLabelEffectCurr);
-    file.member("m_pLabelLevelNext", m_pLabelLevelNext);
-    file.member("m_pLabelTempleLevelRequirement", m_pLabelTempleLevelRequirement);
-    file.member("m_pLabelCostCoin", m_pLabelCostCoin);
-    file.member("m_pLabelCostKizuna", m_pLabelCostKizuna);
-    file.member("m_pLabelCostTime", m_pLabelCostTime);
-    file.member("m_pLabelEffectNext", m_pLabelEffectNext);
-    file.member("m_pLabelCooldown", m_pLabelCooldown);
-    file.member("m_pLabelUpgrade", m_pLabelUpgrade);
-    file.member("m_pLabelType", m_pLabelType);
-    file.member("m_pListTechs", m_pListTechs);
+    BIND_MEMBER(file, m_pLabelName);
+    BIND_MEMBER(file, m_pLabelDesc);
+    BIND_MEMBER(file, m_pLabelLevelCurr);
+    BIND_MEMBER(file, m_pLabelEffectCurr);
+    BIND_MEMBER(file, m_pLabelLevelNext);
+    BIND_MEMBER(file, m_pLabelTempleLevelRequirement);
+    BIND_MEMBER(file, m_pLabelCostCoin);
+    BIND_MEMBER(file, m_pLabelCostKizuna);
+    BIND_MEMBER(file, m_pLabelCostTime);
+    BIND_MEMBER(file, m_pLabelEffectNext);
+    BIND_MEMBER(file, m_pLabelCooldown);
+    BIND_MEMBER(file, m_pLabelUpgrade);
+    BIND_MEMBER(file, m_pLabelType);
+    BIND_MEMBER(file, m_pListTechs);
     file.button("onButtonCloseForm", [this](engine::Node*) { closeMenu(this); });
-    file.button("onButtonUpgrade", &MTempleTech::onButtonUpgrade);
+    BIND_BUTTON(file, MTempleTech, onButtonUpgrade);
 }
 
 void MTempleTech::onLoaded()

@@ -81,22 +81,22 @@ long hqLevel()
 
 void MVassal::bind(Binder& file)
 {
-    file.member("m_pNodeVassals", m_pNodeVassals);
-    file.member("m_pNodeArcs", m_pNodeArcs);
-    file.member("m_pNodeEffects", m_pNodeEffects);
-    file.member("m_pNodeAchieved", m_pNodeAchieved);
-    file.member("m_pNodeSamuriCost", m_pNodeSamuriCost);
-    file.member("m_pNodeSoulCost", m_pNodeSoulCost);
-    file.member("m_pNodeBottom", m_pNodeBottom);
-    file.member("m_pNodeTop", m_pNodeTop);
-    file.member("m_pMenuItemSoul", m_pMenuItemSoul);
-    file.member("m_pMenuItemInfo", m_pMenuItemInfo);
-    file.member("m_pMenuItemSamuri", m_pMenuItemSamuri);
-    file.button("onButtonItemSelected", &MVassal::onButtonItemSelected);
-    file.button("onButtonSamuri", &MVassal::onButtonSamuri);
-    file.button("onButtonInfo", &MVassal::onButtonInfo);
-    file.button("onButtonSoul", &MVassal::onButtonSoul);
-    file.button("onButtonCloseView", &MVassal::onButtonCloseView);
+    BIND_MEMBER(file, m_pNodeVassals);
+    BIND_MEMBER(file, m_pNodeArcs);
+    BIND_MEMBER(file, m_pNodeEffects);
+    BIND_MEMBER(file, m_pNodeAchieved);
+    BIND_MEMBER(file, m_pNodeSamuriCost);
+    BIND_MEMBER(file, m_pNodeSoulCost);
+    BIND_MEMBER(file, m_pNodeBottom);
+    BIND_MEMBER(file, m_pNodeTop);
+    BIND_MEMBER(file, m_pMenuItemSoul);
+    BIND_MEMBER(file, m_pMenuItemInfo);
+    BIND_MEMBER(file, m_pMenuItemSamuri);
+    BIND_BUTTON(file, MVassal, onButtonItemSelected);
+    BIND_BUTTON(file, MVassal, onButtonSamuri);
+    BIND_BUTTON(file, MVassal, onButtonInfo);
+    BIND_BUTTON(file, MVassal, onButtonSoul);
+    BIND_BUTTON(file, MVassal, onButtonCloseView);
 }
 
 void MVassal::onLoaded()

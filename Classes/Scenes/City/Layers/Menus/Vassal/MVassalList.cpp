@@ -64,26 +64,26 @@ std::string MVassalList::mode() const
 
 void MVassalList::bind(Binder& file)
 {
-    file.member("m_pVassalList", m_pVassalList);
-    file.member("m_pSpriteAscending", m_pSpriteAscending);
-    file.member("m_pSpriteDescending", m_pSpriteDescending);
-    file.member("m_pSpriteOrderLevel", m_pSpriteOrderLevel);
-    file.member("m_pSpriteOrderRare", m_pSpriteOrderRare);
-    file.member("m_pSpriteOrderDefault", m_pSpriteOrderDefault);
-    file.member("m_pButtonSetVassal", m_pButtonSetVassal);
-    file.member("m_pButtonSamuriExCard", m_pButtonSamuriExCard);
-    file.member("m_pNodeBottom", m_pNodeBottom);
-    file.member("m_pLabelSetVassal", m_pLabelSetVassal);
-    file.member("m_pLabelSamuriExCard", m_pLabelSamuriExCard);
-    file.button("onButtonCloseForm", &MVassalList::onButtonCloseForm);
-    file.button("onButtonSamuriInfo", &MVassalList::onButtonSamuriInfo);
-    file.button("onButtonSetVassal", &MVassalList::onButtonSetVassal);
-    file.button("onButtonSamuriExCard", &MVassalList::onButtonSamuriExCard);
-    file.button("onButtonAscending", &MVassalList::onButtonAscending);
-    file.button("onButtonDescending", &MVassalList::onButtonDescending);
-    file.button("onButtonOrderLevel", &MVassalList::onButtonOrderLevel);
-    file.button("onButtonOrderRare", &MVassalList::onButtonOrderRare);
-    file.button("onButtonOrderDefault", &MVassalList::onButtonOrderDefault);
+    BIND_MEMBER(file, m_pVassalList);
+    BIND_MEMBER(file, m_pSpriteAscending);
+    BIND_MEMBER(file, m_pSpriteDescending);
+    BIND_MEMBER(file, m_pSpriteOrderLevel);
+    BIND_MEMBER(file, m_pSpriteOrderRare);
+    BIND_MEMBER(file, m_pSpriteOrderDefault);
+    BIND_MEMBER(file, m_pButtonSetVassal);
+    BIND_MEMBER(file, m_pButtonSamuriExCard);
+    BIND_MEMBER(file, m_pNodeBottom);
+    BIND_MEMBER(file, m_pLabelSetVassal);
+    BIND_MEMBER(file, m_pLabelSamuriExCard);
+    BIND_BUTTON(file, MVassalList, onButtonCloseForm);
+    BIND_BUTTON(file, MVassalList, onButtonSamuriInfo);
+    BIND_BUTTON(file, MVassalList, onButtonSetVassal);
+    BIND_BUTTON(file, MVassalList, onButtonSamuriExCard);
+    BIND_BUTTON(file, MVassalList, onButtonAscending);
+    BIND_BUTTON(file, MVassalList, onButtonDescending);
+    BIND_BUTTON(file, MVassalList, onButtonOrderLevel);
+    BIND_BUTTON(file, MVassalList, onButtonOrderRare);
+    BIND_BUTTON(file, MVassalList, onButtonOrderDefault);
 }
 
 void MVassalList::onLoaded()

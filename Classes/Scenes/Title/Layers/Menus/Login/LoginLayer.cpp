@@ -39,21 +39,21 @@ const char* resetRefusalText(int code)
 
 void LoginLayer::bind(engine::Binder& file)
 {
-    file.member("m_pLabelUsername", m_pLabelUsername);
-    file.member("m_pLabelPassword", m_pLabelPassword);
-    file.member("m_pButtonFP", m_pButtonFP);
-    file.member("m_pButtonRP", m_pButtonRP);
-    file.member("m_pMenuItemRP", m_pMenuItemRP);
-    file.member("m_pSpriteChecked", m_pSpriteChecked);
-    file.member("mTipLabel", mTipLabel);
-    file.member("m_pNodeForm", m_pNodeForm);
-    file.button("onButtonLogin", &LoginLayer::onButtonLogin);
-    file.button("onButtonRegister", &LoginLayer::onButtonRegister);
-    file.button("onButtonForgotPassword", &LoginLayer::onButtonForgotPassword);
-    file.button("onButtonRememberPassword", &LoginLayer::onButtonRememberPassword);
+    BIND_MEMBER(file, m_pLabelUsername);
+    BIND_MEMBER(file, m_pLabelPassword);
+    BIND_MEMBER(file, m_pButtonFP);
+    BIND_MEMBER(file, m_pButtonRP);
+    BIND_MEMBER(file, m_pMenuItemRP);
+    BIND_MEMBER(file, m_pSpriteChecked);
+    BIND_MEMBER(file, mTipLabel);
+    BIND_MEMBER(file, m_pNodeForm);
+    BIND_BUTTON(file, LoginLayer, onButtonLogin);
+    BIND_BUTTON(file, LoginLayer, onButtonRegister);
+    BIND_BUTTON(file, LoginLayer, onButtonForgotPassword);
+    BIND_BUTTON(file, LoginLayer, onButtonRememberPassword);
     file.button("onMenuItemRememberPassword", &LoginLayer::onButtonRememberPassword);
-    file.button("onButtonHideKeyboard", &LoginLayer::onButtonHideKeyboard);
-    file.button("onButtonCloseForm", &LoginLayer::onButtonCloseForm);
+    BIND_BUTTON(file, LoginLayer, onButtonHideKeyboard);
+    BIND_BUTTON(file, LoginLayer, onButtonCloseForm);
 }
 
 void LoginLayer::onLoaded()

@@ -40,15 +40,15 @@ LoginStyleLayer::~LoginStyleLayer()
 
 void LoginStyleLayer::bind(engine::Binder& file)
 {
-    file.member("m_lButtonVisitor", m_lButtonVisitor);
-    file.member("m_lLabelVisitor", m_lLabelVisitor);
-    file.member("m_lButtonAccount", m_lButtonAccount);
-    file.member("m_lLabelAccount", m_lLabelAccount);
-    file.button("onButtonLoginVisitor", &LoginStyleLayer::onButtonLoginVisitor);
-    file.button("onButtonLoginAccount", &LoginStyleLayer::onButtonLoginAccount);
-    file.button("onButtonLoginFacebook", &LoginStyleLayer::onButtonLoginFacebook);
-    file.button("onButtonLoginQiHoo", &LoginStyleLayer::onButtonLoginQiHoo);
-    file.button("onButtonCloseForm", &LoginStyleLayer::onButtonCloseForm);
+    BIND_MEMBER(file, m_lButtonVisitor);
+    BIND_MEMBER(file, m_lLabelVisitor);
+    BIND_MEMBER(file, m_lButtonAccount);
+    BIND_MEMBER(file, m_lLabelAccount);
+    BIND_BUTTON(file, LoginStyleLayer, onButtonLoginVisitor);
+    BIND_BUTTON(file, LoginStyleLayer, onButtonLoginAccount);
+    BIND_BUTTON(file, LoginStyleLayer, onButtonLoginFacebook);
+    BIND_BUTTON(file, LoginStyleLayer, onButtonLoginQiHoo);
+    BIND_BUTTON(file, LoginStyleLayer, onButtonCloseForm);
 }
 
 void LoginStyleLayer::onButtonCloseForm()

@@ -41,20 +41,20 @@ std::string lowerCase(std::string text)
 
 void RegisterLayer::bind(engine::Binder& file)
 {
-    file.member("m_pLabelUsername", m_pLabelUsername);
-    file.member("m_pLabelPassword", m_pLabelPassword);
-    file.member("m_pLabelPasswordConfirm", m_pLabelPasswordConfirm);
-    file.member("m_pLabelOK", m_pLabelOK);
-    file.member("m_pLabelCancel", m_pLabelCancel);
-    file.member("m_pButtonOK", m_pButtonOK);
-    file.member("m_pButtonCancel", m_pButtonCancel);
-    file.member("m_pBmfLabelUser", m_pBmfLabelUser);
-    file.member("m_pBmfLabelPwd", m_pBmfLabelPwd);
-    file.member("m_pBmfLabelPwdR", m_pBmfLabelPwdR);
-    file.member("m_pNodeForm", m_pNodeForm);
-    file.button("onButtonConfirm", &RegisterLayer::onButtonConfirm);
-    file.button("onButtonCancel", &RegisterLayer::onButtonCancel);
-    file.button("onButtonHideKeyboard", &RegisterLayer::onButtonHideKeyboard);
+    BIND_MEMBER(file, m_pLabelUsername);
+    BIND_MEMBER(file, m_pLabelPassword);
+    BIND_MEMBER(file, m_pLabelPasswordConfirm);
+    BIND_MEMBER(file, m_pLabelOK);
+    BIND_MEMBER(file, m_pLabelCancel);
+    BIND_MEMBER(file, m_pButtonOK);
+    BIND_MEMBER(file, m_pButtonCancel);
+    BIND_MEMBER(file, m_pBmfLabelUser);
+    BIND_MEMBER(file, m_pBmfLabelPwd);
+    BIND_MEMBER(file, m_pBmfLabelPwdR);
+    BIND_MEMBER(file, m_pNodeForm);
+    BIND_BUTTON(file, RegisterLayer, onButtonConfirm);
+    BIND_BUTTON(file, RegisterLayer, onButtonCancel);
+    BIND_BUTTON(file, RegisterLayer, onButtonHideKeyboard);
 }
 
 void RegisterLayer::onLoaded()

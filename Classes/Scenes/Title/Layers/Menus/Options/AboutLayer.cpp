@@ -6,7 +6,7 @@ DECLARE_MENU(AboutLayer);
 
 void AboutLayer::bind(engine::Binder& file)
 {
-    file.member("m_pVList", m_pVList);
+    BIND_MEMBER(file, m_pVList);
     file.button("onDoNothing", [](engine::Node*) {});
     // Closes without a sound, unlike the other pages.
     file.button("onButtonCloseForm", [this](engine::Node*) { removeFromParent(true); });

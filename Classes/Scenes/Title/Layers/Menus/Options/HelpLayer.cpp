@@ -70,16 +70,16 @@ std::optional<int> HelpLayer::previous(int page)
 
 void HelpLayer::bind(engine::Binder& file)
 {
-    file.member("m_pVList", m_pVList);
-    file.member("m_pMenuItemPrevious", m_pMenuItemPrevious);
-    file.member("m_pMenuItemNext", m_pMenuItemNext);
-    file.member("m_pMenuItemCloseForm", m_pMenuItemCloseForm);
-    file.member("m_pLabelDesc", m_pLabelDesc);
-    file.member("m_pSpriteIllustration", m_pSpriteIllustration);
+    BIND_MEMBER(file, m_pVList);
+    BIND_MEMBER(file, m_pMenuItemPrevious);
+    BIND_MEMBER(file, m_pMenuItemNext);
+    BIND_MEMBER(file, m_pMenuItemCloseForm);
+    BIND_MEMBER(file, m_pLabelDesc);
+    BIND_MEMBER(file, m_pSpriteIllustration);
     file.button("onDoNothing", [](engine::Node*) {});
-    file.button("onButtonCloseForm", &HelpLayer::onButtonCloseForm);
-    file.button("onButtonNext", &HelpLayer::onButtonNext);
-    file.button("onButtonPrevious", &HelpLayer::onButtonPrevious);
+    BIND_BUTTON(file, HelpLayer, onButtonCloseForm);
+    BIND_BUTTON(file, HelpLayer, onButtonNext);
+    BIND_BUTTON(file, HelpLayer, onButtonPrevious);
 }
 
 void HelpLayer::onLoaded()

@@ -13,11 +13,11 @@ DECLARE_MENU(OptionsLayer);
 
 void OptionsLayer::bind(engine::Binder& file)
 {
-    file.button("onButtonOption", &OptionsLayer::onButtonOption);
-    file.button("onButtonHelp", &OptionsLayer::onButtonHelp);
-    file.button("onButtonAbout", &OptionsLayer::onButtonAbout);
-    file.button("onButtonOtherGame", &OptionsLayer::onButtonOtherGame);
-    file.button("onButtonClose", &OptionsLayer::onButtonClose);
+    BIND_BUTTON(file, OptionsLayer, onButtonOption);
+    BIND_BUTTON(file, OptionsLayer, onButtonHelp);
+    BIND_BUTTON(file, OptionsLayer, onButtonAbout);
+    BIND_BUTTON(file, OptionsLayer, onButtonOtherGame);
+    BIND_BUTTON(file, OptionsLayer, onButtonClose);
 }
 
 template <class Page>

@@ -27,10 +27,10 @@ constexpr float kFullVolume = 1.0f;
 
 void VolumnLayer::bind(engine::Binder& file)
 {
-    file.member("m_pNodeVolumn", m_pNodeVolumn);
-    file.member("m_pSpriteSliderMusic", m_pSpriteSliderMusic);
-    file.member("m_pSpriteSliderSound", m_pSpriteSliderSound);
-    file.button("onButtonCloseForm", &VolumnLayer::onButtonCloseForm);
+    BIND_MEMBER(file, m_pNodeVolumn);
+    BIND_MEMBER(file, m_pSpriteSliderMusic);
+    BIND_MEMBER(file, m_pSpriteSliderSound);
+    BIND_BUTTON(file, VolumnLayer, onButtonCloseForm);
 }
 
 void VolumnLayer::onLoaded()

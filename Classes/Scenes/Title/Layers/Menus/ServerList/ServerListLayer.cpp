@@ -80,9 +80,9 @@ int ServerListLayer::parseServerNum(const std::string& text)
 
 void ServerListLayer::bind(engine::Binder& file)
 {
-    file.member("m_pVListServer", m_pVListServer);
-    file.member("_severTopName", _severTopName);
-    file.member("m_pSpriteBg", m_pSpriteBg);
+    BIND_MEMBER(file, m_pVListServer);
+    BIND_MEMBER(file, _severTopName);
+    BIND_MEMBER(file, m_pSpriteBg);
 }
 
 void ServerListLayer::onLoaded()

@@ -54,12 +54,12 @@ bool holdsPlayerState(const JsonBox::Value& response)
 
 void UpgradeLayer::bind(engine::Binder& file)
 {
-    file.member("m_pLabelProgress", m_pLabelProgress);
-    file.member("m_pLabelText", m_pLabelText);
-    file.member("m_pProgressAvatar", m_pProgressAvatar);
-    file.member("m_pParticleProgress", m_pParticleProgress);
-    file.member("m_pLabelTip", m_pLabelTip);
-    file.button("onButtonCancel", &UpgradeLayer::onButtonCancel);
+    BIND_MEMBER(file, m_pLabelProgress);
+    BIND_MEMBER(file, m_pLabelText);
+    BIND_MEMBER(file, m_pProgressAvatar);
+    BIND_MEMBER(file, m_pParticleProgress);
+    BIND_MEMBER(file, m_pLabelTip);
+    BIND_BUTTON(file, UpgradeLayer, onButtonCancel);
 }
 
 void UpgradeLayer::onLoaded()
