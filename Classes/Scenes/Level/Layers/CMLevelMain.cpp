@@ -20,7 +20,9 @@
 #include "Modules/SndModule.h"
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Scenes/City/Layers/Menus/Bag/CMBag.h"
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
+#include "Scenes/City/Layers/Menus/Store/CMStore.h"
 #include "Scenes/City/Layers/Menus/LevelList/CMLevelList.h"
 #include "Scenes/Battle/BattleRecord.h"
 #include "Scenes/Level/CampaignData.h"
@@ -124,8 +126,9 @@ void CMLevelMain::bind(Binder& file)
     file.button("onButtonNextDialogueStory", &CMLevelMain::onButtonNextDialogueStory);
     file.button("onButtonSamuri", &CMLevelMain::onButtonSamuri);
     file.button("onButtonFormation", &CMLevelMain::onButtonFormation);
-    for (const char* elsewhere : {"onButtonBag", "onButtonOptions", "onButtonStore"})
-        file.button(elsewhere, &CMLevelMain::onButtonElsewhere);
+    file.button("onButtonBag", &CMLevelMain::onButtonBag);
+    file.button("onButtonStore", &CMLevelMain::onButtonStore);
+    file.button("onButtonOptions", &CMLevelMain::onButtonElsewhere);
     file.button("openRewardsView", &CMLevelMain::openRewardsView);
 }
 
@@ -364,6 +367,19 @@ void CMLevelMain::onButtonBack()
 void CMLevelMain::onButtonElsewhere()
 {
     playClick();
+}
+
+void CMLevelMain::onButtonBag()
+{
+    playClick();
+    openMenu<CMBag>(parent());
+}
+
+void CMLevelMain::onButtonStore()
+{
+    playClick();
+    // The store opens over the map on its samurai draws, as it does from the town's bar.
+    CMStore::openOn(parent(), CMStore::kTabSamuri, kPlaceMenu);
 }
 
 void CMLevelMain::onButtonSamuri()
