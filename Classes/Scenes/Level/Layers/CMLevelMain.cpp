@@ -20,8 +20,10 @@
 #include "Modules/SndModule.h"
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Scenes/City/Layers/Menus/Bag/CMBag.h"
 #include "Scenes/City/Layers/Menus/Building/FeatureHelp.h"
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
+#include "Scenes/City/Layers/Menus/Store/CMStore.h"
 #include "Scenes/City/Layers/Menus/Tutorial/CMTutorial.h"
 #include "Scenes/City/Layers/Menus/LevelList/CMLevelList.h"
 #include "Scenes/Battle/BattleRecord.h"
@@ -128,8 +130,9 @@ void CMLevelMain::bind(Binder& file)
     BIND_BUTTON(file, CMLevelMain, onButtonNextDialogueStory);
     BIND_BUTTON(file, CMLevelMain, onButtonSamuri);
     BIND_BUTTON(file, CMLevelMain, onButtonFormation);
-    for (const char* elsewhere : {"onButtonBag", "onButtonOptions", "onButtonStore"})
-        file.button(elsewhere, &CMLevelMain::onButtonElsewhere);
+    BIND_BUTTON(file, CMLevelMain, onButtonBag);
+    BIND_BUTTON(file, CMLevelMain, onButtonStore);
+    file.button("onButtonOptions", &CMLevelMain::onButtonElsewhere);
     BIND_BUTTON(file, CMLevelMain, openRewardsView);
 }
 
@@ -376,6 +379,19 @@ void CMLevelMain::onButtonBack()
 void CMLevelMain::onButtonElsewhere()
 {
     playClick();
+}
+
+void CMLevelMain::onButtonBag()
+{
+    playClick();
+    openMenu<CMBag>(parent());
+}
+
+void CMLevelMain::onButtonStore()
+{
+    playClick();
+    // The store opens over the map on its samurai draws, as it does from the town's bar.
+    CMStore::openOn(parent(), CMStore::kTabSamuri, kPlaceMenu);
 }
 
 void CMLevelMain::onButtonSamuri()

@@ -62,8 +62,10 @@ private:
     void onButtonScroll();
     void onButtonNextDialogue();
     void onButtonNextDialogueStory();
-    /// The buttons whose menus the game does not have yet.
+    /// The button whose menu the game does not have yet.
     void onButtonElsewhere();
+    void onButtonBag();
+    void onButtonStore();
     void onButtonSamuri();
     void onButtonFormation();
 
