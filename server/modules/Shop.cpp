@@ -4,9 +4,10 @@
 #include "server/Sums.h"
 #include "server/Tables.h"
 
+#include <algorithm>
 #include <array>
-#include <optional>
 #include <cstdlib>
+#include <optional>
 #include <fmt/core.h>
 
 namespace server {
@@ -113,7 +114,7 @@ const Value* goodsRow(const std::string& id)
     return nullptr;
 }
 
-/// Buys one of the goods of the store's first page at its listed price.
+/// Buys one row of the goods of the store's first page at its listed price: as many items as its "count".
 Reply buyNormal(Request& request)
 {
     if (request.args.size() != 1 || !request.args[0].isString())
@@ -132,7 +133,8 @@ Reply buyNormal(Request& request)
         break;
     }
     // Goods that find no room in the bag wait outside it.
-    bag::receive(request.state, (*row)["uuid"].getString(), 1, 0);
+    const int count = std::max(1, std::atoi((*row)["count"].getString().c_str()));
+    bag::receive(request.state, (*row)["uuid"].getString(), count, 0);
     return Reply::ok();
 }
 
