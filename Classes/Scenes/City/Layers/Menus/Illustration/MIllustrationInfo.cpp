@@ -12,6 +12,7 @@
 #include "Overlays/Components/TableText.h"
 #include "Scenes/City/Layers/Menus/Illustration/CMIllustration.h"
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
+#include "Scenes/City/Layers/Menus/Store/CMStore.h"
 #include "UIExt/YKUILayer.h"
 
 using namespace engine;
@@ -111,6 +112,12 @@ void MIllustrationInfo::setSid(const std::string& templateId)
 
 void MIllustrationInfo::onButtonCloseForm()
 {
-    // The store's tutorial pointers that the two flags stand for are shown by the store itself.
+    // Opened by the store's first-run draws, the page hands the guide on to the store's next pointer.
+    if (auto* store = dynamic_cast<CMStore*>(parent())) {
+        if (_tutorialGoldOnClose)
+            store->showTutorialGold();
+        if (_tutorialCloseOnClose)
+            store->showTutorialClose();
+    }
     removeFromParent();
 }

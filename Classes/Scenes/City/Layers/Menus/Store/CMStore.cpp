@@ -17,6 +17,7 @@
 #include "Overlays/Components/LoadingLayer.h"
 #include "Overlays/Components/SceneFileHelper.h"
 #include "Scenes/City/Layers/CityHud.h"
+#include "Scenes/City/Layers/Menus/Illustration/MIllustrationInfo.h"
 #include "Scenes/City/Layers/Menus/Samuri/MSacrifice.h"
 #include "Scenes/City/Layers/Menus/Store/CMStoreArms.h"
 #include "Scenes/City/Layers/Menus/Store/CMStoreLottery.h"
@@ -340,12 +341,17 @@ void CMStore::showIllustrationGold(const std::string& sid)
 
 void CMStore::openIllustrationPage(const std::string& sid, bool afterFirstDraw)
 {
-    // The catalogue page marks itself as shown after the first or the second draw, is given the
-    // samurai, and calls showTutorialGold or showTutorialClose on the window when it closes.
-    (void)sid;
-    (void)afterFirstDraw;
-    if (SceneFileHelper::exists(kIllustrationInfo))
-        openMenuFile(this, kIllustrationInfo, {kZPage, kTagPage}, this);
+    // The catalogue page is marked as shown after the first or the second draw, so that closing it
+    // calls showTutorialGold or showTutorialClose on the window, and is given the samurai drawn.
+    if (!SceneFileHelper::exists(kIllustrationInfo))
+        return;
+    auto* page = readMenu<MIllustrationInfo>(this);
+    if (!page)
+        return;
+    page->_tutorialGoldOnClose = afterFirstDraw;
+    page->_tutorialCloseOnClose = !afterFirstDraw;
+    showMenu(this, page, {kZPage, kTagPage});
+    page->setSid(sid);
 }
 
 void CMStore::showSamuriShare(const std::string& sid)
