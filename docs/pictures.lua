@@ -2,6 +2,9 @@
 -- from the start picture through the name, the first stage and its battle to the draw of its reward.
 -- docs/pictures.sh plays it at 1136x640 and turns the pictures into the JPEG files beside it.
 dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "../tests/journeys/common/roads.lua")
+-- The pictures are of the town, a stage and its battle, which the first-run tutorial also leads to; the
+-- tutorial's own pictures come from tests/journeys/tutorial.lua.
+server.arrange("player.init", "tutorial.tutorial", "11")
 launch{profile="new"}
 wait_for("StoryScene", 5)
 assert(find("全部跳过>>"), "the story can be skipped")
@@ -27,6 +30,11 @@ for _ = 1, 100 do
     wait(0.1)
 end
 if find("MHqChooseTech") then
+    -- Its page of help comes first.
+    while find("CMTutorialSingleFunc") do
+        tap("onButtonCloseForm")
+        wait(0.3)
+    end
     tap("onButtonClose")
     wait(0.5)
 end

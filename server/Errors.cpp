@@ -79,6 +79,8 @@ const char* errorText(ErrorCode code)
         return "找不到这位主公。";
     case ErrorCode::FriendHelpedToday:
         return "今天已经帮过这位好友了。";
+    case ErrorCode::TutorialStepUndone:
+        return "这一步没有做成，引导的进度没有保存。";
     case ErrorCode::MailIncomplete:
         return "标题和内容不能为空。";
     case ErrorCode::MailTooLong:

@@ -84,6 +84,9 @@ enum class ErrorCode {
     FriendUnknown = 9002,
     /// This friend has been helped today already.
     FriendHelpedToday = 9003,
+    // The tutorial.
+    /// The step's action was refused, so the step is not saved.
+    TutorialStepUndone = 10101,
     // The inbox, support mail and other players' details.
     /// A letter without a title or without a text.
     MailIncomplete = 9101,

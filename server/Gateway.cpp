@@ -174,8 +174,11 @@ Value Gateway::answerBatch(const Batch& batch)
     Value state = _store.playerState(batch.uid);
     const Value before = state;
     Array results;
-    for (const Value& request : batch.requests)
-        results.push_back(Object{{"data", answer(request, batch.uid, state)}});
+    bool refused = false;
+    for (const Value& request : batch.requests) {
+        results.push_back(Object{{"data", answer(request, batch.uid, state, refused)}});
+        refused = refused || results.back()["data"]["result"].getInt() == 0;
+    }
     if (state != before)
         _store.setPlayerState(batch.uid, state);
     transaction.commit();
@@ -186,7 +189,7 @@ Value Gateway::answerBatch(const Batch& batch)
     return Object{{"result", std::move(results)}};
 }
 
-Value Gateway::answer(const Value& request, const std::string& uid, Value& state)
+Value Gateway::answer(const Value& request, const std::string& uid, Value& state, bool afterRefusal)
 {
     const std::string& name = request[0].getString();
     if (name.empty())
@@ -203,10 +206,11 @@ Value Gateway::answer(const Value& request, const std::string& uid, Value& state
         _log(fmt::format("refused the unknown request \"{}\"", name));
         return response(Reply::refuse(ErrorCode::UnknownRequest), {});
     }
-    return run(*handler, request, uid, state);
+    return run(*handler, request, uid, afterRefusal, state);
 }
 
-Value Gateway::run(const Handler& handler, const Value& request, const std::string& uid, Value& state)
+Value Gateway::run(const Handler& handler, const Value& request, const std::string& uid, bool afterRefusal,
+                   Value& state)
 {
     const Array args(request.getArray().begin() + 1, request.getArray().end());
     Value changed = state;
@@ -222,7 +226,7 @@ Value Gateway::run(const Handler& handler, const Value& request, const std::stri
         *place = at->second.second;
     }
     _arranged.erase(first, last);
-    Request call{uid, args, changed, _clock(), _chance};
+    Request call{uid, args, changed, _clock(), _chance, afterRefusal};
     try {
         const Reply reply = handler(call);
         if (reply.refusal)

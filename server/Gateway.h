@@ -85,8 +85,9 @@ private:
     void logRequest(std::string text);
     std::optional<Exchange> rigged(Failure failure);
     JsonBox::Value answerBatch(const Batch& batch);
-    JsonBox::Value answer(const JsonBox::Value& request, const std::string& uid, JsonBox::Value& state);
-    JsonBox::Value run(const Handler& handler, const JsonBox::Value& request, const std::string& uid,
+    JsonBox::Value answer(const JsonBox::Value& request, const std::string& uid, JsonBox::Value& state,
+                          bool afterRefusal = false);
+    JsonBox::Value run(const Handler& handler, const JsonBox::Value& request, const std::string& uid, bool afterRefusal,
                        JsonBox::Value& state);
     JsonBox::Value response(const Reply& reply, JsonBox::Value patch) const;
     Exchange sealed(const JsonBox::Value& answer) const;

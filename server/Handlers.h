@@ -26,6 +26,8 @@ struct Request {
     JsonBox::Value& state;
     std::int64_t now;
     Chance& chance;
+    /// An earlier request of the same batch was refused, so what this one records may not have happened.
+    bool afterRefusal = false;
 };
 
 /// What a handler answers: the members of its response beyond "result" and "base_data", or a refusal.

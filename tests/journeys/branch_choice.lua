@@ -1,5 +1,7 @@
 -- A new lord chooses once between the temple and the church: the choice offered after the headquarters'
 -- upgrade builds the church, the temple stays unbuilt, and the server refuses a second choice.
+-- A lord who has been through the first-run tutorial.
+server.arrange("player.init", "tutorial.tutorial", "11")
 launch{profile="new", at="city"}
 wait_for("CityCore")
 wait_for("HudNameEntry")
@@ -15,6 +17,12 @@ wait_for("CMHQ")
 tap("onButtonOpenUpgrade")
 wait_for("MHqChooseTech")
 wait(0.5)
+-- The help of the two branches comes over the choice.
+wait_for("CMTutorialSingleFunc")
+while find("CMTutorialSingleFunc") do
+    tap("onButtonCloseForm")
+    wait(0.3)
+end
 assert(find("m_pLabelInfo").text == "寺院：僧人研习攻伐之术，研究后全军攻击提升。")
 tap("onButtonShowInfoChurch")
 assert(find("m_pLabelInfo").text == "神社：神官研习守御之术，研究后全军防御提升。")

@@ -44,7 +44,9 @@ drag(slot, "m_pDroppableUnload", 0.6)
 wait(1)
 assert(state("city.dojo.props.0.sid") == "", "the slot is free again")
 assert(state("samuri." .. trainee .. ".duty") == "")
-assert(state("samuri." .. trainee .. ".exp") == exp + 2150, "the samurai keeps what it gained")
+-- It keeps what it gained by the time it left, a few seconds past the half.
+local gained = state("samuri." .. trainee .. ".exp") - exp
+assert(gained >= 2150 and gained <= 2160, "the samurai keeps what it gained: " .. gained)
 
 -- A fourth slot, at the foot of the slots.
 drag({slots.x, slots.y - 150}, {slots.x, slots.y + 250}, 0.5)

@@ -1,6 +1,8 @@
 -- A player state whose samurai and item name files outside the game's folders. The roster and the sheet
 -- draw the samurai without a picture, with one warning however often they draw it; the bag finds no row
 -- for the item, so no file is named by it at all, and any attempt would fail the journey with a warning.
+-- A lord who has been through the first-run tutorial.
+server.arrange("player.init", "tutorial.tutorial", "11")
 launch{profile="new", at="city"}
 wait_for("HudNameEntry")
 tap("onButtonDice")

@@ -1,5 +1,7 @@
 -- A new lord raises the headquarters: the menu closes on a green message, the town grows a building,
 -- and the reopened menu counts the works down and offers the speed-up.
+-- A lord who has been through the first-run tutorial.
+server.arrange("player.init", "tutorial.tutorial", "11")
 launch{profile="new", at="city"}
 wait_for("CityCore")
 wait_for("HudNameEntry")
@@ -25,6 +27,12 @@ assert(state("city.samuri.lv") == 1, "the second level builds the samurai base")
 -- Neither temple nor church stands yet, so the choice comes up; it can wait.
 wait_for("MHqChooseTech")
 shot("hq-upgraded")
+-- The help of the two branches comes over the choice.
+wait_for("CMTutorialSingleFunc")
+while find("CMTutorialSingleFunc") do
+    tap("onButtonCloseForm")
+    wait(0.3)
+end
 tap("onButtonClose")
 wait(0.5)
 

@@ -1,5 +1,7 @@
 -- The options in the town: both volumes, binding the visitor player to an address, and the e-mail
 -- verification. A new visitor logs in and opens them from the menu bar.
+-- A lord who has been through the first-run tutorial.
+server.arrange("player.init", "tutorial.tutorial", "11")
 launch{at="city"}
 wait_for("HudNameEntry")
 tap("onButtonDice")

@@ -18,16 +18,15 @@ shot("samurai-equipment")
 
 local slots = find("m_pHListEquip")
 local weapon = {slots.x - slots.width / 2 + 54, slots.y - slots.height / 2 + 58}
--- The bag's equipment comes in the order the veteran won it; the sword may stand further down.
-local bag = find("m_pVListEquiments")
+-- The list holds every item that can be worn, horses too; the sword may lie further down.
 local sword = find("村正妖刀")
-for _ = 1, 40 do
-    if sword and sword.y > bag.y - bag.height / 2 + 60 and sword.y < bag.y + bag.height / 2 - 60 then break end
-    drag({bag.x, bag.y - bag.height / 2 + 30}, {bag.x, bag.y + bag.height / 2 - 30}, 0.3)
-    wait(0.5)
+for _ = 1, 8 do
+    if sword and sword.y > slots.y - 280 then break end
+    local items = find("m_pVListEquiments")
+    drag({items.x, items.y - 60}, {items.x, items.y + 60}, 0.5)
+    wait(0.8)
     sword = find("村正妖刀")
 end
-assert(sword, "the veteran has the sword")
 drag({sword.x, sword.y + 52}, weapon, 0.8)
 wait(1)
 shot("samurai-equipped")

@@ -1,6 +1,8 @@
 -- The store's samurai draws. A new player holds gold draw tickets, which the draws spend first: one
 -- draw reveals one card. With the tickets gone, a five draw sends five requests in one batch, reveals
 -- five cards and costs five times the draw's gold.
+-- A lord who has been through the first-run tutorial.
+server.arrange("player.init", "tutorial.tutorial", "11")
 launch{profile="new", at="city"}
 wait_for("HudNameEntry")
 tap("onButtonDice")

@@ -1,5 +1,7 @@
 -- The first-purchase offer shows its gifts and leads to the store's gold recharge, where every offer is
 -- priced in yuan.
+-- A lord who has been through the first-run tutorial.
+server.arrange("player.init", "tutorial.tutorial", "11")
 launch{profile="new", at="city"}
 wait_for("HudNameEntry")
 tap("onButtonDice")

@@ -1,4 +1,6 @@
 -- Goods bought in the item shop go to the bag, where selling them brings coin and takes them away.
+-- A lord who has been through the first-run tutorial.
+server.arrange("player.init", "tutorial.tutorial", "11")
 launch{profile="new", at="city"}
 wait_for("HudNameEntry")
 tap("onButtonDice")

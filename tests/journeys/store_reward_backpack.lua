@@ -1,5 +1,7 @@
 -- Rewards waiting outside the bag: the bar's button opens them with the first one ticked; ticking a
 -- second and taking both moves them into the bag, and the rest stay.
+-- A lord who has been through the first-run tutorial.
+server.arrange("player.init", "tutorial.tutorial", "11")
 launch{profile="new", at="city"}
 wait_for("HudNameEntry")
 server.arrange("shop.buy_normal", "tmp_backpack", [[{

@@ -63,6 +63,8 @@ CityHud* cityHud()
 constexpr std::pair<const char*, const char*> kClosers[] = {
     {"Announcement", "onButtonCloseForm"},
     {"HudAssist", "onButtonOK"},
+    // The help of the temple and the shrine comes over their choice each time; its page is one.
+    {"CMTutorialSingleFunc", "onButtonCloseForm"},
     {"MHqChooseTech", "onButtonClose"},
 };
 
@@ -73,6 +75,11 @@ void closeEntryPopups(Stage& stage, Player& player)
         CityHud* hud = cityHud();
         engine::Node* popup = hud ? hud->childByTag(CityHud::kTagCityMenu) : nullptr;
         if (find(Target(std::string("HudNameEntry"))))
+            return;
+        // The first-run tutorial takes the player on from here, over the town, in the store or on the
+        // campaign's map.
+        if (!find(Target(std::string("CityScene"))) || find(Target(std::string("CMTutorial"))) ||
+            find(Target(std::string("CMStore"))))
             return;
         if (hud && !popup && hud->popupCount() >= CityHud::kPopupMax)
             return;

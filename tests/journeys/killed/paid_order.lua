@@ -1,6 +1,8 @@
 -- A new lord buys 1280 gold; the practice channel pays, and the game is killed while the order alert
 -- still waits to be closed: the store has paid, and the server has credited nothing yet.
 dofile(debug.getinfo(1, "S").source:match("^@(.*/)") .. "kill.lua")
+-- A lord who has been through the first-run tutorial.
+server.arrange("player.init", "tutorial.tutorial", "11")
 launch{profile="new", at="city"}
 wait_for("HudNameEntry")
 tap("onButtonDice")

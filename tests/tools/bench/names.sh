@@ -2,7 +2,8 @@
 # The bench, in its quick mode, prints every figure once as "name value limit". The values are not judged.
 set -u
 bench=$1
-output=$(timeout 280 "$bench" --quick 2>/dev/null)
+# Each menu is opened and timed, so the quick mode grows with the game; the sanitizers slow it further.
+output=$(timeout 900 "$bench" --quick 2>/dev/null)
 status=$?
 if [[ $status -ne 0 ]]; then
     echo "tavrosk-bench --quick ended with status $status after printing: $output"

@@ -20,6 +20,9 @@
 #include "Scenes/City/Layers/Menus/Feedback/CMFeedbackReward.h"
 #include "Scenes/City/Layers/Menus/Main/CMMain.h"
 #include "Scenes/City/Layers/Menus/NameEntry/HudNameEntry.h"
+#include "Scenes/City/Layers/Menus/Store/CMStore.h"
+#include "Scenes/City/Layers/Menus/Tutorial/CMTutorial.h"
+#include "Scenes/City/Layers/Menus/Tutorial/TutorialSteps.h"
 
 #include <array>
 
@@ -36,10 +39,6 @@ namespace {
 constexpr int kTutorialFinished = 11;
 /// The headquarters level from which the flip cards and the board appear.
 constexpr int kHqLevelForNews = 3;
-/// The tutorial resumes at this overlay step for each stored progress; -1 where it does not show one.
-constexpr std::array<int, kTutorialFinished> kTutorialStepOfProgress = {0, -1, 5, 7, -1, 11, 14, 17, 20, 21, 23};
-constexpr int kProgressInStore = 1;
-constexpr int kProgressInCampaign = 4;
 constexpr int kTutorialCampaignLevel = 1;
 
 int tutorialProgress()
@@ -215,25 +214,34 @@ bool CityHud::popupTutorialIfAvailable()
     const int progress = tutorialProgress();
     if (progress < 0 || progress >= kTutorialFinished)
         return false;
-    if (progress == kProgressInStore)
-        return showPopup("menu_store.ccbi", kPlaceOnMenu);
-    if (progress == kProgressInCampaign) {
+    if (progress == tutorial::kProgressInStore) {
+        // The gold draw is still to come.
+        auto* store = readMenu<CMStore>(this);
+        if (!store)
+            return false;
+        store->_tutorialSecondDraw = true;
+        showMenu(this, store, kPlaceOnMenu);
+        return true;
+    }
+    if (progress == tutorial::kProgressInCampaign) {
         // The tutorial goes on with the first stage, once the game has the campaign.
         if (!SceneRegistry::has(kSceneLevel))
             return false;
+        CMTutorial::_bContinueTutorial = true;
         TransitionScene* transition = TransitionScene::create();
         transition->setNextScene(kSceneLevel, kTutorialCampaignLevel);
         engine::Director::shared().replaceScene(transition, TransitionScene::kSwitchFadeSeconds);
         SndModule::sharedSndModule()->playEffect("sfx_startstage1");
         return true;
     }
-    return showTutorialAt(kTutorialStepOfProgress[progress]);
+    const std::optional<int> step = tutorial::resumeStep(progress);
+    return step && showTutorialAt(*step);
 }
 
 bool CityHud::showTutorialAt(int step)
 {
     engine::logInfo("the tutorial resumes at step {}", step);
-    return showPopup("tutorial.ccbi", kPlaceTutorial);
+    return CMTutorial::openAt(this, step, kPlaceTutorial, this) != nullptr;
 }
 
 void CityHud::requestBoard()

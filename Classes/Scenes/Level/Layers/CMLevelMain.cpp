@@ -20,7 +20,9 @@
 #include "Modules/SndModule.h"
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
+#include "Scenes/City/Layers/Menus/Building/FeatureHelp.h"
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
+#include "Scenes/City/Layers/Menus/Tutorial/CMTutorial.h"
 #include "Scenes/City/Layers/Menus/LevelList/CMLevelList.h"
 #include "Scenes/Battle/BattleRecord.h"
 #include "Scenes/Level/CampaignData.h"
@@ -43,6 +45,8 @@ bool CMLevelMain::s_bCloseScrollMenu = true;
 namespace {
 
 constexpr int kPips = 5;
+/// The tutorial step that follows the first battle.
+constexpr int kTutorialStepAfterBattle = 8;
 constexpr std::uint8_t kPipLit = 255;
 constexpr std::uint8_t kPipDim = 127;
 constexpr float kTickSeconds = 1.0f;
@@ -217,8 +221,16 @@ void CMLevelMain::onEnter()
     if (!store._battleData.isNull()) {
         if (!store._battleData["base"]["rewards"]["iid"].isNull())
             openRewardsView();
-        else if (store._battleData["data"]["type"].getInt() == BattleRecord::kBattleTypeInstance)
+        else if (store._battleData["data"]["type"].getInt() == BattleRecord::kBattleTypeInstance) {
+            openFeatureHelp(this, "defeated");
             store._battleData = JsonBox::Value();
+        }
+    }
+    if (CMTutorial::_bContinueTutorial) {
+        CMTutorial::_bContinueTutorial = false;
+        CMTutorial::openAt(this, kTutorialStepAfterBattle, CMTutorial::kPlaceOnOpener, this);
+        if (!_scrollOpen)
+            onButtonScroll();
     }
 
     const std::string storyKey = fmt::format("level_{}_showstory", map() ? map()->getID() : 0);
@@ -293,8 +305,8 @@ void CMLevelMain::showDialogue(const std::string& id)
         speech->setText(DatModuleUtil::localized(line, "dialog"));
     // A line without a speaker's picture keeps the panel's own.
     auto* portrait = panel->childByTag<Sprite>(kTagPortrait);
-    const std::string& icon = line["icon"].getString();
-    if (Sprite* face = icon.empty() ? nullptr : Sprite::create(getUpgradablePathFromRelativePath("char/" + icon));
+    const std::string file = upgradablePathForId("char/", line["icon"].getString());
+    if (Sprite* face = file.empty() ? nullptr : Sprite::create(file);
         face && portrait)
         portrait->setFrame(face->frame());
     panel->setVisible(true);

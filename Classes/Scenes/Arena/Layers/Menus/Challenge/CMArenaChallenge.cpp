@@ -8,7 +8,6 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
-#include "Modules/NetModule.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIAlertView.h"
 #include "Overlays/Components/Portrait.h"
@@ -196,7 +195,7 @@ void CMArenaChallenge::onRefreshed(const Reply& reply)
     } else {
         showNotice(DatModuleUtil::getString("item_hint_009"));
         logInfo("the ladder's rivals did not come: {}",
-                NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")));
+                errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")));
     }
     showRivals();
     if (CMArenaMain* main = hud()) {
@@ -302,7 +301,7 @@ void CMArenaChallenge::onPurchased(const Reply& reply)
         return;
     }
     showNotice(DatModuleUtil::getString("item_hint_008"));
-    showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+    showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                 kPlacePurchaseAlert);
 }
 
@@ -314,7 +313,7 @@ void CMArenaChallenge::onButtonStartBattle()
 void CMArenaChallenge::onResultBattle(const Reply& reply)
 {
     if (!reply.succeeded()) {
-        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kPlaceOnMenu);
         return;
     }

@@ -8,7 +8,6 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
-#include "Modules/NetModule.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/Requests.h"
 #include "Scenes/Arena/Layers/Menus/Main/CMArenaMain.h"
@@ -131,7 +130,7 @@ void CMArenaLeague::onRefreshed(const Reply& reply)
         if (main)
             main->revalidate(true);
     } else {
-        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kPlaceOnMenu);
         m_pButtonRefresh->setEnabled(true);
     }
@@ -152,7 +151,7 @@ void CMArenaLeague::onButtonStartBattle()
 void CMArenaLeague::onResultBattle(const Reply& reply)
 {
     if (!reply.succeeded()) {
-        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kPlaceOnMenu);
         return;
     }

@@ -7,7 +7,6 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
-#include "Modules/NetModule.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/Requests.h"
 #include "Scenes/Arena/Layers/Menus/Main/CMArenaMain.h"
@@ -89,7 +88,7 @@ void CMArenaMatch::onRefreshed(const Reply& reply)
     } else {
         showNotice(DatModuleUtil::getString("item_hint_009"));
         logInfo("the friends to fight did not come: {}",
-                NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")));
+                errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")));
     }
     showFriends();
     if (CMArenaMain* main = hud()) {
@@ -171,7 +170,7 @@ void CMArenaMatch::onButtonStartBattle()
 void CMArenaMatch::onResultBattle(const Reply& reply)
 {
     if (!reply.succeeded()) {
-        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kPlaceOnMenu);
         return;
     }

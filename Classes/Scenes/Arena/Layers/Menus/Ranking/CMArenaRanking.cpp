@@ -7,7 +7,6 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
-#include "Modules/NetModule.h"
 #include "Overlays/Components/Portrait.h"
 #include "Overlays/Components/Requests.h"
 #include "Overlays/Components/TableText.h"
@@ -195,7 +194,7 @@ void CMArenaRanking::onResultRefreshList(const Reply& reply)
         _bonusTiers = data["bonus"].isArray() ? data["bonus"] : Value(JsonBox::Array{});
     } else {
         logInfo("the ranking did not come: {}",
-                NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")));
+                errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")));
     }
     refreshPlayerTag();
     refreshItemList();

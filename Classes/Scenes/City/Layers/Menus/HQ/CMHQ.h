@@ -19,6 +19,8 @@ public:
     CMHQ() : CMBuilding(kKind) {}
 
     void onCountdown(float) override { tickUpgradeBlock(); }
+    /// Tells the analytics service of the account at its new headquarters level.
+    static void reportAccount(int level);
 
 private:
     void bind(engine::Binder& file) override;
@@ -31,7 +33,6 @@ private:
     /// Hands the town's HUD another menu in place of this one.
     void openInstead(const char* file);
     void showLevelMessage(int level);
-    void reportAccount(int level);
 
     engine::RefPtr<engine::Label> m_pLabelCoin;
     engine::RefPtr<engine::Label> m_pLabelPopulation;

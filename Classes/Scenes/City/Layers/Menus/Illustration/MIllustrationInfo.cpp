@@ -112,11 +112,12 @@ void MIllustrationInfo::setSid(const std::string& templateId)
 
 void MIllustrationInfo::onButtonCloseForm()
 {
-    // Opened by the store's first-run draws, the page hands the guide on to the store's next pointer.
+    playClick();
+    const RefPtr<MIllustrationInfo> keep(this);
     if (auto* store = dynamic_cast<CMStore*>(parent())) {
         if (_tutorialGoldOnClose)
             store->showTutorialGold();
-        if (_tutorialCloseOnClose)
+        else if (_tutorialCloseOnClose)
             store->showTutorialClose();
     }
     removeFromParent();

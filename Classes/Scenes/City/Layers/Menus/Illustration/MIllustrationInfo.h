@@ -27,7 +27,8 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    /// Set by the store's tutorial: closing shows its next pointer.
+    /// Set by the store after a tutorial draw: closing the page moves the store's guide on, to the gold
+    /// draw after the first one, to the close button after the second.
     bool _tutorialGoldOnClose = false;
     bool _tutorialCloseOnClose = false;
 

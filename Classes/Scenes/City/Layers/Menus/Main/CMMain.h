@@ -65,6 +65,8 @@ public:
     void updateTaskStatus(float);
 
     bool isDrawerOpen() const { return _drawerOpen; }
+    /// Opens or closes the drawer, as its scroll button does.
+    void onButtonScroll();
 
     void onEnter() override;
     void onEnterTransitionFinished() override;
@@ -99,7 +101,6 @@ private:
     void bounceIn(engine::Node* node, float seconds);
 
     // Drawer.
-    void onButtonScroll();
     void onTimelineCompleted(const std::string& name);
     void setDrawerButtonsEnabled(bool enabled);
     void runNewAction(engine::Node* sprite, engine::Node* button);

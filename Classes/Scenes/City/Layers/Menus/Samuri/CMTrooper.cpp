@@ -11,7 +11,6 @@
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
 #include "Modules/ItemId.h"
-#include "Modules/NetModule.h"
 #include "Modules/SamuriRules.h"
 #include "Overlays/Components/LoadingLayer.h"
 #include "Overlays/Components/MenuHelpers.h"
@@ -23,6 +22,7 @@
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
 #include "Scenes/City/Layers/Menus/Samuri/TroopFigure.h"
 #include "Scenes/City/Layers/Menus/Samuri/TroopTree.h"
+#include "Scenes/City/Layers/Menus/Tutorial/CMTutorial.h"
 #include "UIExt/YKVList.h"
 #include "others/Hierarchies/HierarchiesSprite.h"
 
@@ -37,6 +37,8 @@ DECLARE_MENU(CMTrooper);
 namespace {
 
 constexpr int kTagHighlight = 1, kTagCover = 2, kTagScrolls = 3;
+/// The tutorial's step after the guided troop change.
+constexpr int kTutorialStepAfterTroop = 23;
 constexpr const char* kCurrentFrame = "programmable_box_selected.png";
 constexpr Place kPlaceShadow{1, kTagLoading};
 constexpr Place kPlaceAlert{1001, 1001};
@@ -123,8 +125,7 @@ void CMTrooper::onExit()
         return;
     if (_tutorial) {
         // The first-run tutorial takes over from here.
-        if (SceneFileHelper::exists("tutorial.ccbi"))
-            openMenuFile(former, "tutorial.ccbi", kPlaceOnMenu, this);
+        CMTutorial::openAt(former, kTutorialStepAfterTroop, CMTutorial::kPlaceOnOpener, this);
         return;
     }
     reopenOpenerList(former, _openerValue);
@@ -322,7 +323,7 @@ void CMTrooper::onUseItem(const Reply& reply)
         scheduleOnce(kDecorate, kDecorateAfter, [this] { update(); });
     } else if (Node* target = parent()) {
         if (NUIAlert* alert = NUIAlert::createWithText(
-                target, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_096")),
+                target, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_096")),
                 DatModuleUtil::getString("globe_accpect")))
             showMenu(target, alert, kPlaceAlert);
     }

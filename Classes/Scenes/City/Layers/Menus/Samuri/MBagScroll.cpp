@@ -7,7 +7,6 @@
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
 #include "Modules/ItemId.h"
-#include "Modules/NetModule.h"
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/LoadingLayer.h"
 #include "Overlays/Components/NUIAlert.h"
@@ -198,7 +197,7 @@ void MBagScroll::onUseItem(const Reply& reply)
         return;
     }
     if (NUIAlert* alert = NUIAlert::createWithText(
-            this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_068")),
+            this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_068")),
             DatModuleUtil::getString("globe_accpect")))
         addChild(alert, kPlaceAlert.z, kPlaceAlert.tag);
     removeOverlay();

@@ -19,9 +19,10 @@
 #include "Overlays/Components/Requests.h"
 #include "Overlays/Components/SortedList.h"
 #include "Overlays/Components/TableText.h"
-#include "Scenes/City/Layers/Menus/Samuri/MergePreview.h"
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
+#include "Scenes/City/Layers/Menus/Samuri/MergePreview.h"
 #include "Scenes/City/Layers/Menus/Samuri/SamuraiPicks.h"
+#include "Scenes/City/Layers/Menus/Tutorial/CMTutorial.h"
 #include "UIExt/YKHList.h"
 #include "UIExt/YKListNode.h"
 #include "UIExt/YKUILayer.h"
@@ -41,6 +42,8 @@ constexpr Place kPlaceAlert{1, 1};
 constexpr std::size_t kConfirmEffects = 2;
 constexpr std::int64_t kTutorialMergeStep = 9;
 constexpr std::int64_t kTutorialMerged = 10;
+/// The tutorial's step that follows the guided merge.
+constexpr int kTutorialStepAfterMerge = 23;
 constexpr float kNameWidth = 200;
 
 Value& state()
@@ -126,7 +129,7 @@ void MMerge::onExit()
     if (isLeavingWithParent(*this) || !former)
         return;
     if (_tutorial) {
-        openMenuFile(former, "tutorial.ccbi", kPlaceOnMenu, this);
+        CMTutorial::openAt(former, kTutorialStepAfterMerge, CMTutorial::kPlaceOnOpener, this);
         return;
     }
     if (!_evolutionOpened)

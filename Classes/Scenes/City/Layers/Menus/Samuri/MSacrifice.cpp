@@ -8,7 +8,6 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
-#include "Modules/NetModule.h"
 #include "Modules/SamuriRules.h"
 #include "Modules/SndModule.h"
 #include "Overlays/Components/LoadingLayer.h"
@@ -222,7 +221,7 @@ void MSacrifice::onOneButtonSamuraiSacrifice(const Reply& reply)
 void MSacrifice::failed(const Reply& reply)
 {
     if (NUIAlert* alert = NUIAlert::createWithText(
-            this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+            this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
             DatModuleUtil::getString("globe_accpect")))
         addChild(alert, kPlaceAlert.z, kPlaceAlert.tag);
     removeOverlay();

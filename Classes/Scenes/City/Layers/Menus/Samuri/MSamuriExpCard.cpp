@@ -8,7 +8,6 @@
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
 #include "Modules/ItemId.h"
-#include "Modules/NetModule.h"
 #include "Modules/SamuriRules.h"
 #include "Modules/SndModule.h"
 #include "Modules/UpgradablePath.h"
@@ -302,7 +301,7 @@ void MSamuriExpCard::onSamuraiExpCardHttpComplete(const Reply& reply)
     if (reply.succeeded())
         return succeeded(false);
     if (NUIAlert* alert = NUIAlert::createWithText(
-            this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+            this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
             DatModuleUtil::getString("globe_accpect")))
         addChild(alert, kPlaceAlert.z, kPlaceAlert.tag);
     removeOverlay();

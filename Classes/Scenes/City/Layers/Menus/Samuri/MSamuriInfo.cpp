@@ -20,6 +20,7 @@
 #include "Scenes/City/Layers/Menus/Samuri/MMerge.h"
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
 #include "Scenes/City/Layers/Menus/Samuri/TroopFigure.h"
+#include "Scenes/City/Layers/Menus/Tutorial/CMTutorial.h"
 #include "Scenes/City/Layers/Menus/Vassal/MVassalList.h"
 #include "UIExt/YKDroppableMenuItemImage.h"
 #include "UIExt/YKHList.h"
@@ -41,6 +42,8 @@ DECLARE_MENU(MSamuriInfo);
 namespace {
 
 constexpr int kSkillLines = 3;
+/// The tutorial's step that follows the equip guide.
+constexpr int kTutorialStepAfterEquip = 9;
 constexpr int kTagTroopAnimation = 7;
 constexpr int kTagStar = 100;
 constexpr Color kActiveSkill{0, 0, 0};
@@ -508,7 +511,7 @@ void MSamuriInfo::onButtonCloseForm()
         Node* target = parent();
         if (Node* list = _opener.release())
             list->removeFromParent();
-        openMenuFile(target, "tutorial.ccbi", kPlaceOnMenu, this);
+        CMTutorial::openAt(target, kTutorialStepAfterEquip, CMTutorial::kPlaceOnOpener, this);
     }
     removeFromParent();
 }

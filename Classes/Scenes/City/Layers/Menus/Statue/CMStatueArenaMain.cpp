@@ -10,7 +10,6 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
-#include "Modules/NetModule.h"
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/Portrait.h"
@@ -185,7 +184,7 @@ void CMStatueArenaMain::onArenaData(const Reply& reply)
     // A refusal after a good state would offer the sign-up again to one who has signed up: the page keeps
     // what it showed and says that the state did not come.
     if (!reply.succeeded() && _hasState) {
-        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kPlaceOnMenu);
         return;
     }
@@ -306,6 +305,9 @@ void CMStatueArenaMain::onListNodeCreate(YKListNode* node)
         arena::showName(*name, row["user_name"].getString(), {200, "Helvetica", false});
     setText(item, kTagEntrantLevel, std::to_string(row["hq_level"].getInt()));
     setText(item, kTagEntrantServer, country_war::serverText(row["server_id"].getInt()));
+    // The player's own entry has no corps of another to show.
+    if (Node* holder = item->childByTag(kTagEntrantDetail))
+        holder->setVisible(!row["uid"].getString().empty());
     if (Node* holder = item->childByTag(kTagEntrantDetail))
         if (auto* detail = holder->childByTag<MenuItem>(0))
             detail->setHandler("onDetailButtonClicked",
@@ -548,7 +550,7 @@ void CMStatueArenaMain::onReplayButtonClicked(Node* sender)
 void CMStatueArenaMain::onReplayData(const Reply& reply)
 {
     if (!reply.succeeded()) {
-        showAlertOn(this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kPlaceOnMenu);
         return;
     }

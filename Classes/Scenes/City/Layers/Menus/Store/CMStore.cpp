@@ -24,6 +24,7 @@
 #include "Scenes/City/Layers/Menus/Store/CMStoreSamuri.h"
 #include "Scenes/City/Layers/Menus/Store/StoreGuide.h"
 #include "Scenes/City/Layers/Menus/Store/StoreRules.h"
+#include "Scenes/City/Layers/Menus/Tutorial/CMTutorial.h"
 
 using namespace engine;
 
@@ -36,9 +37,10 @@ constexpr const char* kShadowArms = "menu_store_shadow1.ccbi";
 constexpr const char* kShadowClose = "menu_store_shadow2.ccbi";
 constexpr const char* kShadowArmsTab = "menu_store_shadow3.ccbi";
 constexpr const char* kShadowFiveDraw = "menu_store_shadow4.ccbi";
-constexpr const char* kIllustrationInfo = "menu_illustration_info.ccbi";
 constexpr const char* kSacrifice = "menu_sacrifice.ccbi";
 constexpr const char* kTutorial = "tutorial.ccbi";
+/// The tutorial's step that talks over the store between its two draws.
+constexpr int kTutorialStepOverStore = 3;
 constexpr float kContentX = -58;
 constexpr float kPageDelay = 3.0f;
 constexpr float kFivePointerDelay = 1.0f;
@@ -221,7 +223,8 @@ Node* CMStore::showPointer(const std::string& file, bool replace, float delay)
 {
     if (replace)
         removePointer();
-    Node* overlay = SceneFileHelper::exists(file) ? readMenuFile(file, this) : nullptr;
+    // Laid out in the window's own frame, which is centred already.
+    Node* overlay = SceneFileHelper::exists(file) ? readMenuFileAsLaidOut(file, this) : nullptr;
     if (!overlay)
         return nullptr;
     addChild(overlay, kZPointer, kTagPointer);
@@ -300,7 +303,7 @@ void CMStore::showTutorialGold()
     Node* parentNode = parent();
     if (!parentNode || !SceneFileHelper::exists(kTutorial))
         return;
-    if (Node* tutorial = openMenuFile(parentNode, kTutorial, kPlaceTutorial, this))
+    if (Node* tutorial = CMTutorial::openAt(parentNode, kTutorialStepOverStore, kPlaceTutorial, this, this))
         if (Node* pointer = tutorial->childByTag(0))
             store::bobPointer(*pointer);
 }
@@ -341,11 +344,9 @@ void CMStore::showIllustrationGold(const std::string& sid)
 
 void CMStore::openIllustrationPage(const std::string& sid, bool afterFirstDraw)
 {
-    // The catalogue page is marked as shown after the first or the second draw, so that closing it
-    // calls showTutorialGold or showTutorialClose on the window, and is given the samurai drawn.
-    if (!SceneFileHelper::exists(kIllustrationInfo))
-        return;
-    auto* page = readMenu<MIllustrationInfo>(this);
+    // The page moves the guide on when it closes: to the gold draw after the first draw, to the close
+    // button after the second.
+    auto* page = readMenuAsLaidOut<MIllustrationInfo>(this);
     if (!page)
         return;
     page->_tutorialGoldOnClose = afterFirstDraw;

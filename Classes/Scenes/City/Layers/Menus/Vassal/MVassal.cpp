@@ -9,7 +9,6 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
-#include "Modules/NetModule.h"
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIAlert.h"
@@ -370,7 +369,7 @@ void MVassal::didRefeshSoul(NUIAlertView*)
 void MVassal::failed(const Reply& reply)
 {
     if (NUIAlert* alert = NUIAlert::createWithText(
-            this, NetModule::getErrorText(reply.response, DatModuleUtil::getString("item_hint_008")),
+            this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
             DatModuleUtil::getString("globe_accpect"))) {
         alert->setPosition({});
         addChild(alert, kPlaceAlert.z, kPlaceAlert.tag);

@@ -10,6 +10,7 @@
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/Menus.h"
 #include "Overlays/Components/NUIEffectsView.h"
+#include "Scenes/City/Layers/Menus/Tutorial/CMTutorial.h"
 #include "Scenes/Level/Layers/Menus/ItemTexts.h"
 #include "Scenes/Level/Layers/Menus/Rewards/CMResult.h"
 #include "UIExt/YKHList.h"
@@ -34,6 +35,8 @@ constexpr Color kCountColour{253, 193, 71};
 constexpr float kCountAt = 0.9f;
 constexpr float kCountOutline = 2;
 constexpr const char* kLotteryEffect = "fx_lottery";
+/// The tutorial step that follows the first battle.
+constexpr int kTutorialStepAfterBattle = 8;
 
 const Value& itemRow(const Value& iid)
 {
@@ -283,4 +286,8 @@ void MRewards::onExit()
 {
     mAnimationManager = nullptr;
     NUIForm::onExit();
+    // The first battle's reward taken, the tutorial goes on over the campaign.
+    if (!isLeavingWithParent(*this) &&
+        playerState()["tutorial"]["tutorial"].getInt() == tutorial::kProgressInCampaign)
+        CMTutorial::openAt(parent(), kTutorialStepAfterBattle, CMTutorial::kPlaceOnOpener);
 }
