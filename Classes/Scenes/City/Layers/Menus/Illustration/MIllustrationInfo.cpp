@@ -57,7 +57,7 @@ void MIllustrationInfo::onLoaded()
 void MIllustrationInfo::onEnter()
 {
     Layer::onEnter();
-    if (!_afterFirstDraw && !_afterSecondDraw)
+    if (!_tutorialGoldOnClose && !_tutorialCloseOnClose)
         return;
     Node* shadow = sorted_list::readRowFile("menu_illustration_info_shadow.ccbi", this);
     if (!shadow)
@@ -115,9 +115,9 @@ void MIllustrationInfo::onButtonCloseForm()
     playClick();
     const RefPtr<MIllustrationInfo> keep(this);
     if (auto* store = dynamic_cast<CMStore*>(parent())) {
-        if (_afterFirstDraw)
+        if (_tutorialGoldOnClose)
             store->showTutorialGold();
-        else if (_afterSecondDraw)
+        else if (_tutorialCloseOnClose)
             store->showTutorialClose();
     }
     removeFromParent();

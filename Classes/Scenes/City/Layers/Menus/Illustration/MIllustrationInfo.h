@@ -29,8 +29,8 @@ public:
 
     /// Set by the store after a tutorial draw: closing the page moves the store's guide on, to the gold
     /// draw after the first one, to the close button after the second.
-    bool _afterFirstDraw = false;
-    bool _afterSecondDraw = false;
+    bool _tutorialGoldOnClose = false;
+    bool _tutorialCloseOnClose = false;
 
 private:
     void bind(engine::Binder& file) override;

@@ -349,8 +349,8 @@ void CMStore::openIllustrationPage(const std::string& sid, bool afterFirstDraw)
     auto* page = readMenuAsLaidOut<MIllustrationInfo>(this);
     if (!page)
         return;
-    page->_afterFirstDraw = afterFirstDraw;
-    page->_afterSecondDraw = !afterFirstDraw;
+    page->_tutorialGoldOnClose = afterFirstDraw;
+    page->_tutorialCloseOnClose = !afterFirstDraw;
     showMenu(this, page, {kZPage, kTagPage});
     page->setSid(sid);
 }
