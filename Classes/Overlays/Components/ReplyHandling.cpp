@@ -31,6 +31,12 @@ void dropUsedStack(const Reply& reply)
         state.member("item").erase(reply.request[1].getString());
 }
 
+void keepTutorialStep(const Reply& reply)
+{
+    DatModule::updateUserDataServer(DatModule::sharedDatModule()->_userDataServer,
+                                    JsonBox::Value(JsonBox::Object{{"tutorial", reply.request[1]}}));
+}
+
 std::string errorTextOr(const std::string& stringId, const JsonBox::Value& response)
 {
     std::string text = DatModuleUtil::getString(stringId);

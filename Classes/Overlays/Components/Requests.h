@@ -60,6 +60,10 @@ using ReplyHandler = std::function<void(const Reply&)>;
 /// since the server sends what is left of it whole.
 void dropUsedStack(const Reply& reply);
 
+/// A `beforeMerge` for "tutorial.save_progress": the step sent (the request's first argument, {"tutorial": N})
+/// goes into the player's "tutorial" before the reply's patch, and stays even when the menu has closed.
+void keepTutorialStep(const Reply& reply);
+
 /// The text of a string id that a handler looks up itself for a refusal, such as "sys_error" + code;
 /// where it is empty (as for a transport failure), the standard error text of the response.
 std::string errorTextOr(const std::string& stringId, const JsonBox::Value& response);

@@ -112,12 +112,12 @@ void MIllustrationInfo::setSid(const std::string& templateId)
 
 void MIllustrationInfo::onButtonCloseForm()
 {
-    playClick();
+    // Closes without a sound.
     const RefPtr<MIllustrationInfo> keep(this);
     if (auto* store = dynamic_cast<CMStore*>(parent())) {
         if (_tutorialGoldOnClose)
             store->showTutorialGold();
-        else if (_tutorialCloseOnClose)
+        if (_tutorialCloseOnClose)
             store->showTutorialClose();
     }
     removeFromParent();

@@ -251,7 +251,8 @@ bool MSamuriInfo::filterEquip(YKDroppable* source, Node* node, YKDroppable*)
         Value progress;
         progress.member("tutorial") = kTutorialEquipped;
         asks.push_back({"tutorial.save_progress", {progress}, [this](const Reply& reply) { onSaveStepCompleted(reply); },
-                        AskOptions{.overlay = false, .alertOnFailure = false, .handleFailure = true}});
+                        AskOptions{.overlay = false, .alertOnFailure = false, .handleFailure = true,
+                                   .beforeMerge = keepTutorialStep}});
         showShadow("menu_equipment_shadow2.ccbi", kPlaceShadowStep, 10, 1.0f);
     }
     askServerBatch(this, std::move(asks));
@@ -289,9 +290,6 @@ void MSamuriInfo::onSaveStepCompleted(const Reply& reply)
             addChild(alert, kPlaceAlert.z, kPlaceAlert.tag);
         return;
     }
-    Value patch;
-    patch.member("tutorial") = reply.request[1];
-    DatModule::updateUserDataServer(DatModule::sharedDatModule()->_userDataServer, patch);
 }
 
 void MSamuriInfo::onButtonEquipments()

@@ -343,6 +343,10 @@ void MSamuriList::onButtonSacrifice()
 void MSamuriList::onButtonSamuriInfo()
 {
     playClick();
+    // No sheet opens for no samurai.
+    Node* selected = getSelectedItem();
+    if (!selected || sorted_list::idOf(*selected).empty())
+        return;
     Node* target = opener();
     auto* sheet = readMenu<MSamuriInfo>(target);
     if (!sheet)
@@ -358,8 +362,7 @@ void MSamuriList::onButtonSamuriInfo()
     showMenu(target, sheet);
     // Held first, so that the sheet steps through this list's rows.
     sheet->holdOpener(this);
-    if (Node* selected = getSelectedItem())
-        sheet->setUUID(sorted_list::idOf(*selected));
+    sheet->setUUID(sorted_list::idOf(*selected));
 }
 
 void MSamuriList::onButtonCloseForm()

@@ -74,9 +74,7 @@ Ask saveStep(int step, ReplyHandler handler)
     AskOptions options;
     options.overlay = false;
     options.alertOnFailure = false;
-    options.beforeMerge = [](const Reply& reply) {
-        DatModule::updateUserDataServer(state(), Value(JsonBox::Object{{"tutorial", reply.request[1]}}));
-    };
+    options.beforeMerge = keepTutorialStep;
     return {"tutorial.save_progress", {Value(JsonBox::Object{{"tutorial", step}})}, std::move(handler), options};
 }
 

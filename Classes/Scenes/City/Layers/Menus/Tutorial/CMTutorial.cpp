@@ -297,9 +297,7 @@ void CMTutorial::end()
     options.overlay = false;
     options.alertOnFailure = false;
     options.handleFailure = true;
-    options.beforeMerge = [](const Reply& reply) {
-        DatModule::updateUserDataServer(playerState(), Value(Object{{"tutorial", reply.request[1]}}));
-    };
+    options.beforeMerge = keepTutorialStep;
     ask(this, &CMTutorial::onSaveStepEndCompleted, "tutorial.save_progress", {progressArgument(kProgressFinished)},
         options);
 }

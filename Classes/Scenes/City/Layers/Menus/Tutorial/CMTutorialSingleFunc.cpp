@@ -110,9 +110,7 @@ void CMTutorialSingleFunc::onEnter()
     options.alertOnFailure = false;
     options.handleFailure = true;
     // The flag is kept from the request itself, which the reply's patch need not repeat.
-    options.beforeMerge = [](const Reply& reply) {
-        DatModule::updateUserDataServer(playerState(), Value(Object{{"tutorial", reply.request[1]}}));
-    };
+    options.beforeMerge = keepTutorialStep;
     ask(this, &CMTutorialSingleFunc::onSaveStepCompleted, "tutorial.save_progress",
         {Value(Object{{_key, 1}})}, options);
     if (const std::optional<int> first = firstPageOf(_key))

@@ -235,10 +235,7 @@ void CMStart::attack(std::vector<Value> extra, bool withTutorial)
         quiet.overlay = false;
         // The step is the player's own and goes in before the reply's patch; the battle's dialogue may
         // have closed this card by the time the reply comes, and the step is kept all the same.
-        quiet.beforeMerge = [](const Reply& reply) {
-            DatModule::updateUserDataServer(DatModule::sharedDatModule()->_userDataServer,
-                                            Value(JsonBox::Object{{"tutorial", reply.request[1]}}));
-        };
+        quiet.beforeMerge = keepTutorialStep;
         asks.push_back({"tutorial.save_progress",
                         {Value(JsonBox::Object{{"tutorial", kTutorialAfterFirstBattle}})},
                         [this](const Reply& reply) { onSaveProgress(reply); }, quiet});
