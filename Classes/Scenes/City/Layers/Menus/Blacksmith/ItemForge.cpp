@@ -1,19 +1,14 @@
 #include "Scenes/City/Layers/Menus/Blacksmith/ItemForge.h"
 
-#include "Engine/Actions/Composites.h"
-#include "Engine/Actions/TimedAction.h"
-#include "Engine/Actions/Tweens.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Drawing/SpriteFrameCache.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
-#include "Modules/ItemId.h"
 #include "Overlays/Components/CooldownClear.h"
 #include "Overlays/Components/LazyCells.h"
 #include "Overlays/Components/MenuHelpers.h"
-#include "Overlays/Components/NUIEffectsView.h"
 #include "Overlays/Components/NUIHud.h"
 #include "Scenes/City/Layers/Menus/Blacksmith/ForgeRules.h"
 #include "Scenes/City/Layers/Menus/Building/BuildingRules.h"
@@ -27,74 +22,28 @@ namespace {
 
 constexpr const char* kRowFile = "menu_produce_item.ccbi";
 constexpr int kCells = 3;
-constexpr int kTagName = 1;
-constexpr int kTagLevel = 2;
-constexpr int kTagMenu = 3;
-constexpr int kTagEquipped = 5;
-constexpr int kTagItem = 6;
-constexpr Place kPlaceEffects{100, 100};
-
-DatModule& store()
-{
-    return *DatModule::sharedDatModule();
-}
-
-Value& player()
-{
-    return store()._userDataServer;
-}
-
-const Value& templateOf(const std::string& uid)
-{
-    return DatModuleUtil::tableRow(store()._itemTable, player()["item"][uid]["iid"].getString());
-}
-
-std::string idOf(const engine::Node* icon)
-{
-    const auto* id = icon ? dynamic_cast<const ItemId*>(icon->userObject()) : nullptr;
-    return id ? id->text : std::string();
-}
-
-YKDroppableMenuItemImage* cellItem(engine::Node* cell)
-{
-    engine::Node* menu = cell ? cell->childByTag(kTagMenu) : nullptr;
-    return menu ? menu->childByTag<YKDroppableMenuItemImage>(kTagItem) : nullptr;
-}
 
 } // namespace
 
 void ItemForge::bind(engine::Binder& file)
 {
-    BIND_MEMBER(file, m_pLabelBasePropName);
+    ItemWorkbench::bind(file);
     BIND_MEMBER(file, m_pLabelItemLevelCurr);
     BIND_MEMBER(file, m_pLabelItemLevelNext);
-    BIND_MEMBER(file, m_pLabelBasePropCurr);
-    BIND_MEMBER(file, m_pLabelBasePropNext);
-    BIND_MEMBER(file, m_pLabelSuccessRate);
-    BIND_MEMBER(file, m_pLabelProduceCost);
     BIND_MEMBER(file, m_pLabelProduceCooldown);
-    BIND_MEMBER(file, m_pLabelUpgrade);
     BIND_MEMBER(file, m_pMenu);
-    BIND_MEMBER(file, m_pItemList);
-    BIND_MEMBER(file, m_pLayerEffect);
-    BIND_MEMBER(file, m_pSpriteEffect);
     BIND_MEMBER(file, m_pDroppable);
-    file.button("onButtonCloseForm", [this](engine::Node*) { closeMenu(this); });
     file.button("onButtonProduce", [this](engine::Node*) { onButtonProduce(); });
     file.button("onButtonProduceGold", [this](engine::Node*) { onButtonProduceGold(); });
 }
 
 void ItemForge::onLoaded()
 {
-    m_pItemList->isDragOutsideEnabled = false;
-    m_pItemList->setKnobImage(nullptr);
-    m_pItemList->setClipping(true);
+    ItemWorkbench::onLoaded();
     m_pDroppable->setFilter([this](YKDroppable*, engine::Node* node, YKDroppable*) {
         placeInSlot(idOf(node));
         return false;
     });
-    _effects = NUIEffectsView::create(this);
-    m_pLayerEffect->addChild(_effects, kPlaceEffects.z, kPlaceEffects.tag);
     schedule("cooldown", 1.0f, [this](float dt) { onCountdown(dt); });
 }
 
@@ -132,28 +81,14 @@ void ItemForge::buildList()
         if (!record.isNull() && templateOf(uid)["type"].getString() == _kind.itemType)
             ids.push_back(uid);
     lazy_cells::fill(*m_pItemList, kRowFile, kCells, std::move(ids), [this](engine::Node* cell, const std::string& uid) {
-        YKDroppableMenuItemImage* item = cellItem(cell);
-        if (!item)
-            return;
-        if (auto* name = cell->childByTag<engine::Label>(kTagName))
-            name->setText(DatModuleUtil::localized(templateOf(uid), "name"));
-        if (engine::Node* icon = DatModuleUtil::getNodeByItemUUID(player()["item"], uid)) {
-            icon->setPosition({icon->contentSize().width / 2, icon->contentSize().height / 2});
-            item->setDraggable(icon);
-        }
-        item->setFilter([](YKDroppable*, engine::Node*, YKDroppable*) { return false; });
-        item->setHandler("onButtonItemSelected", [this](engine::Node* sender) { onButtonItemSelected(sender); });
-        item->setVisible(true);
-        if (auto* level = cell->childByTag<engine::Label>(kTagLevel))
-            level->setText("Lv." + std::to_string(player()["item"][uid]["lv"].getInt()));
-        if (engine::Node* equipped = cell->childByTag(kTagEquipped))
-            equipped->setVisible(!wearerOf(uid).empty());
+        if (YKDroppableMenuItemImage* item = fillCell(cell, uid, true, !wearerOf(uid).empty()))
+            item->setHandler("onButtonItemSelected", [this](engine::Node* sender) { onButtonItemSelected(sender); });
     });
 }
 
 void ItemForge::placeInSlot(const std::string& uid)
 {
-    engine::Node* icon = DatModuleUtil::getNodeByItemUUID(player()["item"], uid);
+    engine::Node* icon = iconOf(uid);
     if (!icon)
         return;
     icon->setPosition({m_pDroppable->contentSize().width / 2, m_pDroppable->contentSize().height / 2});
@@ -173,10 +108,7 @@ std::string ItemForge::slotItem() const
 
 void ItemForge::revalidate()
 {
-    lazy_cells::forEachBuilt(*m_pItemList, kCells, [](engine::Node* cell, const std::string& uid) {
-        if (auto* level = cell->childByTag<engine::Label>(kTagLevel))
-            level->setText("Lv." + std::to_string(player()["item"][uid]["lv"].getInt()));
-    });
+    lazy_cells::forEachBuilt(*m_pItemList, kCells, showLevel);
     const std::string uid = slotItem();
     if (uid.empty())
         return;
@@ -263,12 +195,8 @@ void ItemForge::onBlacksmithForge(const Reply& reply)
         if (auto* hud = dynamic_cast<NUIHud*>(parent()))
             hud->showSplashText(DatModuleUtil::getString("item_hint_047"));
     revalidate();
-    if (upgraded && !slotItem().empty()) {
-        _effects->playSwfAnim("fx_lvup_eqi", m_pMenu->position(), 0, "run", false, 1.0f, false, 0);
-        m_pSpriteEffect->stopAllActions();
-        m_pSpriteEffect->runAction(engine::Sequence::create(
-            {engine::Delay::create(0.5f), engine::FadeIn::create(0.25f), engine::FadeOut::create(0.25f)}));
-    }
+    if (upgraded && !slotItem().empty())
+        flashLevelUp(m_pMenu->position());
     DatModule::updateUserDataServer(player(), reply["base_data"]);
     if (auto* hud = dynamic_cast<NUIHud*>(parent()))
         hud->revalidate();
@@ -293,7 +221,7 @@ void ItemForge::onButtonItemSelected(engine::Node* sender)
     auto* hud = dynamic_cast<NUIHud*>(parent());
     if (wearer.empty() || !hud)
         return;
-    const Value& row = DatModuleUtil::tableRow(store()._samuriTable, player()["samuri"][wearer]["sid"].getString());
+    const Value& row = DatModuleUtil::tableRow(DatModule::sharedDatModule()->_samuriTable, player()["samuri"][wearer]["sid"].getString());
     const std::string& rare = row["Rare"].getString();
     const int rank = DatModuleUtil::intOf(row["Rare"]);
     std::string text = rank > 5 ? (rare == "9" ? "SR" : "SS") : "R" + rare;

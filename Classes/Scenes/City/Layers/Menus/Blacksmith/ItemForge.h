@@ -1,23 +1,13 @@
 #pragma once
 
-#include "Engine/Scene/Layer.h"
-#include "Engine/SceneFile/Binder.h"
 #include "Overlays/Components/Menus.h"
 #include "Overlays/Components/Requests.h"
+#include "Scenes/City/Layers/Menus/Blacksmith/ItemWorkbench.h"
 
 #include <cstdint>
 #include <string>
 
-class NUIEffectsView;
-class YKDroppable;
-class YKDroppableMenuItemImage;
 class YKMenu;
-class YKVList;
-
-namespace engine {
-class Label;
-class Sprite;
-} // namespace engine
 
 /// What sets one forge apart from the other.
 struct ForgeKind {
@@ -35,12 +25,11 @@ struct ForgeKind {
 
 /// A forge raises one owned item a level, for coin or for gold, under a cooldown that grows with each
 /// forge; once it has gathered enough, the coin forge waits or is cleared for gold.
-class ItemForge : public engine::Layer, public engine::Bindable {
+class ItemForge : public ItemWorkbench {
 public:
     explicit ItemForge(ForgeKind kind) : _kind(kind) {}
 
     void onEnter() override;
-    bool onTouchBegan(const engine::Touch&) override { return true; }
 
     /// Places the owned item in the slot, as a drop does.
     void setCurrentProduceItem(const std::string& uid);
@@ -64,15 +53,9 @@ protected:
     const JsonBox::Value& cityEntry() const;
     bool locked() const;
 
-    engine::RefPtr<engine::Label> m_pLabelBasePropName, m_pLabelItemLevelCurr, m_pLabelItemLevelNext,
-        m_pLabelBasePropCurr, m_pLabelBasePropNext, m_pLabelSuccessRate, m_pLabelProduceCost,
-        m_pLabelProduceCooldown, m_pLabelUpgrade;
+    engine::RefPtr<engine::Label> m_pLabelItemLevelCurr, m_pLabelItemLevelNext, m_pLabelProduceCooldown;
     engine::RefPtr<YKMenu> m_pMenu;
-    engine::RefPtr<YKVList> m_pItemList;
-    engine::RefPtr<engine::Layer> m_pLayerEffect;
-    engine::RefPtr<engine::Sprite> m_pSpriteEffect;
     engine::RefPtr<YKDroppableMenuItemImage> m_pDroppable;
-    engine::RefPtr<NUIEffectsView> _effects;
 
 private:
     void buildList();

@@ -1,17 +1,12 @@
 #include "Scenes/City/Layers/Menus/Blacksmith/MProduceEvolution.h"
 
-#include "Engine/Actions/Composites.h"
-#include "Engine/Actions/TimedAction.h"
-#include "Engine/Actions/Tweens.h"
 #include "Engine/Drawing/SpriteFrameCache.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Text/BitmapLabel.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
-#include "Modules/ItemId.h"
 #include "Overlays/Components/LazyCells.h"
 #include "Overlays/Components/MenuHelpers.h"
-#include "Overlays/Components/NUIEffectsView.h"
 #include "Overlays/Components/NUIHud.h"
 #include "Scenes/City/Layers/Menus/Blacksmith/ItemEvolutionRules.h"
 #include "Scenes/City/Layers/Menus/Horse/MHorseList.h"
@@ -27,12 +22,6 @@ namespace {
 
 constexpr const char* kRowFile = "menu_produce_item.ccbi";
 constexpr int kCells = 3;
-constexpr int kTagName = 1;
-constexpr int kTagLevel = 2;
-constexpr int kTagMenu = 3;
-constexpr int kTagEquipped = 5;
-constexpr int kTagItem = 6;
-constexpr Place kPlaceEffects{100, 100};
 /// The horse list that opens the evolution stands on the HUD under this tag.
 constexpr int kTagListBeneath = 1000;
 constexpr float kPreviewDelay = 0.5f;
@@ -42,83 +31,43 @@ DatModule& store()
     return *DatModule::sharedDatModule();
 }
 
-Value& player()
-{
-    return store()._userDataServer;
-}
+} // namespace
 
-const Value& templateOf(const std::string& uid)
-{
-    return DatModuleUtil::tableRow(store()._itemTable, player()["item"][uid]["iid"].getString());
-}
-
-bool isMaterial(const std::string& uid)
+bool MProduceEvolution::isMaterial(const std::string& uid)
 {
     const Value& row = templateOf(uid);
     return row["type"].getString() == "8" && row["equip"]["subtype"].getString() == "15";
 }
 
-int evolutionLevel(const std::string& uid)
+int MProduceEvolution::evolutionLevel(const std::string& uid)
 {
     return player()["item"][uid]["evolution"]["lv"].getInt();
 }
 
-std::string idOf(const engine::Node* icon)
-{
-    const auto* id = icon ? dynamic_cast<const ItemId*>(icon->userObject()) : nullptr;
-    return id ? id->text : std::string();
-}
-
-YKDroppableMenuItemImage* cellItem(engine::Node* cell)
-{
-    engine::Node* menu = cell ? cell->childByTag(kTagMenu) : nullptr;
-    return menu ? menu->childByTag<YKDroppableMenuItemImage>(kTagItem) : nullptr;
-}
-
-engine::Node* iconOf(const std::string& uid)
-{
-    return DatModuleUtil::getNodeByItemUUID(player()["item"], uid);
-}
-
-} // namespace
-
 void MProduceEvolution::bind(engine::Binder& file)
 {
-    BIND_MEMBER(file, m_pLabelBasePropName);
-    BIND_MEMBER(file, m_pLabelBasePropCurr);
-    BIND_MEMBER(file, m_pLabelBasePropNext);
-    BIND_MEMBER(file, m_pLabelSuccessRate);
-    BIND_MEMBER(file, m_pLabelProduceCost);
-    BIND_MEMBER(file, m_pLabelUpgrade);
+    ItemWorkbench::bind(file);
     BIND_MEMBER(file, m_pLabelEvolutionGold);
     BIND_MEMBER(file, m_pLabelArmTitle);
     BIND_MEMBER(file, m_pLabelHorseTitle);
     BIND_MEMBER(file, m_pLabelBasePropName1);
     BIND_MEMBER(file, m_pLabelBasePropCurr1);
     BIND_MEMBER(file, m_pLabelBasePropNext1);
-    BIND_MEMBER(file, m_pItemList);
-    BIND_MEMBER(file, m_pLayerEffect);
-    BIND_MEMBER(file, m_pSpriteEffect);
     BIND_MEMBER(file, m_pMenu1);
     BIND_MEMBER(file, m_pDroppable1);
     BIND_MEMBER(file, m_pMenu2);
     BIND_MEMBER(file, m_pDroppable2);
-    file.button("onButtonCloseForm", [this](engine::Node*) { closeMenu(this); });
     file.button("onButtonEvolution", [this](engine::Node*) { onButtonEvolution(); });
     file.button("onButtonEvolutionGold", [this](engine::Node*) { onButtonEvolutionGold(); });
 }
 
 void MProduceEvolution::onLoaded()
 {
-    m_pItemList->isDragOutsideEnabled = false;
-    m_pItemList->setKnobImage(nullptr);
-    m_pItemList->setClipping(true);
+    ItemWorkbench::onLoaded();
     for (YKDroppableMenuItemImage* slot : {m_pDroppable1.get(), m_pDroppable2.get()})
         slot->setFilter([this](YKDroppable* source, engine::Node* node, YKDroppable* target) {
             return filterAccept(source, node, target);
         });
-    _effects = NUIEffectsView::create(this);
-    m_pLayerEffect->addChild(_effects, kPlaceEffects.z, kPlaceEffects.tag);
 }
 
 void MProduceEvolution::onEnter()
@@ -180,27 +129,14 @@ void MProduceEvolution::revalidateItemList()
                 ids.push_back(uid);
     const std::set<std::string> equipped = equippedSet();
     lazy_cells::fill(*m_pItemList, kRowFile, kCells, std::move(ids), [this, equipped](engine::Node* cell, const std::string& uid) {
-        YKDroppableMenuItemImage* item = cellItem(cell);
+        YKDroppableMenuItemImage* item = fillCell(cell, uid, !isMaterial(uid), equipped.contains(uid));
         if (!item)
             return;
-        if (auto* name = cell->childByTag<engine::Label>(kTagName))
-            name->setText(DatModuleUtil::localized(templateOf(uid), "name"));
-        if (engine::Node* icon = iconOf(uid)) {
-            icon->setPosition({icon->contentSize().width / 2, icon->contentSize().height / 2});
-            item->setDraggable(icon);
-        }
         if (engine::Node* picture = iconOf(uid))
             item->setNormalImage(picture);
         item->setFilter([this](YKDroppable* source, engine::Node* node, YKDroppable* target) {
             return filterReject(source, node, target);
         });
-        item->setVisible(true);
-        if (isMaterial(uid))
-            return;
-        if (auto* level = cell->childByTag<engine::Label>(kTagLevel))
-            level->setText("Lv." + std::to_string(player()["item"][uid]["lv"].getInt()));
-        if (engine::Node* mark = cell->childByTag(kTagEquipped))
-            mark->setVisible(equipped.contains(uid));
     });
 }
 
@@ -341,10 +277,6 @@ void MProduceEvolution::onEvolutionForge(const Reply& reply)
     if (hud)
         hud->revalidate();
     revalidate();
-    if (upgraded) {
-        _effects->playSwfAnim("fx_lvup_eqi", m_pSpriteEffect->position(), 0, "run", false, 1.0f, false, 0);
-        m_pSpriteEffect->stopAllActions();
-        m_pSpriteEffect->runAction(engine::Sequence::create(
-            {engine::Delay::create(0.5f), engine::FadeIn::create(0.25f), engine::FadeOut::create(0.25f)}));
-    }
+    if (upgraded)
+        flashLevelUp(m_pSpriteEffect->position());
 }

@@ -1,36 +1,29 @@
 #pragma once
 
-#include "Engine/Scene/Layer.h"
-#include "Engine/SceneFile/Binder.h"
 #include "Overlays/Components/Menus.h"
 #include "Overlays/Components/Requests.h"
+#include "Scenes/City/Layers/Menus/Blacksmith/ItemWorkbench.h"
 
 #include <set>
 #include <string>
 
-class NUIEffectsView;
 class YKDroppable;
-class YKDroppableMenuItemImage;
 class YKMenu;
-class YKVList;
 
 namespace engine {
 class BitmapLabel;
-class Label;
-class Sprite;
 } // namespace engine
 
 /// Evolves an item of equipment, or a horse, to its next evolution level: two of the same kind and
 /// evolution level, or one and an evolution material, are dragged into the two slots and evolved for
 /// coin or for gold.
-class MProduceEvolution : public engine::Layer, public engine::Bindable {
+class MProduceEvolution : public ItemWorkbench {
 public:
     static constexpr MenuSpec kMenu{"menu_produce_evolution.ccbi", kPlaceMenu};
 
     static MProduceEvolution* create() { return engine::make<MProduceEvolution>(); }
 
     void onEnter() override;
-    bool onTouchBegan(const engine::Touch&) override { return true; }
 
     void revalidateItemList();
     void revalidate();
@@ -48,17 +41,15 @@ private:
     std::string slotItem(const YKDroppableMenuItemImage& slot) const;
     std::set<std::string> equippedSet() const;
     void refuse(const std::string& stringId);
+    /// An evolution material, which pairs with any item of the first slot.
+    static bool isMaterial(const std::string& uid);
+    static int evolutionLevel(const std::string& uid);
     void evolve(const char* payment);
     void onEvolutionForge(const Reply& reply);
 
-    engine::RefPtr<engine::Label> m_pLabelBasePropName, m_pLabelBasePropCurr, m_pLabelBasePropNext,
-        m_pLabelSuccessRate, m_pLabelProduceCost, m_pLabelUpgrade, m_pLabelEvolutionGold;
+    engine::RefPtr<engine::Label> m_pLabelEvolutionGold;
     engine::RefPtr<engine::BitmapLabel> m_pLabelArmTitle, m_pLabelHorseTitle;
     engine::RefPtr<engine::Label> m_pLabelBasePropName1, m_pLabelBasePropCurr1, m_pLabelBasePropNext1;
-    engine::RefPtr<YKVList> m_pItemList;
-    engine::RefPtr<engine::Layer> m_pLayerEffect;
-    engine::RefPtr<NUIEffectsView> _effects;
-    engine::RefPtr<engine::Sprite> m_pSpriteEffect;
     engine::RefPtr<YKMenu> m_pMenu1, m_pMenu2;
     engine::RefPtr<YKDroppableMenuItemImage> m_pDroppable1, m_pDroppable2;
 };
