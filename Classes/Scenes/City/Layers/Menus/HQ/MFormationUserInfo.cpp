@@ -44,7 +44,6 @@ std::string number(std::int64_t value)
 
 constexpr engine::Color kBlack{0, 0, 0};
 constexpr engine::Color kGrey{128, 128, 128};
-constexpr const char* kFormationSheet = "ui/programmable.plist";
 /// Inside the view: the request's loading overlay, and its alert.
 constexpr Place kPlaceViewOverlay{1, kTagLoading};
 constexpr Place kPlaceViewAlert = kPlaceOnMenu;
@@ -52,19 +51,9 @@ constexpr Place kPlaceViewAlert = kPlaceOnMenu;
 constexpr float kPortraitSide = 84;
 
 // The formation list's rows and the spots, by tag.
-constexpr int kTagRowPicture = 1;
-constexpr int kTagRowName = 2;
-constexpr int kTagRowActive = 3;
 constexpr int kTagSpotPortrait = 0;
 constexpr int kTagSpotLevel = 1;
 constexpr int kTagSpotLeader = 2;
-// The family page's parts, by tag.
-constexpr int kTagMarkIcon = 1;
-constexpr int kTagMarkName = 3;
-constexpr int kTagMarkLevel = 4;
-constexpr int kTagMarkSkillName = 5;
-constexpr int kTagMarkSkillDesc = 6;
-constexpr int kTagNoMark = 7;
 
 const Value& formationRow(const std::string& id)
 {
@@ -92,35 +81,8 @@ bool named(const std::string& id)
 
 void MFormationUserInfo::bind(engine::Binder& file)
 {
-    BIND_MEMBER(file, m_pVListFormation);
-    BIND_MEMBER(file, m_pNodeFamily);
-    BIND_MEMBER(file, m_pLabelName);
-    BIND_MEMBER(file, m_pLabelLevel);
-    BIND_MEMBER(file, m_pLabelExp);
-    BIND_MEMBER(file, m_pLabelTrooper);
-    BIND_MEMBER(file, m_pLayerExp);
-    BIND_MEMBER(file, m_pLabelLeaderShip);
-    BIND_MEMBER(file, m_pLabelAtk);
-    BIND_MEMBER(file, m_pLabelDef);
-    BIND_MEMBER(file, m_pNodeSkills);
-    BIND_MEMBER(file, m_pLabelSkill1);
-    BIND_MEMBER(file, m_pLabelSkill2);
-    BIND_MEMBER(file, m_pLabelSkill3);
-    BIND_MEMBER(file, m_pLabelSkillTitle);
-    BIND_MEMBER(file, m_pNodeSamuris);
-    BIND_MEMBER(file, m_pLabelSamuri1);
-    BIND_MEMBER(file, m_pLabelSamuri2);
-    BIND_MEMBER(file, m_pLabelSamuri3);
-    BIND_MEMBER(file, m_pSpriteAchieved);
-    BIND_MEMBER(file, m_pLabelDefAdd);
-    BIND_MEMBER(file, m_pLabelAtkAdd);
-    BIND_MEMBER(file, m_pLabelDefence);
-    BIND_MEMBER(file, m_pLabelPower);
-    BIND_MEMBER(file, m_pLabelIntelligent);
+    bindPanel(file);
     BIND_MEMBER(file, m_pButtonSkillRight);
-    BIND_MEMBER(file, m_pSpriteUp);
-    BIND_MEMBER(file, m_pSpriteDown);
-    BIND_MEMBER(file, m_pLevelText);
     BIND_MEMBER(file, m_pMenuFormation);
     BIND_BUTTON(file, MFormationUserInfo, onButtonClose);
     BIND_BUTTON(file, MFormationUserInfo, onButtonSamuriSelected);
@@ -176,21 +138,13 @@ void MFormationUserInfo::initFormationList()
     if (!m_pVListFormation)
         return;
     m_pVListFormation->setIsClippingEnabled(true);
-    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::shared();
-    frames.addSheet(kFormationSheet);
     for (const auto& [id, level] : _formation.getObject()) {
         (void)level;
         engine::Node* row = readMenuFileAsLaidOut(kFormationRowFile, this);
         if (!row)
             continue;
-        if (auto* name = row->childByTag<engine::Label>(kTagRowName))
-            name->setText(DatModuleUtil::localized(formationRow(id), "name"));
+        dressFormationRow(row, id, id == _corp["formation"].getString());
         m_pVListFormation->appendChild(row);
-        if (id == _corp["formation"].getString())
-            show(row->childByTag(kTagRowActive), true);
-        if (auto* picture = row->childByTag<engine::Sprite>(kTagRowPicture))
-            if (engine::SpriteFrame* frame = frames.find("ui__formation__te" + id + ".png"))
-                picture->setFrame(frame);
     }
     setCurrentDisplayingSamuri(_corp["leader"].getString());
     for (engine::Node* node : {static_cast<engine::Node*>(m_pVListFormation.get()), static_cast<engine::Node*>(m_pSpriteUp.get()),
@@ -255,27 +209,14 @@ void MFormationUserInfo::setCurrentDisplayingSamuri(const std::string& uuid)
     setText(m_pLabelPower, number(entry["pow"].getInt64()));
     setText(m_pLabelIntelligent, number(entry["int"].getInt64()));
 
-    if (m_pLayerExp) {
-        m_pLayerExp->setIsClippingEnabled(true);
-        const engine::Node* bar = m_pLayerExp->childByTag(0);
-        const float progress = samuri::levelProgress(int(entry["lv"].getInt64()), int(entry["exp"].getInt64()),
-                                                     DatModuleUtil::floatOf(templateRow["ExpAdd"]),
-                                                     DatModuleUtil::getMaxExpByLevel);
-        if (bar)
-            m_pLayerExp->setContentSize({std::max(0.0f, std::trunc(bar->contentSize().width * progress)),
-                                         std::max(0.0f, std::trunc(bar->contentSize().height))});
-    }
+    showExpBar(samuri::levelProgress(int(entry["lv"].getInt64()), int(entry["exp"].getInt64()),
+                                     DatModuleUtil::floatOf(templateRow["ExpAdd"]), DatModuleUtil::getMaxExpByLevel));
 
     for (int line = 1; line <= 3; ++line) {
         engine::Label* label = line == 1 ? m_pLabelSkill1.get() : line == 2 ? m_pLabelSkill2.get() : m_pLabelSkill3.get();
         const std::string field = "Skill" + std::to_string(line);
-        const std::string& skill = templateRow[field].getString();
-        show(label, named(skill));
-        if (!label || !named(skill))
-            continue;
-        label->setText(DatModuleUtil::localized(samuri::skillRow(skill), "SkillName"));
-        const bool locked = entry["lv"].getInt64() < DatModuleUtil::intOf(templateRow[field + "UnlockLevel"]);
-        label->setColor(locked ? kGrey : kBlack);
+        showSkillLine(label, templateRow[field].getString(),
+                      entry["lv"].getInt64() >= DatModuleUtil::intOf(templateRow[field + "UnlockLevel"]));
     }
     _page = 0;
     setText(m_pLabelSkillTitle, text("skill_title001"));
@@ -295,22 +236,13 @@ void MFormationUserInfo::fillFirstSkill()
 {
     const Value& entry = _samurai[_currentSamuri];
     const Value& templateRow = samuri::templateRow(entry["sid"].getString());
-    const std::string& skill = templateRow["Skill1"].getString();
-    show(m_pLabelSkill1, named(skill));
-    if (!m_pLabelSkill1 || !named(skill))
-        return;
-    m_pLabelSkill1->setText(DatModuleUtil::localized(samuri::skillRow(skill), "SkillName"));
-    const bool locked = entry["lv"].getInt64() < DatModuleUtil::intOf(templateRow["Skill1UnlockLevel"]);
-    m_pLabelSkill1->setColor(locked ? kGrey : kBlack);
+    showSkillLine(m_pLabelSkill1, templateRow["Skill1"].getString(),
+                  entry["lv"].getInt64() >= DatModuleUtil::intOf(templateRow["Skill1UnlockLevel"]));
 }
 
 void MFormationUserInfo::showSkillPage(bool combination)
 {
-    for (engine::Node* node : {static_cast<engine::Node*>(m_pVListFormation.get()), static_cast<engine::Node*>(m_pSpriteUp.get()),
-                               static_cast<engine::Node*>(m_pSpriteDown.get()), m_pNodeSkills.get()})
-        show(node, true);
-    show(m_pNodeFamily, false);
-    show(m_pNodeSamuris, false);
+    showFamilySide(false);
     const Value& entry = _samurai[_currentSamuri];
     const Value& templateRow = samuri::templateRow(entry["sid"].getString());
     if (!combination) {
@@ -330,45 +262,12 @@ void MFormationUserInfo::showSkillPage(bool combination)
 
 void MFormationUserInfo::showFamilyPage()
 {
-    for (engine::Node* node : {static_cast<engine::Node*>(m_pVListFormation.get()), static_cast<engine::Node*>(m_pSpriteUp.get()),
-                               static_cast<engine::Node*>(m_pSpriteDown.get()), m_pNodeSkills.get()})
-        show(node, false);
-    show(m_pNodeFamily, true);
-    show(m_pNodeSamuris, true);
+    showFamilySide(true);
     if (!m_pNodeFamily)
         return;
     const Value& mark = firstMark(_family);
     const std::string id = mark["family_mark_id"].getString();
-    const auto level = unsigned(std::max<std::int64_t>(0, mark["level"].getInt64()));
-    const bool usable = mark.isObject() && !id.empty();
-    for (int tag = 0; tag <= kTagMarkSkillDesc; ++tag)
-        show(m_pNodeFamily->childByTag(tag), usable);
-    show(m_pNodeFamily->childByTag(kTagNoMark), !usable);
-    if (!usable)
-        return;
-    if (auto* icon = m_pNodeFamily->childByTag<engine::Sprite>(kTagMarkIcon)) {
-        const std::string file = getUpdatedOrPackagedPath(fileNameForId("item/", DatModuleUtil::getMarkIconFilename(id, level)));
-        if (engine::Sprite* picture = file.empty() ? nullptr : engine::Sprite::create(file))
-            icon->setFrame(picture->frame());
-    }
-    setText(m_pNodeFamily->childByTag<engine::Label>(kTagMarkName),
-            DatModuleUtil::localized(DatModuleUtil::getValueByID(data()._markTable["base"]["mark"], id), "name"));
-    setText(m_pNodeFamily->childByTag<engine::Label>(kTagMarkLevel), "Lv. " + number(level));
-    std::string names[3];
-    DatModuleUtil::getMarkSamuriNames(id, names[0], names[1], names[2]);
-    bool holds[3] = {false, false, false};
-    DatModuleUtil::getMarkStatus(id, holds[0], holds[1], holds[2]);
-    std::string effect, skill1, desc1, skill2, desc2;
-    DatModuleUtil::getMarkEffects(id, level, effect, skill1, desc1, skill2, desc2);
-    show(m_pSpriteAchieved, holds[0] && holds[1] && holds[2]);
-    setText(m_pNodeFamily->childByTag<engine::Label>(kTagMarkSkillName), skill2);
-    setText(m_pNodeFamily->childByTag<engine::Label>(kTagMarkSkillDesc), desc2);
-    engine::Label* labels[3] = {m_pLabelSamuri1.get(), m_pLabelSamuri2.get(), m_pLabelSamuri3.get()};
-    for (int i = 0; i < 3; ++i) {
-        setText(labels[i], names[i]);
-        if (labels[i])
-            labels[i]->setColor(holds[i] ? kBlack : kGrey);
-    }
+    showMark(mark.isObject() && !id.empty(), id, unsigned(std::max<std::int64_t>(0, mark["level"].getInt64())));
 }
 
 void MFormationUserInfo::onButtonSkillRight()

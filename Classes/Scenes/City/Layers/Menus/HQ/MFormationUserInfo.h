@@ -4,6 +4,7 @@
 #include "Overlays/Components/Menus.h"
 #include "Overlays/Components/NUIForm.h"
 #include "Json/Value.h"
+#include "Scenes/City/Layers/Menus/HQ/FormationPanel.h"
 
 #include <string>
 
@@ -20,7 +21,7 @@ class YKVList;
 /// Another player's battle line-up, read only: the formations the player owns with the active one
 /// marked, the samurai on the spots of the active formation, and a panel for one of them with pages for
 /// its combination skill and the player's family mark. The panel opens the samurai's full sheet.
-class MFormationUserInfo : public NUIForm, public engine::Bindable {
+class MFormationUserInfo : public NUIForm, public engine::Bindable, private FormationPanel {
 public:
     static constexpr MenuSpec kMenu{"menu_form_userinfo.ccbi", kPlaceCard};
     static constexpr const char* kFormationRowFile = "menu_form_formation_item.ccbi";
@@ -67,34 +68,6 @@ private:
     JsonBox::Value _formation;
     JsonBox::Value _family;
 
-    engine::RefPtr<YKVList> m_pVListFormation;
-    engine::RefPtr<engine::Node> m_pNodeFamily;
-    engine::RefPtr<engine::Label> m_pLabelName;
-    engine::RefPtr<engine::Label> m_pLabelLevel;
-    engine::RefPtr<engine::Label> m_pLabelExp;
-    engine::RefPtr<engine::Label> m_pLabelTrooper;
-    engine::RefPtr<YKUILayer> m_pLayerExp;
-    engine::RefPtr<engine::Label> m_pLabelLeaderShip;
-    engine::RefPtr<engine::Label> m_pLabelAtk;
-    engine::RefPtr<engine::Label> m_pLabelDef;
-    engine::RefPtr<engine::Node> m_pNodeSkills;
-    engine::RefPtr<engine::Label> m_pLabelSkill1;
-    engine::RefPtr<engine::Label> m_pLabelSkill2;
-    engine::RefPtr<engine::Label> m_pLabelSkill3;
-    engine::RefPtr<engine::Label> m_pLabelSkillTitle;
-    engine::RefPtr<engine::Node> m_pNodeSamuris;
-    engine::RefPtr<engine::Label> m_pLabelSamuri1;
-    engine::RefPtr<engine::Label> m_pLabelSamuri2;
-    engine::RefPtr<engine::Label> m_pLabelSamuri3;
-    engine::RefPtr<engine::Sprite> m_pSpriteAchieved;
-    engine::RefPtr<engine::Label> m_pLabelDefAdd;
-    engine::RefPtr<engine::Label> m_pLabelAtkAdd;
-    engine::RefPtr<engine::Label> m_pLabelDefence;
-    engine::RefPtr<engine::Label> m_pLabelPower;
-    engine::RefPtr<engine::Label> m_pLabelIntelligent;
     engine::RefPtr<engine::MenuItemImage> m_pButtonSkillRight;
-    engine::RefPtr<engine::Sprite> m_pSpriteUp;
-    engine::RefPtr<engine::Sprite> m_pSpriteDown;
-    engine::RefPtr<engine::Node> m_pLevelText;
     engine::RefPtr<engine::Menu> m_pMenuFormation;
 };

@@ -37,7 +37,6 @@ namespace {
 constexpr const char* kRoleRow = "menu_form_role_item.ccbi";
 constexpr const char* kFormationRow = "menu_form_formation_item.ccbi";
 constexpr const char* kSpotSamuri = "menu_form_samuri_item.ccbi";
-constexpr const char* kFormationSheet = "ui/programmable.plist";
 constexpr int kTagHint = 129;
 /// The side of the square that a portrait fills in a slot.
 constexpr float kPortraitSide = 84;
@@ -54,8 +53,6 @@ constexpr int kTagRowItem = 5;
 constexpr int kTagOnDuty = 6;
 constexpr int kTagRarity = 26;
 // The formation row.
-constexpr int kTagFormationPicture = 1;
-constexpr int kTagFormationName = 2;
 constexpr int kTagFormationMarker = 3;
 constexpr int kTagFormationMenu = 4;
 constexpr int kTagFormationButton = 5;
@@ -142,37 +139,10 @@ bool sameCorps(const Value& a, const Value& b)
 
 void MHqFormation::bind(engine::Binder& file)
 {
+    bindPanel(file);
     BIND_MEMBER(file, m_pHListSamuri);
-    BIND_MEMBER(file, m_pVListFormation);
     BIND_MEMBER(file, m_pMenuSpots);
-    BIND_MEMBER(file, m_pLevelText);
     BIND_MEMBER(file, m_pDroppable);
-    BIND_MEMBER(file, m_pSpriteUp);
-    BIND_MEMBER(file, m_pSpriteDown);
-    BIND_MEMBER(file, m_pNodeSkills);
-    BIND_MEMBER(file, m_pNodeFamily);
-    BIND_MEMBER(file, m_pNodeSamuris);
-    BIND_MEMBER(file, m_pLabelName);
-    BIND_MEMBER(file, m_pLabelLevel);
-    BIND_MEMBER(file, m_pLabelExp);
-    BIND_MEMBER(file, m_pLabelTrooper);
-    BIND_MEMBER(file, m_pLayerExp);
-    BIND_MEMBER(file, m_pLabelLeaderShip);
-    BIND_MEMBER(file, m_pLabelAtk);
-    BIND_MEMBER(file, m_pLabelDef);
-    BIND_MEMBER(file, m_pLabelSkill1);
-    BIND_MEMBER(file, m_pLabelSkill2);
-    BIND_MEMBER(file, m_pLabelSkill3);
-    BIND_MEMBER(file, m_pLabelSkillTitle);
-    BIND_MEMBER(file, m_pLabelSamuri1);
-    BIND_MEMBER(file, m_pLabelSamuri2);
-    BIND_MEMBER(file, m_pLabelSamuri3);
-    BIND_MEMBER(file, m_pSpriteAchieved);
-    BIND_MEMBER(file, m_pLabelDefAdd);
-    BIND_MEMBER(file, m_pLabelAtkAdd);
-    BIND_MEMBER(file, m_pLabelDefence);
-    BIND_MEMBER(file, m_pLabelPower);
-    BIND_MEMBER(file, m_pLabelIntelligent);
     BIND_MEMBER(file, m_pButtonSkillRight);
     BIND_BUTTON(file, MHqFormation, onButtonClose);
     BIND_BUTTON(file, MHqFormation, onButtonConfirm);
@@ -295,25 +265,17 @@ void MHqFormation::buildSamuriRow(YKListNode* placeholder)
 void MHqFormation::buildFormationList()
 {
     m_pVListFormation->setClipping(true);
-    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::shared();
-    frames.addSheet(kFormationSheet);
     for (const auto& [id, level] : player()["formation"].getObject()) {
         (void)level;
         engine::Node* row = readMenuFile(kFormationRow, this);
         if (!row)
             continue;
-        if (auto* name = row->childByTag<engine::Label>(kTagFormationName))
-            name->setText(DatModuleUtil::localized(formationRow(id), "name"));
+        dressFormationRow(row, id, id == _corpCopy["formation"].getString());
         engine::Node* menu = row->childByTag(kTagFormationMenu);
         if (auto* button = menu ? menu->childByTag<engine::MenuItem>(kTagFormationButton) : nullptr)
             button->setHandler("onButtonFormationSelected",
                                [this](engine::Node* sender) { onButtonFormationSelected(sender); });
         row->setUserObject(engine::make<garrison::TextKey>(id));
-        if (engine::Node* marker = row->childByTag(kTagFormationMarker))
-            marker->setVisible(id == _corpCopy["formation"].getString());
-        if (auto* picture = row->childByTag<engine::Sprite>(kTagFormationPicture))
-            if (engine::SpriteFrame* frame = frames.find("ui__formation__te" + id + ".png"))
-                picture->setFrame(frame);
         m_pVListFormation->appendChild(row);
     }
 }

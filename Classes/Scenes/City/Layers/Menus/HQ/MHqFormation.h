@@ -5,6 +5,7 @@
 #include "Overlays/Components/Menus.h"
 #include "Overlays/Components/NUIForm.h"
 #include "Overlays/Components/Requests.h"
+#include "Scenes/City/Layers/Menus/HQ/FormationPanel.h"
 
 #include <string>
 
@@ -25,7 +26,7 @@ class Sprite;
 /// Where the player arranges the corps: the formation, the samurai on its spots and the leader. Edits
 /// change copies of the corps and the samurai; the server hears of them when the editor is confirmed or
 /// closed, and only when something changed.
-class MHqFormation : public NUIForm, public engine::Bindable {
+class MHqFormation : public NUIForm, public engine::Bindable, private FormationPanel {
 public:
     static constexpr MenuSpec kMenu{"menu_form.ccbi", kPlaceMenu};
 
@@ -79,17 +80,7 @@ private:
     int _viewState = 0;
 
     engine::RefPtr<YKHList> m_pHListSamuri;
-    engine::RefPtr<YKVList> m_pVListFormation;
     engine::RefPtr<YKMenu> m_pMenuSpots;
-    engine::RefPtr<engine::Node> m_pLevelText;
     engine::RefPtr<YKDroppableMenuItemImage> m_pDroppable;
-    engine::RefPtr<engine::Sprite> m_pSpriteUp, m_pSpriteDown;
-    engine::RefPtr<engine::Node> m_pNodeSkills, m_pNodeFamily, m_pNodeSamuris;
-    engine::RefPtr<engine::Label> m_pLabelName, m_pLabelLevel, m_pLabelExp, m_pLabelTrooper, m_pLabelLeaderShip,
-        m_pLabelAtk, m_pLabelDef, m_pLabelSkill1, m_pLabelSkill2, m_pLabelSkill3, m_pLabelSkillTitle,
-        m_pLabelSamuri1, m_pLabelSamuri2, m_pLabelSamuri3, m_pLabelDefAdd, m_pLabelAtkAdd, m_pLabelDefence,
-        m_pLabelPower, m_pLabelIntelligent;
-    engine::RefPtr<YKUILayer> m_pLayerExp;
-    engine::RefPtr<engine::Sprite> m_pSpriteAchieved;
     engine::RefPtr<engine::MenuItem> m_pButtonSkillRight;
 };

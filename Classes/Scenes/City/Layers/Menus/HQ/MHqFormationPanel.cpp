@@ -3,6 +3,7 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
+#include "Modules/SamuriRules.h"
 #include "Modules/UpgradablePath.h"
 #include "Scenes/City/Layers/Menus/HQ/FormationRules.h"
 #include "Scenes/City/Layers/Menus/HQ/MHqFormation.h"
@@ -20,13 +21,6 @@ namespace {
 
 constexpr engine::Color kApplies{0, 0, 0};
 constexpr engine::Color kNotYet{128, 128, 128};
-constexpr int kTagBar = 0;
-constexpr int kTagMarkIcon = 1;
-constexpr int kTagMarkName = 3;
-constexpr int kTagMarkLevel = 4;
-constexpr int kTagMarkSkillName = 5;
-constexpr int kTagMarkSkillDesc = 6;
-constexpr int kTagNoMark = 7;
 constexpr int kViewFirst = 0;
 constexpr int kViewSecond = 1;
 constexpr int kViewThird = 2;
@@ -107,27 +101,12 @@ void MHqFormation::showSamuri(const std::string& key)
     m_pLabelPower->setText(std::to_string(record["pow"].getInt()));
     m_pLabelIntelligent->setText(std::to_string(record["int"].getInt()));
 
-    m_pLayerExp->setClipping(true);
-    if (engine::Node* bar = m_pLayerExp->childByTag(kTagBar)) {
-        const engine::Size full = bar->contentSize();
-        const float factor = DatModuleUtil::floatOf(row["ExpAdd"]);
-        const float from = float(DatModuleUtil::getMaxExpByLevel(level)) * factor;
-        const float to = float(DatModuleUtil::getMaxExpByLevel(level + 1)) * factor;
-        // A level with no room to grow shows an empty bar.
-        const float share = to > from ? (float(record["exp"].getInt64()) - from) / (to - from) : 0;
-        m_pLayerExp->setContentSize({std::max(0.0f, std::trunc(full.width * share)), std::max(0.0f, std::trunc(full.height))});
-    }
+    showExpBar(samuri::levelProgress(level, int(record["exp"].getInt64()), DatModuleUtil::floatOf(row["ExpAdd"]),
+                                     DatModuleUtil::getMaxExpByLevel));
     engine::Label* skills[] = {m_pLabelSkill1, m_pLabelSkill2, m_pLabelSkill3};
     for (int k = 1; k <= 3; ++k) {
-        engine::Label* label = skills[k - 1];
         const std::string field = "Skill" + std::to_string(k);
-        if (!hasSkill(row, field)) {
-            label->setVisible(false);
-            continue;
-        }
-        label->setVisible(true);
-        label->setText(skillName(row[field].getString()));
-        label->setColor(level >= DatModuleUtil::intOf(row[field + "UnlockLevel"]) ? kApplies : kNotYet);
+        showSkillLine(skills[k - 1], row[field].getString(), level >= DatModuleUtil::intOf(row[field + "UnlockLevel"]));
     }
     m_pLabelSkillTitle->setText(DatModuleUtil::getString("skill_title001"));
 
@@ -169,18 +148,11 @@ void MHqFormation::onButtonSkillRight()
 
 void MHqFormation::showFirstSkills()
 {
-    m_pVListFormation->setVisible(true);
-    m_pSpriteUp->setVisible(true);
-    m_pSpriteDown->setVisible(true);
-    m_pNodeSkills->setVisible(true);
-    m_pNodeFamily->setVisible(false);
-    m_pNodeSamuris->setVisible(false);
+    showFamilySide(false);
     m_pLabelSkillTitle->setText(DatModuleUtil::getString("skill_title001"));
     const Value& row = templateOf(_shownKey);
     const int level = player()["samuri"][_shownKey]["lv"].getInt();
-    m_pLabelSkill1->setVisible(hasSkill(row, "Skill1"));
-    m_pLabelSkill1->setText(skillName(row["Skill1"].getString()));
-    m_pLabelSkill1->setColor(level >= DatModuleUtil::intOf(row["Skill1UnlockLevel"]) ? kApplies : kNotYet);
+    showSkillLine(m_pLabelSkill1, row["Skill1"].getString(), level >= DatModuleUtil::intOf(row["Skill1UnlockLevel"]));
     m_pLabelSkill2->setVisible(hasSkill(row, "Skill2"));
     m_pLabelSkill3->setVisible(hasSkill(row, "Skill3"));
 }
@@ -216,50 +188,10 @@ void MHqFormation::showFourthSkill()
 
 void MHqFormation::showFamilyMark()
 {
-    m_pVListFormation->setVisible(false);
-    m_pSpriteUp->setVisible(false);
-    m_pSpriteDown->setVisible(false);
-    m_pNodeSkills->setVisible(false);
-    m_pNodeFamily->setVisible(true);
-    m_pNodeSamuris->setVisible(true);
+    showFamilySide(true);
     if (!player()["family"].isObject())
         return;
     const std::string& key = markInUse();
-    const bool inUse = !key.empty();
-    for (int tag = 0; tag <= kTagMarkSkillDesc; ++tag)
-        if (engine::Node* part = m_pNodeFamily->childByTag(tag))
-            part->setVisible(inUse);
-    if (engine::Node* none = m_pNodeFamily->childByTag(kTagNoMark))
-        none->setVisible(!inUse);
-    if (!inUse)
-        return;
     const Value& mark = player()["family"][key];
-    const std::string id = mark["family_mark_id"].getString();
-    const int level = mark["level"].getInt();
-    const Value& row = DatModuleUtil::getValueByID(store()._markTable["base"]["mark"], id);
-    if (auto* icon = m_pNodeFamily->childByTag<engine::Sprite>(kTagMarkIcon)) {
-        const std::string file = fileNameForId("item/", DatModuleUtil::getMarkIconFilename(id, unsigned(level)));
-        if (engine::Sprite* picture = file.empty() ? nullptr : engine::Sprite::create(getUpdatedOrPackagedPath(file)))
-            icon->setFrame(picture->frame());
-    }
-    if (auto* name = m_pNodeFamily->childByTag<engine::Label>(kTagMarkName))
-        name->setText(DatModuleUtil::localized(row, "name"));
-    if (auto* label = m_pNodeFamily->childByTag<engine::Label>(kTagMarkLevel))
-        label->setText("Lv. " + std::to_string(level));
-    std::string names[3];
-    bool flags[3] = {false, false, false};
-    DatModuleUtil::getMarkSamuriNames(id, names[0], names[1], names[2]);
-    DatModuleUtil::getMarkStatus(id, flags[0], flags[1], flags[2]);
-    std::string dec, skill1, desc1, skill2, desc2;
-    DatModuleUtil::getMarkEffects(id, unsigned(level), dec, skill1, desc1, skill2, desc2);
-    m_pSpriteAchieved->setVisible(flags[0] && flags[1] && flags[2]);
-    if (auto* label = m_pNodeFamily->childByTag<engine::Label>(kTagMarkSkillName))
-        label->setText(skill2);
-    if (auto* label = m_pNodeFamily->childByTag<engine::Label>(kTagMarkSkillDesc))
-        label->setText(desc2);
-    engine::Label* labels[] = {m_pLabelSamuri1, m_pLabelSamuri2, m_pLabelSamuri3};
-    for (int k = 0; k < 3; ++k) {
-        labels[k]->setText(names[k]);
-        labels[k]->setColor(flags[k] ? kApplies : kNotYet);
-    }
+    showMark(!key.empty(), mark["family_mark_id"].getString(), unsigned(std::max(0, mark["level"].getInt())));
 }
