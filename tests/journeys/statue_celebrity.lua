@@ -42,3 +42,9 @@ wait(0.5)
 assert(not find("CMStatue"), "the card takes the statue's place")
 assert(state("arena.challenge.celebrity.from_arena") == 1, "the celebrity is marked as met in the arena")
 shot("statue-celebrity")
+
+-- The card shows the celebrity's corps.
+tap("onButtonShowUserInfo")
+wait_for("MFormationUserInfo", 10)
+wait(1)
+shot("statue-celebrity-corps")

@@ -21,7 +21,7 @@ void CMStatue::bind(engine::Binder& file)
 void CMStatue::onButtonArena()
 {
     playClick();
-    // Until the game has its arena, the statue keeps the player in the town.
+    // A game built without its arena keeps the player in the town.
     if (!SceneRegistry::has(kSceneArena))
         return;
     if (TransitionScene* transition = TransitionScene::create()) {
