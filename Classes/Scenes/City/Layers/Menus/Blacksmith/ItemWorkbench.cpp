@@ -56,7 +56,8 @@ Value& ItemWorkbench::player()
 
 const Value& ItemWorkbench::templateOf(const std::string& uid)
 {
-    return DatModuleUtil::tableRow(DatModule::sharedDatModule()->_itemTable, player()["item"][uid]["iid"].getString());
+    return DatModuleUtil::tableRow(DatModule::sharedDatModule()->_itemTable,
+                                   player()["item"][uid]["iid"].getString());
 }
 
 std::string ItemWorkbench::idOf(const engine::Node* icon)
@@ -82,7 +83,8 @@ void ItemWorkbench::showLevel(engine::Node* cell, const std::string& uid)
         level->setText("Lv." + std::to_string(player()["item"][uid]["lv"].getInt()));
 }
 
-YKDroppableMenuItemImage* ItemWorkbench::fillCell(engine::Node* cell, const std::string& uid, bool level, bool worn)
+YKDroppableMenuItemImage* ItemWorkbench::fillCell(engine::Node* cell, const std::string& uid, bool level,
+                                                  bool worn)
 {
     YKDroppableMenuItemImage* item = cellItem(cell);
     if (!item)

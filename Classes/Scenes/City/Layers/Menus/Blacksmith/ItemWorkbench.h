@@ -37,7 +37,8 @@ protected:
     static YKDroppableMenuItemImage* cellItem(engine::Node* cell);
     /// Fills one list cell with the item: its name, its icon to drag (the cell itself takes no drop) and,
     /// with `level`, its level and whether it is worn. Returns the cell's item, or nullptr.
-    static YKDroppableMenuItemImage* fillCell(engine::Node* cell, const std::string& uid, bool level, bool worn);
+    static YKDroppableMenuItemImage* fillCell(engine::Node* cell, const std::string& uid, bool level,
+                                              bool worn);
     /// Shows an owned item's level on its cell.
     static void showLevel(engine::Node* cell, const std::string& uid);
     /// The level-up effect at `at`, and the glow of the effect sprite a moment later.

@@ -116,9 +116,9 @@ void FormationPanel::showExpBar(float progress)
 
 void FormationPanel::showFamilySide(bool family)
 {
-    for (engine::Node* node : {static_cast<engine::Node*>(m_pVListFormation.get()),
-                               static_cast<engine::Node*>(m_pSpriteUp.get()),
-                               static_cast<engine::Node*>(m_pSpriteDown.get()), m_pNodeSkills.get()})
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(m_pVListFormation.get()), static_cast<engine::Node*>(m_pSpriteUp.get()),
+          static_cast<engine::Node*>(m_pSpriteDown.get()), m_pNodeSkills.get()})
         show(node, !family);
     show(m_pNodeFamily, family);
     show(m_pNodeSamuris, family);
@@ -134,11 +134,13 @@ void FormationPanel::showMark(bool usable, const std::string& id, unsigned level
     if (!usable)
         return;
     if (auto* icon = m_pNodeFamily->childByTag<engine::Sprite>(kTagMarkIcon)) {
-        const std::string file = getUpdatedOrPackagedPath(fileNameForId("item/", DatModuleUtil::getMarkIconFilename(id, level)));
+        const std::string file =
+            getUpdatedOrPackagedPath(fileNameForId("item/", DatModuleUtil::getMarkIconFilename(id, level)));
         if (engine::Sprite* picture = file.empty() ? nullptr : engine::Sprite::create(file))
             icon->setFrame(picture->frame());
     }
-    const Value& row = DatModuleUtil::getValueByID(DatModule::sharedDatModule()->_markTable["base"]["mark"], id);
+    const Value& row =
+        DatModuleUtil::getValueByID(DatModule::sharedDatModule()->_markTable["base"]["mark"], id);
     setText(m_pNodeFamily->childByTag<engine::Label>(kTagMarkName), DatModuleUtil::localized(row, "name"));
     setText(m_pNodeFamily->childByTag<engine::Label>(kTagMarkLevel), "Lv. " + std::to_string(level));
     std::string names[3];

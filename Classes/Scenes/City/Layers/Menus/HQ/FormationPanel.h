@@ -39,10 +39,10 @@ protected:
     engine::RefPtr<engine::Node> m_pLevelText;
     engine::RefPtr<engine::Sprite> m_pSpriteUp, m_pSpriteDown;
     engine::RefPtr<engine::Node> m_pNodeSkills, m_pNodeFamily, m_pNodeSamuris;
-    engine::RefPtr<engine::Label> m_pLabelName, m_pLabelLevel, m_pLabelExp, m_pLabelTrooper, m_pLabelLeaderShip,
-        m_pLabelAtk, m_pLabelDef, m_pLabelSkill1, m_pLabelSkill2, m_pLabelSkill3, m_pLabelSkillTitle,
-        m_pLabelSamuri1, m_pLabelSamuri2, m_pLabelSamuri3, m_pLabelDefAdd, m_pLabelAtkAdd, m_pLabelDefence,
-        m_pLabelPower, m_pLabelIntelligent;
+    engine::RefPtr<engine::Label> m_pLabelName, m_pLabelLevel, m_pLabelExp, m_pLabelTrooper,
+        m_pLabelLeaderShip, m_pLabelAtk, m_pLabelDef, m_pLabelSkill1, m_pLabelSkill2, m_pLabelSkill3,
+        m_pLabelSkillTitle, m_pLabelSamuri1, m_pLabelSamuri2, m_pLabelSamuri3, m_pLabelDefAdd, m_pLabelAtkAdd,
+        m_pLabelDefence, m_pLabelPower, m_pLabelIntelligent;
     engine::RefPtr<YKUILayer> m_pLayerExp;
     engine::RefPtr<engine::Sprite> m_pSpriteAchieved;
 };
