@@ -87,7 +87,9 @@ Reply send(Request& request)
     friends.makeObject();
     Value& entry = friends.member(player->uid);
     entry.member("status") = kStatusSent;
-    entry.member("can_help") = 0;
+    // "can_help" is 0 only for a friend helped today; a request waits unhelped, and so does the friend it
+    // becomes.
+    entry.member("can_help") = 1;
     return Reply::ok();
 }
 

@@ -251,7 +251,7 @@ void CMFriendList::setUserTag(int index)
         if (auto* rank = group->childByTag<engine::Label>(kTagRowRank))
             rank->setText(friends::rowRank(entry["rank"].getInt()));
     }
-    show(node, kTagRowHelped, entry["can_help"].getInt() == 0 && status == friends::kFriend);
+    show(node, kTagRowHelped, friends::helped(entry));
     engine::Node* menu = node->childByTag(kTagRowMenu);
     if (auto* button = menu ? menu->childByTag<engine::MenuItem>(kTagRowButton) : nullptr)
         button->setHandler("onTagSelected", engine::whileAlive(this, [this](engine::Node* sender) {
@@ -283,7 +283,7 @@ void CMFriendList::selectUserTag(int index)
         _labelValueWins->setText(DatModuleUtil::getPercentage(float(entry["rate"].getInt()) / 100.0f));
     if (_labelValueLastLoginTime)
         _labelValueLastLoginTime->setText(DatModuleUtil::getDateString(long(entry["last_login_time"].getInt64())));
-    show(node, kTagRowHelped, entry["can_help"].getInt() == 0 && entry["status"].getInt() == friends::kFriend);
+    show(node, kTagRowHelped, friends::helped(entry));
     updateButtons(index);
 }
 
@@ -463,9 +463,9 @@ void CMFriendList::onAcceptFriend(const Reply& reply)
 {
     if (actionSucceeded(reply, "town_friendz_hint10008", "town_friendz_hint10007") &&
         _selectedIndex >= 0 && _selectedIndex < int(_friends.getArray().size())) {
-        JsonBox::Value& entry = _friends.element(std::size_t(_selectedIndex));
-        entry.member("status") = int(friends::kFriend);
-        entry.member("can_help") = 1;
+        // The entry keeps the "can_help" that the server sent with the request, so the new friend can be
+        // helped at once.
+        _friends.element(std::size_t(_selectedIndex)).member("status") = int(friends::kFriend);
     }
     revalidateFriendList();
 }

@@ -60,7 +60,6 @@ private:
     std::string _currentSamuri;
     bool _asked = false;
     int _page = 0;
-    int _nextSpot = 1;
     JsonBox::Value _samurai;
     JsonBox::Value _item;
     JsonBox::Value _corp;
