@@ -81,8 +81,9 @@ Reply send(Request& request)
     const PoolPlayer* player = namedPlayer(request);
     if (!player)
         return Reply::refuse(ErrorCode::FriendUnknown);
+    // The friend search tells this refusal by its code in "err".
     if (statusOf(request.state, player->uid) >= 0)
-        return Reply::refuse(ErrorCode::FriendAlreadyAsked);
+        return {ErrorCode::FriendAlreadyAsked, {{"err", int(ErrorCode::FriendAlreadyAsked)}}};
     Value& friends = request.state.member("friends");
     friends.makeObject();
     Value& entry = friends.member(player->uid);

@@ -17,6 +17,15 @@ wait(1)
 shot("friend-search-rivals")
 assert(find("岛津义久") and find("onButtonUserAdd"), "today's rivals are listed with a button to ask them")
 
+-- A rival who is already a friend, or already asked, is refused with the code the page tells apart.
+server.reply("friends.send", '{"result": 0, "data": 9001, "err": 9001}')
+tap("onButtonUserAdd")
+wait_for("你们已是好友，或请求正在等候回复。")
+shot("friend-search-refused")
+tap("m_pMenuItemButtonOK")
+wait(0.3)
+assert(find("onButtonUserAdd"), "a refused row keeps its button")
+
 type_text("YKNativeTextField", "明智光影")
 tap("onButtonConfirm")
 wait_for("Lv. 10")

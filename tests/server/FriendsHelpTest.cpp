@@ -102,6 +102,8 @@ TEST(FriendRequests, EachActionChangesOnlyTheRelationItIsFor)
         EXPECT_EQ(fresh.status(uid), c.statusAfter) << c.request << " " << uid;
     }
     EXPECT_EQ(w.call("friends.send", "nobody").refusal, ErrorCode::FriendUnknown);
+    // The friend search tells a second request by the code in "err".
+    EXPECT_EQ(w.call("friends.send", w._friend).members.at("err").getInt(), 9001);
 }
 
 TEST(FriendRequests, AHelpCostsFiveHundredCoinsAndOnlyOnce)
