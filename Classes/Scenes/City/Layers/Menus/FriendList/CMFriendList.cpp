@@ -22,7 +22,7 @@
 
 #include <cmath>
 
-DECLARE_MENU(CMFriendList);
+DECLARE_MENU_WITH_LOADER(CMFriendList, CMFriendListLoader);
 
 namespace {
 
@@ -126,13 +126,19 @@ void CMFriendList::onEnter()
 void CMFriendList::onExit()
 {
     engine::Layer::onExit();
-    _fill.stop();
+    stopFilling();
+}
+
+void CMFriendList::stopFilling()
+{
+    unschedule("onBuffer");
+    _nextCell = -1;
 }
 
 void CMFriendList::requestFriendList()
 {
     // A fill still under way belongs to the list that is about to go.
-    _fill.stop();
+    stopFilling();
     if (_nodeTagTableTips)
         _nodeTagTableTips->setVisible(true);
     if (_labelTagTableTips)
@@ -154,6 +160,7 @@ void CMFriendList::onGotFriendList(const Reply& reply)
     }
     orderFriendList(reply["friends_info"]);
     // The rows of the list that went are cleared with it, so a shorter list leaves none behind.
+    stopFilling();
     if (_tagTable)
         _tagTable->clear();
     _selectedIndex = 0;
@@ -170,14 +177,15 @@ void CMFriendList::revalidateFriendList()
     unselectUserTag(_selectedIndex);
     orderFriendList(_friends);
     _selectedIndex = 0;
+    stopFilling();
     onBuffer();
 }
 
-void CMFriendList::onBuffer()
+void CMFriendList::onBuffer(float)
 {
     const int count = int(_friends.getArray().size());
     if (count == 0) {
-        _fill.stop();
+        stopFilling();
         if (_labelTagTableTips)
             _labelTagTableTips->setText(text("town_friendz_hint10014"));
         if (_nodeTagTableTips)
@@ -185,24 +193,32 @@ void CMFriendList::onBuffer()
         updateButtons(-1);
         return;
     }
-    for (int i = 0; i < count && _tagTable; ++i) {
-        if (row(i))
-            continue;
-        engine::Node* node = readMenuFileAsLaidOut(kRowFile, _tagTable);
-        if (!node)
-            continue;
-        node->setTag(i);
-        _tagTable->appendChild(node);
-    }
-    if (_nodeTagTableTips)
-        _nodeTagTableTips->setVisible(false);
-    _fill.start(*this, count, [this](int index) {
-        setUserTag(index);
-        if (index == 0) {
-            _selectedIndex = 0;
-            selectUserTag(0);
+    if (_nextCell == -1) {
+        for (int i = 0; i < count && _tagTable; ++i) {
+            if (row(i))
+                continue;
+            engine::Node* node = readMenuFileAsLaidOut(kRowFile, _tagTable);
+            if (!node)
+                continue;
+            node->setTag(i);
+            _tagTable->appendChild(node);
         }
-    });
+        if (_nodeTagTableTips)
+            _nodeTagTableTips->setVisible(false);
+        schedule("onBuffer", kFillSeconds, [this](float seconds) { onBuffer(seconds); });
+        _nextCell = 0;
+        return;
+    }
+    if (_nextCell >= count) {
+        unschedule("onBuffer");
+        return;
+    }
+    setUserTag(_nextCell);
+    if (_nextCell == 0) {
+        _selectedIndex = 0;
+        selectUserTag(0);
+    }
+    ++_nextCell;
 }
 
 engine::Node* CMFriendList::row(int index) const

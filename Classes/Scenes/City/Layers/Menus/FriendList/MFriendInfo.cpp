@@ -16,7 +16,7 @@
 
 #include <cmath>
 
-DECLARE_MENU(MFriendInfo);
+DECLARE_MENU_WITH_LOADER(MFriendInfo, MFriendInfoLoader);
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
-DECLARE_MENU(MFormationUserInfo);
+DECLARE_MENU_WITH_LOADER(MFormationUserInfo, MFormationUserInfoLoader);
 
 using JsonBox::Value;
 using namespace player_detail;

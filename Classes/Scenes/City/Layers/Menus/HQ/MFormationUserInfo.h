@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/SceneFile/Binder.h"
+#include "Engine/SceneFile/NodeLoader.h"
 #include "Overlays/Components/Menus.h"
 #include "Overlays/Components/NUIForm.h"
 #include "Json/Value.h"
@@ -97,3 +98,4 @@ private:
     engine::RefPtr<engine::Node> m_pLevelText;
     engine::RefPtr<engine::Menu> m_pMenuFormation;
 };
+using MFormationUserInfoLoader = engine::LoaderFor<MFormationUserInfo>;
