@@ -63,6 +63,8 @@ void drawByCharacter(engine::Label& name)
         label->setPosition({x, top});
         if (glyph.size() <= 3)
             label->setColor({0, 0, 0});
+        else
+            label->setOutline({friends::kWideCharacterOutline});
         name.addChild(label);
         x += std::floor(label->contentSize().width);
     }

@@ -26,5 +26,8 @@ bool helped(const JsonBox::Value& entry);
 /// A name that holds a character of more than three bytes is drawn one label a character, so that the
 /// font's fallback can draw it.
 bool needsCharacterLabels(const std::string& name);
+/// Such a character keeps the label's own white, which an ink outline of this width keeps readable on the
+/// paper of the rows and the card.
+inline constexpr float kWideCharacterOutline = 1.5f;
 
 } // namespace friends

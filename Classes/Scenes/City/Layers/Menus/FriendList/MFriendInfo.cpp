@@ -125,6 +125,8 @@ void MFriendInfo::updateCommon(const JsonBox::Value& entry)
                 label->setPosition({x, top});
                 if (glyph.size() <= 3)
                     label->setColor({0, 0, 0});
+                else
+                    label->setOutline({friends::kWideCharacterOutline});
                 _labelName->addChild(label);
                 x += std::floor(label->contentSize().width);
             }

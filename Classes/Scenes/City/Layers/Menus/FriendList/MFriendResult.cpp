@@ -180,6 +180,8 @@ void MFriendResult::setUserCell(int index)
                 label->setPosition(at);
                 if (glyph.size() <= 3)
                     label->setColor({0, 0, 0});
+                else
+                    label->setOutline({friends::kWideCharacterOutline});
                 node->addChild(label);
                 at.x += std::floor(label->contentSize().width);
             }
