@@ -81,13 +81,16 @@ Reply send(Request& request)
     const PoolPlayer* player = namedPlayer(request);
     if (!player)
         return Reply::refuse(ErrorCode::FriendUnknown);
+    // The friend search tells this refusal by its code in "err".
     if (statusOf(request.state, player->uid) >= 0)
-        return Reply::refuse(ErrorCode::FriendAlreadyAsked);
+        return {ErrorCode::FriendAlreadyAsked, {{"err", int(ErrorCode::FriendAlreadyAsked)}}};
     Value& friends = request.state.member("friends");
     friends.makeObject();
     Value& entry = friends.member(player->uid);
     entry.member("status") = kStatusSent;
-    entry.member("can_help") = 0;
+    // "can_help" is 0 only for a friend helped today; a request waits unhelped, and so does the friend it
+    // becomes.
+    entry.member("can_help") = 1;
     return Reply::ok();
 }
 

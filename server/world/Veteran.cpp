@@ -194,7 +194,8 @@ void befriend(Value& state, Dice& dice)
     const auto keep = [&](int place, int status) {
         Value& entry = friends.member(poolAt(place).uid);
         entry.member("status") = status;
-        entry.member("can_help") = status == kFriendStatusFriend && dice.below(3) != 0 ? 1 : 0;
+        // Some friends have been helped today; no request has.
+        entry.member("can_help") = status != kFriendStatusFriend || dice.below(3) != 0 ? 1 : 0;
     };
     for (const int place : kFriends)
         keep(place, kFriendStatusFriend);

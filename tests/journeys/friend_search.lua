@@ -2,7 +2,13 @@
 -- shows the request sent once the search closes.
 dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "common/roads.lua")
 to_town("veteran")
-open_menu("menu_friend_list.ccbi")
+-- The social button stands on the menu bar's second page.
+wait_for("m_pHPages")
+local pages = find("m_pHPages")
+local left = pages.x - pages.width / 2
+drag({left + 162, pages.y}, {left - 238, pages.y}, 0.4)
+wait(0.8)
+tap("onButtonSocial")
 wait_for("CMFriendList")
 wait(1)
 tap("onButtonAdd")
@@ -10,6 +16,15 @@ wait_for("MFriendResult")
 wait(1)
 shot("friend-search-rivals")
 assert(find("岛津义久") and find("onButtonUserAdd"), "today's rivals are listed with a button to ask them")
+
+-- A rival who is already a friend, or already asked, is refused with the code the page tells apart.
+server.reply("friends.send", '{"result": 0, "data": 9001, "err": 9001}')
+tap("onButtonUserAdd")
+wait_for("你们已是好友，或请求正在等候回复。")
+shot("friend-search-refused")
+tap("m_pMenuItemButtonOK")
+wait(0.3)
+assert(find("onButtonUserAdd"), "a refused row keeps its button")
 
 type_text("YKNativeTextField", "明智光影")
 tap("onButtonConfirm")

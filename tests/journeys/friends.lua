@@ -2,7 +2,13 @@
 -- splash and keeps the helped mark.
 dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "common/roads.lua")
 to_town("veteran")
-open_menu("menu_friend_list.ccbi")
+-- The social button stands on the menu bar's second page.
+wait_for("m_pHPages")
+local pages = find("m_pHPages")
+local left = pages.x - pages.width / 2
+drag({left + 162, pages.y}, {left - 238, pages.y}, 0.4)
+wait(0.8)
+tap("onButtonSocial")
 wait_for("CMFriendList")
 wait(3)
 shot("friends-list")
@@ -35,6 +41,9 @@ wait_for("助力成功，好友的城下町又热闹了几分。")
 shot("friends-helped")
 assert(state("user.coin") == coin - 500, "a help costs 500 coins")
 wait(0.5)
+-- The helped mark stands on the friend's row once the splash has faded.
+wait(5)
+shot("friends-helped-mark")
 
 -- The button is off now: a second tap sends nothing.
 local sent = #requests()

@@ -49,8 +49,8 @@ struct FriendWorld {
         _stranger = players[6].uid;
         _state = Value::parse(R"({"user": {"coin": 800}, "friends": {)"
                               R"(")" + _friend + R"(": {"status": 1, "can_help": 1},)"
-                              R"(")" + _asking + R"(": {"status": 2, "can_help": 0},)"
-                              R"(")" + _asked + R"(": {"status": 0, "can_help": 0}}})");
+                              R"(")" + _asking + R"(": {"status": 2, "can_help": 1},)"
+                              R"(")" + _asked + R"(": {"status": 0, "can_help": 1}}})");
     }
 
     server::Reply call(const char* name, const std::string& uid)
@@ -102,6 +102,8 @@ TEST(FriendRequests, EachActionChangesOnlyTheRelationItIsFor)
         EXPECT_EQ(fresh.status(uid), c.statusAfter) << c.request << " " << uid;
     }
     EXPECT_EQ(w.call("friends.send", "nobody").refusal, ErrorCode::FriendUnknown);
+    // The friend search tells a second request by the code in "err".
+    EXPECT_EQ(w.call("friends.send", w._friend).members.at("err").getInt(), 9001);
 }
 
 TEST(FriendRequests, AHelpCostsFiveHundredCoinsAndOnlyOnce)
@@ -120,6 +122,29 @@ TEST(FriendRequests, AHelpCostsFiveHundredCoinsAndOnlyOnce)
     _state.member("friends").member(_friend).member("can_help") = 1;
     EXPECT_EQ(call("friends.help", _friend).refusal, server::ErrorCode::NotEnoughCoin);
     EXPECT_EQ(_state["user"]["coin"].getInt64(), 300);
+}
+
+TEST(FriendRequests, NoRequestShowsAsHelpedAndAFriendJustAcceptedCanBeHelpedAtOnce)
+{
+    FriendWorld w;
+    EXPECT_FALSE(w.call("friends.send", w._stranger).refusal);
+    EXPECT_EQ(w._state["friends"][w._stranger]["can_help"].getInt(), 1);
+
+    // The friend list takes the request's own "can_help" on into the friendship, without a reload.
+    server::Chance chance{1};
+    const JsonBox::Array none;
+    server::Request list{"10001", none, w._state, 1744000000, chance};
+    const server::Reply listed = (*w._handlers.find("friends.get_friends_info"))(list);
+    for (const Value& row : listed.members.at("friends_info").getArray()) {
+        if (row["status"].getInt() != 1) {
+            EXPECT_EQ(row["can_help"].getInt(), 1) << row["uuid"].getString();
+        }
+    }
+
+    EXPECT_FALSE(w.call("friends.accept", w._asking).refusal);
+    EXPECT_EQ(w._state["friends"][w._asking]["can_help"].getInt(), 1);
+    EXPECT_FALSE(w.call("friends.help", w._asking).refusal);
+    EXPECT_EQ(w._state["friends"][w._asking]["can_help"].getInt(), 0);
 }
 
 TEST(FriendRequests, TheListAndTheSearchSayWhereEachPlayerStands)

@@ -124,6 +124,13 @@ TEST(OtherPlayer, ThePanelTurnsThroughTheCombinationSkillAndTheFamilyMark)
         EXPECT_EQ(turn.shows, c.shows) << c.page << c.combination << c.family;
         EXPECT_EQ(turn.changed, c.changed) << c.page << c.combination << c.family;
     }
+    // A family that the reply names without a usable mark still leads to the family page, which then
+    // says that there is none.
+    EXPECT_FALSE(familyGiven(Value()));
+    EXPECT_FALSE(familyGiven(Value("")));
+    EXPECT_TRUE(familyGiven(Value::parse("{}")));
+    EXPECT_FALSE(hasFamily(Value::parse("{}")));
+    EXPECT_TRUE(familyGiven(Value::parse(R"({"7c": {"family_mark_id": "1", "level": 2}})")));
 }
 
 TEST(OtherPlayer, TheMarkAddsItsLevelsRowOnlyForALevelWithinItsTable)

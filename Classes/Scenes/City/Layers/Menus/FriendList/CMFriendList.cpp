@@ -22,7 +22,7 @@
 
 #include <cmath>
 
-DECLARE_MENU(CMFriendList);
+DECLARE_MENU_WITH_LOADER(CMFriendList, CMFriendListLoader);
 
 namespace {
 
@@ -63,6 +63,8 @@ void drawByCharacter(engine::Label& name)
         label->setPosition({x, top});
         if (glyph.size() <= 3)
             label->setColor({0, 0, 0});
+        else
+            label->setOutline({friends::kWideCharacterOutline});
         name.addChild(label);
         x += std::floor(label->contentSize().width);
     }
@@ -126,13 +128,19 @@ void CMFriendList::onEnter()
 void CMFriendList::onExit()
 {
     engine::Layer::onExit();
-    _fill.stop();
+    stopFilling();
+}
+
+void CMFriendList::stopFilling()
+{
+    unschedule("onBuffer");
+    _nextCell = -1;
 }
 
 void CMFriendList::requestFriendList()
 {
     // A fill still under way belongs to the list that is about to go.
-    _fill.stop();
+    stopFilling();
     if (_nodeTagTableTips)
         _nodeTagTableTips->setVisible(true);
     if (_labelTagTableTips)
@@ -154,6 +162,7 @@ void CMFriendList::onGotFriendList(const Reply& reply)
     }
     orderFriendList(reply["friends_info"]);
     // The rows of the list that went are cleared with it, so a shorter list leaves none behind.
+    stopFilling();
     if (_tagTable)
         _tagTable->clear();
     _selectedIndex = 0;
@@ -170,14 +179,15 @@ void CMFriendList::revalidateFriendList()
     unselectUserTag(_selectedIndex);
     orderFriendList(_friends);
     _selectedIndex = 0;
+    stopFilling();
     onBuffer();
 }
 
-void CMFriendList::onBuffer()
+void CMFriendList::onBuffer(float)
 {
     const int count = int(_friends.getArray().size());
     if (count == 0) {
-        _fill.stop();
+        stopFilling();
         if (_labelTagTableTips)
             _labelTagTableTips->setText(text("town_friendz_hint10014"));
         if (_nodeTagTableTips)
@@ -185,24 +195,32 @@ void CMFriendList::onBuffer()
         updateButtons(-1);
         return;
     }
-    for (int i = 0; i < count && _tagTable; ++i) {
-        if (row(i))
-            continue;
-        engine::Node* node = readMenuFileAsLaidOut(kRowFile, _tagTable);
-        if (!node)
-            continue;
-        node->setTag(i);
-        _tagTable->appendChild(node);
-    }
-    if (_nodeTagTableTips)
-        _nodeTagTableTips->setVisible(false);
-    _fill.start(*this, count, [this](int index) {
-        setUserTag(index);
-        if (index == 0) {
-            _selectedIndex = 0;
-            selectUserTag(0);
+    if (_nextCell == -1) {
+        for (int i = 0; i < count && _tagTable; ++i) {
+            if (row(i))
+                continue;
+            engine::Node* node = readMenuFileAsLaidOut(kRowFile, _tagTable);
+            if (!node)
+                continue;
+            node->setTag(i);
+            _tagTable->appendChild(node);
         }
-    });
+        if (_nodeTagTableTips)
+            _nodeTagTableTips->setVisible(false);
+        schedule("onBuffer", kFillSeconds, [this](float seconds) { onBuffer(seconds); });
+        _nextCell = 0;
+        return;
+    }
+    if (_nextCell >= count) {
+        unschedule("onBuffer");
+        return;
+    }
+    setUserTag(_nextCell);
+    if (_nextCell == 0) {
+        _selectedIndex = 0;
+        selectUserTag(0);
+    }
+    ++_nextCell;
 }
 
 engine::Node* CMFriendList::row(int index) const
@@ -251,7 +269,7 @@ void CMFriendList::setUserTag(int index)
         if (auto* rank = group->childByTag<engine::Label>(kTagRowRank))
             rank->setText(friends::rowRank(entry["rank"].getInt()));
     }
-    show(node, kTagRowHelped, entry["can_help"].getInt() == 0 && status == friends::kFriend);
+    show(node, kTagRowHelped, friends::helped(entry));
     engine::Node* menu = node->childByTag(kTagRowMenu);
     if (auto* button = menu ? menu->childByTag<engine::MenuItem>(kTagRowButton) : nullptr)
         button->setHandler("onTagSelected", engine::whileAlive(this, [this](engine::Node* sender) {
@@ -283,7 +301,7 @@ void CMFriendList::selectUserTag(int index)
         _labelValueWins->setText(DatModuleUtil::getPercentage(float(entry["rate"].getInt()) / 100.0f));
     if (_labelValueLastLoginTime)
         _labelValueLastLoginTime->setText(DatModuleUtil::getDateString(long(entry["last_login_time"].getInt64())));
-    show(node, kTagRowHelped, entry["can_help"].getInt() == 0 && entry["status"].getInt() == friends::kFriend);
+    show(node, kTagRowHelped, friends::helped(entry));
     updateButtons(index);
 }
 
@@ -463,9 +481,9 @@ void CMFriendList::onAcceptFriend(const Reply& reply)
 {
     if (actionSucceeded(reply, "town_friendz_hint10008", "town_friendz_hint10007") &&
         _selectedIndex >= 0 && _selectedIndex < int(_friends.getArray().size())) {
-        JsonBox::Value& entry = _friends.element(std::size_t(_selectedIndex));
-        entry.member("status") = int(friends::kFriend);
-        entry.member("can_help") = 1;
+        // The entry keeps the "can_help" that the server sent with the request, so the new friend can be
+        // helped at once.
+        _friends.element(std::size_t(_selectedIndex)).member("status") = int(friends::kFriend);
     }
     revalidateFriendList();
 }

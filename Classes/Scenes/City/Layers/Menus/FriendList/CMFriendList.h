@@ -4,7 +4,6 @@
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
 #include "Overlays/Components/Menus.h"
-#include "Overlays/Components/StagedFill.h"
 #include "Json/Value.h"
 
 #include <string>
@@ -25,6 +24,8 @@ public:
     static constexpr const char* kRowFile = "menu_friend_list_item.ccbi";
     /// What a help costs; the server refuses a help the player cannot pay.
     static constexpr std::int64_t kHelpCoins = 500;
+    /// One row is filled this often, so that a long list never fills every row in one frame.
+    static constexpr float kFillSeconds = 0.1f;
     /// The loading overlay lies just above the list.
     static constexpr int kZLoading = 1;
     /// The confirmations, and the friend search page, go over the list.
@@ -60,6 +61,7 @@ public:
 
     const JsonBox::Value& friends() const { return _friends; }
     int selectedIndex() const { return _selectedIndex; }
+    int nextCell() const { return _nextCell; }
 
 private:
     void bind(engine::Binder& file) override;
@@ -87,7 +89,8 @@ private:
 
     void orderFriendList(const JsonBox::Value& entries);
     void revalidateFriendList();
-    void onBuffer();
+    void onBuffer(float seconds = 0);
+    void stopFilling();
     void setUserTag(int index);
     void selectUserTag(int index);
     void unselectUserTag(int index);
@@ -110,7 +113,8 @@ private:
 
     JsonBox::Value _friends = JsonBox::Value(JsonBox::Array{});
     int _selectedIndex = 0;
-    StagedFill _fill{"friend_rows"};
+    /// The next row to fill; -1 until the row nodes exist.
+    int _nextCell = -1;
     bool _entered = false;
 
     engine::RefPtr<YKVList> _tagTable;
@@ -136,3 +140,4 @@ private:
     engine::RefPtr<engine::MenuItem> _menuItemFight;
     engine::RefPtr<engine::MenuItem> _menuItemRemove;
 };
+using CMFriendListLoader = engine::LoaderFor<CMFriendList>;

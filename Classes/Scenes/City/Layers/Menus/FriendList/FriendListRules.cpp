@@ -24,6 +24,11 @@ std::string cardRank(int rank)
     return rank == -1 ? "N/A" : std::to_string(rank);
 }
 
+bool helped(const JsonBox::Value& entry)
+{
+    return entry["can_help"].getInt() == 0;
+}
+
 bool needsCharacterLabels(const std::string& name)
 {
     JsonBox::Array characters;

@@ -19,8 +19,15 @@ std::string rowRank(int rank);
 /// A rank as the info card shows it: "N/A" only for -1 (none at all).
 std::string cardRank(int rank);
 
+/// The helped mark shows on an entry whose "can_help" is 0. The server keeps "can_help" 1 for requests
+/// both ways, so the mark only ever stands on a friend helped today.
+bool helped(const JsonBox::Value& entry);
+
 /// A name that holds a character of more than three bytes is drawn one label a character, so that the
 /// font's fallback can draw it.
 bool needsCharacterLabels(const std::string& name);
+/// Such a character keeps the label's own white, which an ink outline of this width keeps readable on the
+/// paper of the rows and the card.
+inline constexpr float kWideCharacterOutline = 1.5f;
 
 } // namespace friends

@@ -16,7 +16,7 @@
 
 #include <cmath>
 
-DECLARE_MENU(MFriendInfo);
+DECLARE_MENU_WITH_LOADER(MFriendInfo, MFriendInfoLoader);
 
 namespace {
 
@@ -97,10 +97,10 @@ void MFriendInfo::updateCommon(const JsonBox::Value& entry)
     const JsonBox::Value& formation = entry["formation"];
     if (_portraitFormation && formation.isString() && !formation.getString().empty()) {
         _portraitFormation->removeChildByTag(1);
+        _portraitFormation->setVisible(true);
+        // A formation whose picture the package lacks leaves the frame empty.
         const std::string file = getUpdatedOrPackagedPath(fileNameForId("tech/t", formation.getString(), ".png"));
-        // Without its picture the formation's frame would stand empty.
         if (engine::Sprite* picture = file.empty() ? nullptr : engine::Sprite::create(file)) {
-            _portraitFormation->setVisible(true);
             const engine::Size size = _portraitFormation->contentSize();
             picture->setPosition({size.width / 2, size.height / 2});
             _portraitFormation->addChild(picture, 1, 1);
@@ -125,6 +125,8 @@ void MFriendInfo::updateCommon(const JsonBox::Value& entry)
                 label->setPosition({x, top});
                 if (glyph.size() <= 3)
                     label->setColor({0, 0, 0});
+                else
+                    label->setOutline({friends::kWideCharacterOutline});
                 _labelName->addChild(label);
                 x += std::floor(label->contentSize().width);
             }

@@ -85,3 +85,4 @@ private:
     engine::RefPtr<engine::Sprite> _portraitFormation;
     engine::RefPtr<engine::Sprite> _portrait;
 };
+using MFriendInfoLoader = engine::LoaderFor<MFriendInfo>;

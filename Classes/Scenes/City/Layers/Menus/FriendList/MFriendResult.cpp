@@ -15,7 +15,7 @@
 
 #include <cmath>
 
-DECLARE_MENU(MFriendResult);
+DECLARE_MENU_WITH_LOADER(MFriendResult, MFriendResultLoader);
 
 namespace {
 
@@ -74,36 +74,50 @@ void MFriendResult::onLoaded()
 void MFriendResult::onExit()
 {
     engine::Layer::onExit();
-    _fill.stop();
+    unschedule("onBuffer");
 }
 
 void MFriendResult::revalidate(JsonBox::Value users)
 {
     _users = users.isArray() ? std::move(users) : JsonBox::Value(JsonBox::Array{});
+    // A fill still under way belongs to the rows that are about to go.
+    unschedule("onBuffer");
+    _nextCell = -1;
     onBuffer();
 }
 
-void MFriendResult::onBuffer()
+void MFriendResult::onBuffer(float)
 {
-    _fill.stop();
-    if (m_pUserList)
-        m_pUserList->clear();
     const int count = int(_users.getArray().size());
     if (count == 0) {
+        unschedule("onBuffer");
+        if (m_pUserList)
+            m_pUserList->clear();
         if (m_pLabelRefresh) {
             m_pLabelRefresh->setText(text("item_hint_059"));
             m_pLabelRefresh->setVisible(true);
         }
         return;
     }
-    for (int i = 0; i < count && m_pUserList; ++i)
-        if (engine::Node* node = readMenuFileAsLaidOut(kRowFile, m_pUserList)) {
-            node->setTag(i);
-            m_pUserList->appendChild(node);
-        }
-    if (m_pLabelRefresh)
-        m_pLabelRefresh->setVisible(false);
-    _fill.start(*this, count, [this](int index) { setUserCell(index); });
+    if (_nextCell == -1) {
+        if (m_pUserList)
+            m_pUserList->clear();
+        for (int i = 0; i < count && m_pUserList; ++i)
+            if (engine::Node* node = readMenuFileAsLaidOut(kRowFile, m_pUserList)) {
+                node->setTag(i);
+                m_pUserList->appendChild(node);
+            }
+        if (m_pLabelRefresh)
+            m_pLabelRefresh->setVisible(false);
+        schedule("onBuffer", kFillSeconds, [this](float seconds) { onBuffer(seconds); });
+        _nextCell = 0;
+        return;
+    }
+    if (_nextCell >= count) {
+        unschedule("onBuffer");
+        return;
+    }
+    setUserCell(_nextCell++);
 }
 
 engine::Node* MFriendResult::row(int index) const
@@ -166,6 +180,8 @@ void MFriendResult::setUserCell(int index)
                 label->setPosition(at);
                 if (glyph.size() <= 3)
                     label->setColor({0, 0, 0});
+                else
+                    label->setOutline({friends::kWideCharacterOutline});
                 node->addChild(label);
                 at.x += std::floor(label->contentSize().width);
             }

@@ -4,7 +4,6 @@
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
 #include "Overlays/Components/Menus.h"
-#include "Overlays/Components/StagedFill.h"
 #include "UIExt/YKNativeTextField.h"
 #include "Json/Value.h"
 
@@ -21,6 +20,8 @@ public:
     static constexpr MenuSpec kMenu{"menu_friend_search_result.ccbi", Place{10000, 10000}};
     static constexpr const char* kRowFile = "menu_friend_result_item.ccbi";
     static constexpr int kZLoading = 1;
+    /// One row is filled this often.
+    static constexpr float kFillSeconds = 0.1f;
     /// The search's alerts go over the friend list.
     static constexpr Place kPlaceAlert{20000, 20000};
 
@@ -59,7 +60,7 @@ private:
     void onRequestUserAdd(const Reply& reply);
     void onRequestUserAccept(const Reply& reply);
 
-    void onBuffer();
+    void onBuffer(float seconds = 0);
     void setUserCell(int index);
     void updateRow(int index, int status);
     engine::Node* row(int index) const;
@@ -71,7 +72,8 @@ private:
     JsonBox::Value _users = JsonBox::Value(JsonBox::Array{});
     bool _showingRivals = true;
     int _actionIndex = -1;
-    StagedFill _fill{"search_rows"};
+    /// The next row to fill; -1 before the row nodes exist.
+    int _nextCell = -1;
     engine::RefPtr<YKNativeTextField> _nameField;
 
     engine::RefPtr<YKVList> m_pUserList;
@@ -80,3 +82,4 @@ private:
     engine::RefPtr<engine::Label> _labelTips;
     engine::RefPtr<engine::Label> _labelOK;
 };
+using MFriendResultLoader = engine::LoaderFor<MFriendResult>;

@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
-DECLARE_MENU(MFormationUserInfo);
+DECLARE_MENU_WITH_LOADER(MFormationUserInfo, MFormationUserInfoLoader);
 
 using JsonBox::Value;
 using namespace player_detail;
@@ -155,13 +155,8 @@ void MFormationUserInfo::initFormationList()
 
 void MFormationUserInfo::initFormationSamuriCorp()
 {
-    // A spot a frame, so that the answer's frame stays short.
-    _nextSpot = 1;
-    schedule("spots", 0, [this](float) {
-        if (_nextSpot > samuri::kCorpsSpots)
-            return unschedule("spots");
-        fillSpot(_nextSpot++);
-    });
+    for (int spot = 1; spot <= samuri::kCorpsSpots; ++spot)
+        fillSpot(spot);
 }
 
 void MFormationUserInfo::fillSpot(int spot)
@@ -224,7 +219,7 @@ void MFormationUserInfo::setCurrentDisplayingSamuri(const std::string& uuid)
     const int attack = DatModuleUtil::getBaseAtk(entry);
     const int defence = DatModuleUtil::getBaseDef(entry);
     const samuri::MarkBonus bonus = markBonus(_family);
-    show(m_pButtonSkillRight, hasFamily(_family) || named(templateRow["Skill4"].getString()));
+    show(m_pButtonSkillRight, familyGiven(_family) || named(templateRow["Skill4"].getString()));
     setText(m_pLabelAtk, number(attack));
     setText(m_pLabelDef, number(defence));
     setText(m_pLabelAtkAdd, "(" + number(attack + DatModuleUtil::getAdditiveAtk(entry) + bonus.atk) + ")");
@@ -274,7 +269,7 @@ void MFormationUserInfo::onButtonSkillRight()
 {
     setText(m_pLabelSkillTitle, text("skill_title002"));
     const Value& templateRow = samuri::templateRow(_samurai[_currentSamuri]["sid"].getString());
-    const PageTurn turn = turnPage(_page, named(templateRow["Skill4"].getString()), hasFamily(_family));
+    const PageTurn turn = turnPage(_page, named(templateRow["Skill4"].getString()), familyGiven(_family));
     if (!turn.changed)
         return;
     _page = turn.page;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/SceneFile/Binder.h"
+#include "Engine/SceneFile/NodeLoader.h"
 #include "Overlays/Components/Menus.h"
 #include "Overlays/Components/NUIForm.h"
 #include "Json/Value.h"
@@ -61,7 +62,6 @@ private:
     std::string _currentSamuri;
     bool _asked = false;
     int _page = 0;
-    int _nextSpot = 1;
     JsonBox::Value _samurai;
     JsonBox::Value _item;
     JsonBox::Value _corp;
@@ -71,3 +71,4 @@ private:
     engine::RefPtr<engine::MenuItemImage> m_pButtonSkillRight;
     engine::RefPtr<engine::Menu> m_pMenuFormation;
 };
+using MFormationUserInfoLoader = engine::LoaderFor<MFormationUserInfo>;

@@ -25,7 +25,7 @@ Spot spotOf(const Value& formationRow, int level, int spot)
         if (DatModuleUtil::intOf(place) != spot)
             continue;
         shown.visible = true;
-        shown.locked = level < position;
+        shown.locked = shown.locked || level < position;
     }
     return shown;
 }
@@ -54,6 +54,11 @@ const Value& firstMark(const Value& family)
 bool hasFamily(const Value& family)
 {
     return firstMark(family).isObject();
+}
+
+bool familyGiven(const Value& family)
+{
+    return !family.isNull() && !(family.isString() && family.getString().empty());
 }
 
 samuri::MarkBonus markBonus(const Value& family, const Value& markTable, const samuri::MarkFileReader& read)

@@ -44,6 +44,9 @@ PageTurn turnPage(int page, bool combination, bool family);
 
 /// The family object has a first member holding a mark.
 bool hasFamily(const Value& family);
+/// The reply names a family at all: neither null nor an empty text. The family page then shows the mark,
+/// or that there is none to show.
+bool familyGiven(const Value& family);
 /// The first member of the family object, or null.
 const Value& firstMark(const Value& family);
 

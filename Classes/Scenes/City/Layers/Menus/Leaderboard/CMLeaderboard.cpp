@@ -20,8 +20,8 @@
 #include "UIExt/YKMenu.h"
 #include "UIExt/YKVList.h"
 
-DECLARE_MENU(CMLeaderboard);
-DECLARE_MENU(CMLeaderboardSub);
+DECLARE_MENU_WITH_LOADER(CMLeaderboard, CMLeaderboardLoader);
+DECLARE_MENU_WITH_LOADER(CMLeaderboardSub, CMLeaderboardSubLoader);
 
 namespace {
 

@@ -41,6 +41,7 @@ private:
     engine::RefPtr<engine::Node> m_pNodeMenu;
     engine::RefPtr<YKHList> m_pList;
 };
+using CMLeaderboardLoader = engine::LoaderFor<CMLeaderboard>;
 
 /// One leaderboard: a tab for each of its rankings, and the players of the chosen one.
 class CMLeaderboardSub : public engine::Layer, public engine::Bindable {
@@ -90,3 +91,4 @@ private:
     engine::RefPtr<YKHList> m_pTab;
     engine::RefPtr<YKVList> m_pList;
 };
+using CMLeaderboardSubLoader = engine::LoaderFor<CMLeaderboardSub>;

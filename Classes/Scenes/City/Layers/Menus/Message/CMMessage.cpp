@@ -18,7 +18,7 @@
 #include "UIExt/YKMenu.h"
 #include "UIExt/YKVList.h"
 
-DECLARE_MENU(CMMessage);
+DECLARE_MENU_WITH_LOADER(CMMessage, CMMessageLoader);
 
 using JsonBox::Value;
 using namespace message_rows;

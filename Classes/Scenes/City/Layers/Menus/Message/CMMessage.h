@@ -51,3 +51,4 @@ private:
     engine::RefPtr<YKVList> _messageList;
     engine::RefPtr<engine::Label> _messageTips;
 };
+using CMMessageLoader = engine::LoaderFor<CMMessage>;

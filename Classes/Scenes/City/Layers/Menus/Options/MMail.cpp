@@ -17,8 +17,8 @@
 
 #include <cmath>
 
-DECLARE_MENU(MMail);
-DECLARE_MENU(CMMailInfo);
+DECLARE_MENU_WITH_LOADER(MMail, MMailLoader);
+DECLARE_MENU_WITH_LOADER(CMMailInfo, CMMailInfoLoader);
 
 using JsonBox::Value;
 using namespace message_rows;
@@ -107,7 +107,9 @@ void MMail::onReply(int batch, const Reply& reply)
     if (!reply.succeeded()) {
         // Support words its refusals itself; a lost connection has the game's own words.
         const Value& words = reply["data"];
-        showAlert(words.isString() ? words.getString() : errorTextFor(reply.response, ""));
+        showAlert(words.isString() && !words.getString().empty()
+                      ? words.getString()
+                      : errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")));
         return;
     }
     switch (batch) {

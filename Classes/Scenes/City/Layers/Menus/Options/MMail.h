@@ -76,6 +76,7 @@ private:
     engine::RefPtr<engine::Label> m_pLabelContent;
     engine::RefPtr<engine::Sprite> m_newIconSprite;
 };
+using MMailLoader = engine::LoaderFor<MMail>;
 
 /// The answer to one letter of the mailbox; its tag is the letter's place in the mailbox's list.
 class CMMailInfo : public engine::Layer, public engine::Bindable {
@@ -97,3 +98,4 @@ private:
     engine::RefPtr<engine::Label> _labelOK;
     engine::RefPtr<YKVList> m_pVListMailInfo;
 };
+using CMMailInfoLoader = engine::LoaderFor<CMMailInfo>;

@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
-DECLARE_MENU(MSamuriUserInfo);
+DECLARE_MENU_WITH_LOADER(MSamuriUserInfo, MSamuriUserInfoLoader);
 
 using JsonBox::Value;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/SceneFile/Binder.h"
+#include "Engine/SceneFile/NodeLoader.h"
 #include "Overlays/Components/Menus.h"
 #include "Overlays/Components/NUIForm.h"
 #include "Json/Value.h"
@@ -103,3 +104,4 @@ private:
     engine::RefPtr<engine::MenuItemImage> m_pButtonKillRight;
     engine::RefPtr<YKHList> m_pHListEquip;
 };
+using MSamuriUserInfoLoader = engine::LoaderFor<MSamuriUserInfo>;
