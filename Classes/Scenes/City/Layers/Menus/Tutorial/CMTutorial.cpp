@@ -25,6 +25,7 @@
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
 #include "Scenes/City/Layers/Menus/Store/CMStore.h"
 #include "Scenes/City/Layers/Menus/Store/StoreGuide.h"
+#include "Scenes/Info/Layers/Menus/Achievement/CMAchievement.h"
 
 #include <memory>
 
@@ -41,7 +42,6 @@ namespace {
 constexpr const char* kFrameSheet = "ui/tutorial.plist";
 constexpr const char* kCharacterFrame = "ui__tutorial__NPC2.png";
 constexpr const char* kLevelShadow = "menu_level_list_shadow.ccbi";
-constexpr const char* kAchievementFile = "menu_achievement.ccbi";
 /// The character's picture in each dialogue panel.
 constexpr int kTagCharacter = 0;
 /// A highlight's pointer.
@@ -398,10 +398,8 @@ void CMTutorial::onButtonForceReward()
 
 void CMTutorial::onButtonForceAchievement()
 {
-    playClick();
-    if (engine::Node* parentNode = host(); parentNode && SceneFileHelper::exists(kAchievementFile))
-        openMenuFile(parentNode, kAchievementFile, kPlaceGuidedMenu);
-    removeFromParent();
+    openInstead<CMAchievement>(kPlaceGuidedMenu,
+                               [](CMAchievement& achievement) { achievement._tutorialAchievement = true; });
 }
 
 void CMTutorial::onButtonForceCity()
