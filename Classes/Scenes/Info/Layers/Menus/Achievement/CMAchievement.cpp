@@ -95,11 +95,6 @@ Value& missionRows()
     return DatModule::sharedDatModule()->_missionTable.member("base").member("base");
 }
 
-int number(const Value& text)
-{
-    return text.isInteger() ? text.getInt() : std::atoi(text.getString().c_str());
-}
-
 void show(Node& content, std::initializer_list<int> tags, bool shown)
 {
     for (const int tag : tags)
