@@ -519,8 +519,10 @@ void CMTutorial::processHttpResult(const Reply& reply, engine::Node* alertParent
     if (reply.succeeded() || !alertParent || !alertParent->isRunning())
         return;
     if (NUIAlert* alert = NUIAlert::createWithText(
-            alertParent, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_068")), "OK"))
+            alertParent, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_068")), "OK")) {
+        SceneFileHelper::alignCenterWithin(alert, alertParent);
         showMenu(alertParent, alert, kPlaceOnMenu);
+    }
 }
 
 void CMTutorial::onSaveStepBarrackCompleted(const Reply& reply)
