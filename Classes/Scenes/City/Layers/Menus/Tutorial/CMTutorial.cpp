@@ -280,7 +280,8 @@ void CMTutorial::setStep(int step)
         // Next hangs from the corner of the board that talks.
         const engine::Node* panel = sideOfStep(step) == Side::Left ? m_pNodeDialogueLeft.get() : m_pNodeDialogueRight.get();
         m_pNodeNext->setPosition(panel->position() + (sideOfStep(step) == Side::Left ? kNextOnLeft : kNextOnRight));
-        m_pNodeNext->setZOrder(kZPanel + 1);
+        // Over the board, which took its place before; an alert that comes later covers both.
+        m_pNodeNext->setZOrder(kZPanel);
         m_pNodeNext->setVisible(true);
     }
     showHighlight(row.highlight);
@@ -460,9 +461,11 @@ void CMTutorial::onButtonBarrackCollect()
 
 // Replies.
 
-void CMTutorial::alertActionFailed(const Reply& reply)
+void CMTutorial::alertIfFailed(const Reply& reply)
 {
-    showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")), kPlaceOnMenu);
+    // Shown once the next step is, so that nothing of that step stands over it.
+    if (!reply.succeeded())
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")), kPlaceOnMenu);
 }
 
 void CMTutorial::splash(const std::string& text)
@@ -484,10 +487,9 @@ void CMTutorial::onUpgradeCompleted(const Reply& reply)
         CMHQ::reportAccount(playerState()["city"]["hq"]["lv"].getInt());
         if (auto* hud = dynamic_cast<NUIHud*>(parentNode))
             hud->revalidate();
-    } else {
-        alertActionFailed(reply);
     }
     setStep(_step + 1);
+    alertIfFailed(reply);
 }
 
 void CMTutorial::onHouseCollect(const Reply& reply)
@@ -495,9 +497,8 @@ void CMTutorial::onHouseCollect(const Reply& reply)
     if (reply.succeeded())
         splash(fillText(DatModuleUtil::getString("item_hint_074"),
                         {std::to_string(reply["data"]["coin"].getInt64())}));
-    else
-        alertActionFailed(reply);
     setStep(_step + 1);
+    alertIfFailed(reply);
 }
 
 void CMTutorial::onBarrackCollect(const Reply& reply)
@@ -506,10 +507,9 @@ void CMTutorial::onBarrackCollect(const Reply& reply)
         const std::int64_t before = _populationBefore ? *_populationBefore : 0;
         const std::int64_t gained = playerState()["user"]["population"].getInt64() - before;
         splash(fillText(DatModuleUtil::getString("item_hint_123"), {std::to_string(gained)}));
-    } else {
-        alertActionFailed(reply);
     }
     setStep(_step + 1);
+    alertIfFailed(reply);
     // The next step points into the drawer.
     setDrawer(true);
 }
