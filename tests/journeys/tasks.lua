@@ -40,10 +40,40 @@ assert(state("task.list.0.status") == 2, "the reward is taken")
 assert(find("已领取"), "the row shows the claimed look")
 shot("tasks-claimed")
 
+-- The notice's page is still to be visited.
+server.arrange("achievement.get_all", "achievement.401", [[{"status": 0}]])
 tap("onMainSwitchType")
 wait(1)
 shot("achievements")
 assert(find("CMAchievement"), "the achievements show")
+local function sent(text)
+    for _, request in ipairs(requests()) do
+        if request:find(text, 1, true) then return true end
+    end
+    return false
+end
+
+-- A claimable achievement is claimed from its row, which then shows the claimed look.
+local claimable = find("城高池深")
+tap({find("onButtonBonus").x, claimable.y})
+wait(1)
+assert(sent('["achievement.bonus","102"]'), "the claim names its achievement")
+assert(find("已领取"), "the claimed row says so")
+shot("achievements-claimed")
+
+-- A link achievement is done by visiting its page; its reward can then be claimed.
+tap("见闻")
+wait_for("onButtonComplete", 5)
+wait(0.5)
+shot("achievements-link")
+tap("onButtonComplete")
+wait(1)
+assert(sent('["achievement.complete","401"]'), "the visit is told")
+assert(find("onButtonBonus"), "the visited page's reward can be claimed")
+tap("onButtonBonus")
+wait(1)
+assert(sent('["achievement.bonus","401"]'), "and is claimed")
+assert(find("已领取"), "the claimed row says so")
 tap("onButtonCloseForm")
 wait(0.5)
 assert(not find("CMAchievement"), "the menu closes")

@@ -4,6 +4,7 @@
 #include "Modules/SndModule.h"
 #include "Overlays/Components/NUIAlert.h"
 #include "Overlays/Components/NUIAlertView.h"
+#include "Overlays/Components/SceneFileHelper.h"
 
 void playClick()
 {
@@ -53,8 +54,11 @@ engine::Node* alertParent(engine::Node* menu)
 NUIAlert* showAlertOn(engine::Node* parent, const std::string& text, int zOrder, int tag)
 {
     NUIAlert* alert = NUIAlert::createWithText(parent, text, DatModuleUtil::getString("globe_accpect"));
-    if (alert)
-        parent->addChild(alert, zOrder, tag);
+    if (!alert)
+        return nullptr;
+    // In the middle of the window, also over a menu that is centred itself.
+    SceneFileHelper::alignCenterWithin(alert, parent);
+    parent->addChild(alert, zOrder, tag);
     return alert;
 }
 

@@ -1,11 +1,13 @@
 #include "Engine/Controls/Menu.h"
 #include "Engine/Controls/MenuItem.h"
+#include "Engine/Scene/Director.h"
 #include "Engine/Text/Label.h"
 #include "OverlayTest.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIAlert.h"
 #include "Overlays/Components/NUIAlertView.h"
 #include "Overlays/Components/NUITextBox.h"
+#include "Overlays/Components/SceneFileHelper.h"
 
 #include <gmock/gmock.h>
 
@@ -155,6 +157,24 @@ TEST_F(AlertTest, AConfirmationGoesOverItsMenuAndForgetsAMenuThatHasDied)
     tap(kOkAt);
     EXPECT_EQ(confirmed, 0);
     EXPECT_FALSE(view->parent());
+}
+
+TEST_F(AlertTest, AnAlertOnAMenuCentredInAWiderWindowStandsInTheMiddleOfTheWindow)
+{
+    engine::Director& director = engine::Director::shared();
+    const engine::Size before = director.windowSize();
+    // The scenes are laid out 960 wide.
+    director.setDesignSize({1160, 640});
+    engine::RefPtr<engine::Node> menu = engine::Node::create();
+    SceneFileHelper::alignCenter(menu);
+    scene()->addChild(menu);
+    NUIAlert* onMenu = showAlertOn(menu, "营中无人");
+    NUIAlert* onScene = showAlertOn(scene(), "营中无人");
+    director.setDesignSize(before);
+    ASSERT_TRUE(onMenu && onScene);
+    EXPECT_EQ(menu->position(), (engine::Vec2{100, 0}));
+    EXPECT_EQ(onMenu->convertToWorld({}), (engine::Vec2{100, 0})) << "not moved over twice";
+    EXPECT_EQ(onScene->convertToWorld({}), (engine::Vec2{100, 0}));
 }
 
 } // namespace

@@ -179,8 +179,11 @@ end
 parts[7] = function()
     step("17", "铜钱到手", "onButtonNext")
     step("18", "点击兵营", "onButtonForceBarrack")
+    local before = state("user.population")
     step("19", "点击兵营", "onButtonBarrackCollect")
     wait_saved(8)
+    local gained = state("user.population") - before
+    assert(gained > 0 and find("征得兵员" .. gained .. "名。"), "the splash tells the troops gained: " .. gained)
 end
 
 parts[8] = function()

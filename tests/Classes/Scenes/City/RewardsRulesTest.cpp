@@ -76,6 +76,19 @@ TEST(Tasks, AnOpenTasksProgressIsInWholePercentAndAMissingEntryIsOpenAtNone)
     EXPECT_EQ(achievements::percentOf(7, 0), 0);
 }
 
+TEST(Tasks, ACountIsReadFromATextOrANumberAndOnlyWithinAnIntsRange)
+{
+    const struct {
+        const char* json;
+        int number;
+    } cases[] = {
+        {R"("3")", 3}, {"12", 12}, {R"("10 ")", 10}, {R"("")", 0}, {R"("abc")", 0}, {R"("99999999999")", 0},
+        {"null", 0},
+    };
+    for (const auto& [json, number] : cases)
+        EXPECT_EQ(achievements::number(Value::parse(json)), number) << json;
+}
+
 TEST(Tasks, FinishedComeFirstThenOpenThenTakenEachInTableOrder)
 {
     const Value tasks =

@@ -25,6 +25,7 @@
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
 #include "Scenes/City/Layers/Menus/Store/CMStore.h"
 #include "Scenes/City/Layers/Menus/Store/StoreGuide.h"
+#include "Scenes/Info/Layers/Menus/Achievement/CMAchievement.h"
 
 #include <memory>
 
@@ -41,7 +42,6 @@ namespace {
 constexpr const char* kFrameSheet = "ui/tutorial.plist";
 constexpr const char* kCharacterFrame = "ui__tutorial__NPC2.png";
 constexpr const char* kLevelShadow = "menu_level_list_shadow.ccbi";
-constexpr const char* kAchievementFile = "menu_achievement.ccbi";
 /// The character's picture in each dialogue panel.
 constexpr int kTagCharacter = 0;
 /// A highlight's pointer.
@@ -280,7 +280,8 @@ void CMTutorial::setStep(int step)
         // Next hangs from the corner of the board that talks.
         const engine::Node* panel = sideOfStep(step) == Side::Left ? m_pNodeDialogueLeft.get() : m_pNodeDialogueRight.get();
         m_pNodeNext->setPosition(panel->position() + (sideOfStep(step) == Side::Left ? kNextOnLeft : kNextOnRight));
-        m_pNodeNext->setZOrder(kZPanel + 1);
+        // Over the board, which took its place before; an alert that comes later covers both.
+        m_pNodeNext->setZOrder(kZPanel);
         m_pNodeNext->setVisible(true);
     }
     showHighlight(row.highlight);
@@ -398,10 +399,8 @@ void CMTutorial::onButtonForceReward()
 
 void CMTutorial::onButtonForceAchievement()
 {
-    playClick();
-    if (engine::Node* parentNode = host(); parentNode && SceneFileHelper::exists(kAchievementFile))
-        openMenuFile(parentNode, kAchievementFile, kPlaceGuidedMenu);
-    removeFromParent();
+    openInstead<CMAchievement>(kPlaceGuidedMenu,
+                               [](CMAchievement& achievement) { achievement._tutorialAchievement = true; });
 }
 
 void CMTutorial::onButtonForceCity()
@@ -462,9 +461,11 @@ void CMTutorial::onButtonBarrackCollect()
 
 // Replies.
 
-void CMTutorial::alertActionFailed(const Reply& reply)
+void CMTutorial::alertIfFailed(const Reply& reply)
 {
-    showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")), kPlaceOnMenu);
+    // Shown once the next step is, so that nothing of that step stands over it.
+    if (!reply.succeeded())
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")), kPlaceOnMenu);
 }
 
 void CMTutorial::splash(const std::string& text)
@@ -486,10 +487,9 @@ void CMTutorial::onUpgradeCompleted(const Reply& reply)
         CMHQ::reportAccount(playerState()["city"]["hq"]["lv"].getInt());
         if (auto* hud = dynamic_cast<NUIHud*>(parentNode))
             hud->revalidate();
-    } else {
-        alertActionFailed(reply);
     }
     setStep(_step + 1);
+    alertIfFailed(reply);
 }
 
 void CMTutorial::onHouseCollect(const Reply& reply)
@@ -497,9 +497,8 @@ void CMTutorial::onHouseCollect(const Reply& reply)
     if (reply.succeeded())
         splash(fillText(DatModuleUtil::getString("item_hint_074"),
                         {std::to_string(reply["data"]["coin"].getInt64())}));
-    else
-        alertActionFailed(reply);
     setStep(_step + 1);
+    alertIfFailed(reply);
 }
 
 void CMTutorial::onBarrackCollect(const Reply& reply)
@@ -508,10 +507,9 @@ void CMTutorial::onBarrackCollect(const Reply& reply)
         const std::int64_t before = _populationBefore ? *_populationBefore : 0;
         const std::int64_t gained = playerState()["user"]["population"].getInt64() - before;
         splash(fillText(DatModuleUtil::getString("item_hint_123"), {std::to_string(gained)}));
-    } else {
-        alertActionFailed(reply);
     }
     setStep(_step + 1);
+    alertIfFailed(reply);
     // The next step points into the drawer.
     setDrawer(true);
 }
@@ -521,8 +519,10 @@ void CMTutorial::processHttpResult(const Reply& reply, engine::Node* alertParent
     if (reply.succeeded() || !alertParent || !alertParent->isRunning())
         return;
     if (NUIAlert* alert = NUIAlert::createWithText(
-            alertParent, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_068")), "OK"))
+            alertParent, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_068")), "OK")) {
+        SceneFileHelper::alignCenterWithin(alert, alertParent);
         showMenu(alertParent, alert, kPlaceOnMenu);
+    }
 }
 
 void CMTutorial::onSaveStepBarrackCompleted(const Reply& reply)

@@ -99,7 +99,7 @@ private:
     void onSaveStepEndCompleted(const Reply& reply);
     /// The common part of the save replies; the alert goes on `alertParent`.
     void processHttpResult(const Reply& reply, engine::Node* alertParent);
-    void alertActionFailed(const Reply& reply);
+    void alertIfFailed(const Reply& reply);
     void splash(const std::string& text);
 
     engine::RefPtr<engine::Node> m_pNodeDialogueLeft, m_pNodeDialogueRight, m_pNodeNext;

@@ -8,7 +8,6 @@
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
 #include "Overlays/Components/MenuHelpers.h"
-#include "Overlays/Components/NUIAlert.h"
 #include "Overlays/Components/Requests.h"
 #include "Scenes/City/Layers/Menus/Temple/MTempleTech.h"
 #include "UIExt/YKVList.h"
@@ -171,10 +170,7 @@ void CMTutorialSingleFunc::onSaveStepCompleted(const Reply& reply)
 {
     if (reply.succeeded())
         return;
-    if (NUIAlert* alert = NUIAlert::createWithText(
-            this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
-            DatModuleUtil::getString("globe_accpect")))
-        showMenu(this, alert, kPlaceOnMenu);
+    showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")), kPlaceOnMenu);
 }
 
 void CMTutorialSingleFunc::onDoNothing() {}

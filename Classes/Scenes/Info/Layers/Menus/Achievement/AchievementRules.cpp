@@ -3,20 +3,21 @@
 #include "Modules/DatModuleUtil.h"
 
 #include <array>
-#include <cstdlib>
+#include <charconv>
 #include <utility>
 
 using JsonBox::Value;
 
 namespace achievements {
-namespace {
-
 int number(const Value& value)
 {
-    return value.isInteger() ? value.getInt() : std::atoi(value.getString().c_str());
+    if (value.isInteger())
+        return value.getInt();
+    const std::string& text = value.getString();
+    int parsed = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    return result.ec == std::errc() ? parsed : 0;
 }
-
-} // namespace
 
 int percentOf(long long current, long long target)
 {

@@ -11,6 +11,10 @@ namespace achievements {
 
 enum Status : int { kOpen = 0, kDone = 1, kTaken = 2 };
 
+/// A table's or an entry's count, kept as a text or as a number; 0 for a text that starts with no whole
+/// number within an int's range.
+int number(const JsonBox::Value& value);
+
 /// current × 100 / target in whole percent; 0 for a target of 0.
 int percentOf(long long current, long long target);
 

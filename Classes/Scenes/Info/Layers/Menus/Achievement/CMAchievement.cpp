@@ -95,11 +95,6 @@ Value& missionRows()
     return DatModule::sharedDatModule()->_missionTable.member("base").member("base");
 }
 
-int number(const Value& text)
-{
-    return text.isInteger() ? text.getInt() : std::atoi(text.getString().c_str());
-}
-
 void show(Node& content, std::initializer_list<int> tags, bool shown)
 {
     for (const int tag : tags)
@@ -445,8 +440,9 @@ void CMAchievement::onAchievementList(const Reply& reply)
                 continue;
             Value& row = rows.element(std::size_t(at));
             row.member("_status") = standing["status"].getInt();
-            row.member("_current_num") = standing["current_num"].getInt();
-            row.member("_target_num") = standing["target_num"].getInt();
+            // An achievement that counts nothing has no current number and shows no bar.
+            row.member("_current_num") = standing["current_num"];
+            row.member("_target_num") = standing["target_num"];
         }
         list();
     } else {
@@ -565,32 +561,30 @@ void CMAchievement::revalidate()
 
 void CMAchievement::claimAchievement(Node* sender)
 {
-    playClick();
-    const Value& mission = missionRows()[indexOf(listRowOf(sender))];
-    if (!mission.isObject())
-        return;
-    AskOptions options;
-    options.overlayZ = kPlaceOnMenu.z;
-    askServer(
-        this, [this](const Reply& reply) { onAchievementDone(reply, true); }, "achievement.bonus",
-        {mission["id"]}, options);
+    sendForRow(sender, "achievement.bonus", true);
 }
 
 void CMAchievement::completeLink(Node* sender)
 {
-    playClick();
-    const Value& mission = missionRows()[indexOf(listRowOf(sender))];
-    if (!mission.isObject())
-        return;
-    AskOptions options;
-    options.overlayZ = kPlaceOnMenu.z;
-    askServer(
-        this, [this](const Reply& reply) { onAchievementDone(reply, false); }, "achievement.complete",
-        {mission["id"]}, options);
+    const Value& mission = sendForRow(sender, "achievement.complete", false);
     // Only a web page is opened, and never through anything that would run the table's text.
     const std::string& link = mission["var1"].getString();
     if (mission["mtype"].getString() == kLinkKind && isWebLink(link))
         DeviceModule::openURL(link);
+}
+
+const Value& CMAchievement::sendForRow(Node* sender, const char* request, bool claimed)
+{
+    playClick();
+    const Value& mission = missionRows()[indexOf(listRowOf(sender))];
+    if (!mission.isObject())
+        return Value::null();
+    AskOptions options;
+    options.overlayZ = kPlaceOnMenu.z;
+    askServer(
+        this, [this, claimed](const Reply& reply) { onAchievementDone(reply, claimed); }, request,
+        {mission["id"]}, options);
+    return mission;
 }
 
 void CMAchievement::onAchievementDone(const Reply& reply, bool claimed)
@@ -598,7 +592,8 @@ void CMAchievement::onAchievementDone(const Reply& reply, bool claimed)
     Value& rows = missionRows();
     const int at = DatModuleUtil::getValueByIndex(rows, reply.request[1].getString());
     if (at >= 0 && std::size_t(at) < rows.size())
-        rows.element(std::size_t(at)).member("_status") = claimed ? kTaken : kDone;
+        // As a whole number: the status is read back as one.
+        rows.element(std::size_t(at)).member("_status") = int(claimed ? kTaken : kDone);
     revalidate();
     if (auto* hud = dynamic_cast<NUIHud*>(parent())) {
         hud->revalidate();

@@ -64,6 +64,8 @@ private:
     void claimTask(engine::Node* sender);
     void claimAchievement(engine::Node* sender);
     void completeLink(engine::Node* sender);
+    /// Sends the claim or the completion of the sender's row; the row, or null when it has none.
+    const JsonBox::Value& sendForRow(engine::Node* sender, const char* request, bool claimed);
     /// The achievement row's buttons and looks for where it stands.
     void showAchievementLook(engine::Node& content, const JsonBox::Value& row);
     void alertOnMenu(const JsonBox::Value& response);
