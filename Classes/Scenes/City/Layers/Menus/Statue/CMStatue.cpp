@@ -6,22 +6,9 @@
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
 #include "Overlays/Components/MenuHelpers.h"
-#include "Overlays/Components/SceneFileHelper.h"
+#include "Scenes/City/Layers/Menus/FriendList/MFriendInfo.h"
 
 DECLARE_MENU(CMStatue);
-
-namespace {
-
-constexpr const char* kCardFile = "menu_friend_info.ccbi";
-
-/// The player card's way of showing an arena entry; the card's class answers it when the game has one.
-class CelebrityCard {
-public:
-    virtual ~CelebrityCard() = default;
-    virtual void updateCelebrityInfo(const JsonBox::Value& entry, bool flag) = 0;
-};
-
-} // namespace
 
 void CMStatue::bind(engine::Binder& file)
 {
@@ -54,13 +41,11 @@ void CMStatue::onButtonOpenStatue()
         return closeMenu(this, false);
     }
     celebrity.member("from_arena") = 1;
-    if (!SceneFileHelper::exists(kCardFile))
+    // Without its card the statue stays, so that the player can still go to the country war.
+    auto* card = readMenu<MFriendInfo>(this);
+    if (!card)
         return;
-    engine::Node* card = readMenuFile(kCardFile, this);
-    auto* filled = dynamic_cast<CelebrityCard*>(card);
-    if (!filled)
-        return;
-    filled->updateCelebrityInfo(celebrity, false);
+    card->updateCelebrityInfo(celebrity, false);
     showMenu(hud, card, kPlaceMenu);
     removeFromParent();
 }
