@@ -11,6 +11,7 @@
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/Requests.h"
 #include "Scenes/Arena/Layers/Menus/Main/CMArenaMain.h"
+#include "Scenes/City/Layers/Menus/FriendList/MFriendInfo.h"
 #include "UIExt/YKVList.h"
 
 using JsonBox::Value;
@@ -148,20 +149,22 @@ void CMArenaLeague::onButtonStartBattle()
     startBattle("arena.today_battle", false);
 }
 
-void CMArenaLeague::onResultBattle(const Reply& reply)
+Value CMArenaLeague::rewardOf(const Reply&) const
 {
-    if (!reply.succeeded()) {
-        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
-                    kPlaceOnMenu);
-        return;
-    }
+    // The score of a win is the bonus that the player state held before this answer.
+    return JsonBox::Object{{"iid", arena::kRewardScore}, {"num", playerState()["arena"]["score_bonus"]}};
+}
+
+void CMArenaLeague::keepOutcome(const Reply& reply, bool won)
+{
     Value& league = playerState().member("arena");
-    const Value& base = reply["data"]["base"];
-    const bool won = base["result"]["result"].getInt() > 0;
-    // The score of a win is the bonus that the player state held before this reply.
-    const Value reward = won ? Value(JsonBox::Object{{"iid", arena::kRewardScore}, {"num", league["score_bonus"]}})
-                             : Value();
-    league.member("today_rivals") = arena::rivalsAfterFight(
-        league["today_rivals"], DatModule::sharedDatModule()->_pendingArenaBattle["data"], won, base["today_rivals_append"]);
-    playBattle(reply, arena::kBattleTypeLeague, reward);
+    league.member("today_rivals") =
+        arena::rivalsAfterFight(league["today_rivals"], DatModule::sharedDatModule()->_pendingArenaBattle["data"], won,
+                                reply["data"]["base"]["today_rivals_append"]);
+}
+
+void CMArenaLeague::fillCard(MFriendInfo& card, const Value& rival)
+{
+    card.showAllActions();
+    card.updateUserInfo(rival);
 }
