@@ -11,6 +11,16 @@ wait_for("CMArenaChallenge")
 wait(2.5)
 shot("arena-challenge")
 
+-- A rival of the ladder shows as a celebrity: honour and the highest samurai level.
+tap("onButtonDetail")
+wait_for("MFriendInfo", 5)
+wait(0.5)
+shot("arena-challenge-card")
+assert(find("武将最高等级"), "the ladder's card tells the samurai's level")
+tap("onButtonCloseView")
+wait(0.5)
+assert(not find("MFriendInfo"), "the card closes")
+
 local energy = state("arena.challenge.energy")
 tap("onButtonStartBattle")
 if find("NUIAlertView") then tap("onButtonOk") end

@@ -75,9 +75,7 @@ void CMArenaChallenge::bind(Binder& file)
 
 void CMArenaChallenge::onLoaded()
 {
-    layOutOnLoad();
-    m_pRivalList->setClipping(true);
-    m_pRivalList->setKnobImage(nullptr);
+    layOutOnLoad(*m_pRivalList);
     // Hidden with a scale of 0, the fire comes back at the size its file gives it.
     _fireScale = m_pParticleFire->scaleX();
     schedule("countDown", 1.0f, [this](float) { countDown(); });
@@ -107,11 +105,7 @@ void CMArenaChallenge::onEnter()
     }
     startFormationPreview();
     showNotice(DatModuleUtil::getString("item_hint_006"));
-    AskOptions options;
-    options.overlayZ = kPlaceOnMenu.z;
-    options.handleFailure = true;
-    options.alertOnFailure = false;
-    ask(this, &CMArenaChallenge::onRefreshed, "arena.refresh_challenge_list", {}, options);
+    ask(this, &CMArenaChallenge::onRefreshed, "arena.refresh_challenge_list", {}, askOptions());
     buildOwnRow();
 }
 
@@ -258,11 +252,7 @@ void CMArenaChallenge::onButtonPurchaseExtraEnergy()
     }
     SceneFileHelper::alignCenter(question);
     question->setTarget(whileAlive(this, [this](NUIAlertView*) {
-        AskOptions options;
-        options.overlayZ = kPlaceOnMenu.z;
-        options.handleFailure = true;
-        options.alertOnFailure = false;
-        ask(this, &CMArenaChallenge::onPurchased, "arena.buy_challenge_credit", {}, options);
+        ask(this, &CMArenaChallenge::onPurchased, "arena.buy_challenge_credit", {}, askOptions());
     }));
     // The notice is the list's: a question answered either way leaves it.
     question->setTargetCancel(whileAlive(this, [this](NUIAlertView*) { hideNotice(); }));

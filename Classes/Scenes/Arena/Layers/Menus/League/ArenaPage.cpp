@@ -86,8 +86,10 @@ void ArenaPage::bindCommon(Binder& file)
     BIND_MEMBER(file, _labelTagTableTips);
 }
 
-void ArenaPage::layOutOnLoad()
+void ArenaPage::layOutOnLoad(YKVList& list)
 {
+    list.setClipping(true);
+    list.setKnobImage(nullptr);
     // A replay may have left the clock running faster.
     Scheduler::shared().setTimeScale(1.0f);
     const Size window = Director::shared().windowSize();
@@ -107,12 +109,35 @@ CMArenaMain* ArenaPage::hud() const
     return parent() ? parent()->childByTag<CMArenaMain>(arena::kTagArenaHud) : nullptr;
 }
 
-std::pair<float, float> ArenaPage::hudHeights() const
+std::pair<float, float> ArenaPage::hudHeightsOn(const Node* layer)
 {
-    const CMArenaMain* main = hud();
+    const CMArenaMain* main = layer ? layer->childByTag<CMArenaMain>(arena::kTagArenaHud) : nullptr;
     const Node* top = main ? main->topBar() : nullptr;
     const Node* bottom = main ? main->leaguePanel() : nullptr;
     return {top ? top->contentSize().height : kDefaultTop, bottom ? bottom->contentSize().height : kDefaultBottom};
+}
+
+void ArenaPage::fitList(YKVList& list, Node& background, float margin, float inset) const
+{
+    const auto [top, bottom] = hudHeights();
+    const float s = scale();
+    const float room = Director::shared().windowSize().height - top - bottom - margin / s;
+    const Size size = list.contentSize();
+    const Vec2 down{0, (room - size.height) / 2};
+    list.setPosition(list.position() - down);
+    list.setContentSize({size.width, room - inset / s});
+    if (size.height > 0)
+        background.setScaleY(background.scaleY() * room / size.height);
+    background.setPosition(background.position() - down);
+}
+
+AskOptions ArenaPage::askOptions()
+{
+    AskOptions options;
+    options.overlayZ = kPlaceOnMenu.z;
+    options.handleFailure = true;
+    options.alertOnFailure = false;
+    return options;
 }
 
 void ArenaPage::startFormationPreview()
@@ -295,10 +320,7 @@ void ArenaPage::sendBattle(const std::string& request)
 {
     const std::string uid = _rivals[std::size_t(_selected)]["uid"].getString();
     DatModule::sharedDatModule()->_pendingArenaBattle.member("data") = JsonBox::Array{Value(uid)};
-    AskOptions options;
-    options.overlayZ = kPlaceOnMenu.z;
-    options.handleFailure = true;
-    options.alertOnFailure = false;
+    AskOptions options = askOptions();
     options.handlerTakesPatch = true;
     askServer(this, whileAlive(this, [this](const Reply& reply) { onResultBattle(reply); }), request, {Value(uid)},
               options);

@@ -4,6 +4,7 @@
 #include "Engine/SceneFile/Binder.h"
 #include "Json/Value.h"
 #include "Overlays/Components/Menus.h"
+#include "Overlays/Components/Requests.h"
 #include "Overlays/Components/StagedFill.h"
 #include "Scenes/Arena/ArenaNames.h"
 
@@ -18,7 +19,6 @@ class Sprite;
 class CMArenaMain;
 class MFriendInfo;
 class YKVList;
-struct Reply;
 
 /// What the league, the friend match and the challenge ladder share: the corps' formation beside a list
 /// of rivals, a start button with its fire, and the fight that the server computes and the battle scene
@@ -45,16 +45,25 @@ public:
     /// Puts the head of a samurai template in a row's own portrait holder, in place of the rivals' portrait.
     static void putHeadPortrait(engine::Node& row, const std::string& sid);
 
+    /// The heights of the top bar and the league panel of the HUD on an arena layer.
+    static std::pair<float, float> hudHeightsOn(const engine::Node* layer);
+
     int selectedIndex() const { return _selected; }
     const JsonBox::Value& rivals() const { return _rivals; }
 
 protected:
     void bindCommon(engine::Binder& file);
-    /// The places that depend on the window's height, and the start locked until the list is filled.
-    void layOutOnLoad();
+    /// The places that depend on the window's height, the list clipped, and the start locked until the
+    /// list is filled.
+    void layOutOnLoad(YKVList& list);
+    /// Stretches the list and its background over the height that the HUD leaves, less `margin`; the
+    /// list keeps `inset` inside its background (both in design points).
+    void fitList(YKVList& list, engine::Node& background, float margin, float inset) const;
     /// The HUD's top bar and league panel heights, with their defaults when the HUD is missing.
-    std::pair<float, float> hudHeights() const;
+    std::pair<float, float> hudHeights() const { return hudHeightsOn(parent()); }
     CMArenaMain* hud() const;
+    /// How the pages ask the server: their own loading overlay, and refusals told by the page itself.
+    static AskOptions askOptions();
 
     /// The nine cells of the formation: who stands where, and which places the formation has not opened.
     void updateFormation();

@@ -40,9 +40,7 @@ void CMArenaLeague::bind(Binder& file)
 
 void CMArenaLeague::onLoaded()
 {
-    layOutOnLoad();
-    m_pOpponentList->setClipping(true);
-    m_pOpponentList->setKnobImage(nullptr);
+    layOutOnLoad(*m_pOpponentList);
     m_pLabelCostValue->setText(std::to_string(DatModule::sharedDatModule()->calculateArenaBattleCost()));
     m_pLabelRefreshGoldCost->setText(m_pLabelRefreshGoldCost->text() +
                                      std::to_string(playerState()["arena"]["refresh_gold_cost"].getInt()));
@@ -53,23 +51,10 @@ void CMArenaLeague::onEnter()
     ArenaPage::onEnter();
     if (!_laidOut) {
         _laidOut = true;
-        layOutList();
+        fitList(*m_pOpponentList, *m_pBgOpponentList, kListMargin, 0);
     }
     startFormationPreview();
     showRivals();
-}
-
-void CMArenaLeague::layOutList()
-{
-    const auto [top, bottom] = hudHeights();
-    const float room = Director::shared().windowSize().height - top - bottom - kListMargin / Director::shared().contentScale();
-    const Size list = m_pOpponentList->contentSize();
-    const Vec2 at = m_pOpponentList->position() - Vec2{0, (room - list.height) / 2};
-    m_pOpponentList->setPosition(at);
-    m_pOpponentList->setContentSize({list.width, room});
-    if (list.height > 0)
-        m_pBgOpponentList->setScaleY(m_pBgOpponentList->scaleY() * room / list.height);
-    m_pBgOpponentList->setPosition(m_pBgOpponentList->position() - Vec2{0, (room - list.height) / 2});
 }
 
 void CMArenaLeague::showRivals()
@@ -117,11 +102,7 @@ void CMArenaLeague::onButtonRefresh()
         showAlertOn(this, DatModuleUtil::getString("item_hint_231"), kPlaceOnMenu);
         return;
     }
-    AskOptions options;
-    options.overlayZ = kPlaceOnMenu.z;
-    options.handleFailure = true;
-    options.alertOnFailure = false;
-    ask(this, &CMArenaLeague::onRefreshed, "arena.refresh_enemy_list", {}, options);
+    ask(this, &CMArenaLeague::onRefreshed, "arena.refresh_enemy_list", {}, askOptions());
 }
 
 void CMArenaLeague::onRefreshed(const Reply& reply)

@@ -22,7 +22,6 @@ public:
 private:
     void bind(engine::Binder& file) override;
     void onLoaded() override;
-    void layOutList();
     /// Takes the rivals from the player state again and rebuilds the list row by row.
     void showRivals();
     void onRefreshed(const Reply& reply);

@@ -311,6 +311,9 @@ void CMArenaMain::onButtonRanking()
     auto* ranking = dynamic_cast<CMArenaRanking*>(readArenaPage(CMArenaRanking::kMenu.file, layer));
     if (!ranking)
         return;
+    // Asked again on the rankings, the new page takes the place of the one shown.
+    while (Node* shown = layer->childByTag(arena::kTagArenaRanking))
+        layer->removeChild(shown);
     layer->addChild(ranking, arena::kTagArenaRanking, arena::kTagArenaRanking);
     showHome(false);
     // The ladder's page asks for the ladder's ranking; every other page, the title's too, for the league's.

@@ -46,9 +46,7 @@ void CMArenaMatch::bind(Binder& file)
 
 void CMArenaMatch::onLoaded()
 {
-    layOutOnLoad();
-    m_pOpponentList->setClipping(true);
-    m_pOpponentList->setKnobImage(nullptr);
+    layOutOnLoad(*m_pOpponentList);
     m_pLabelCostValue->setText(std::to_string(DatModule::sharedDatModule()->calculateArenaBattleCost()));
 }
 
@@ -57,24 +55,11 @@ void CMArenaMatch::onEnter()
     ArenaPage::onEnter();
     if (!_laidOut) {
         _laidOut = true;
-        const auto [top, bottom] = hudHeights();
-        const float s = Director::shared().contentScale();
-        const float room = Director::shared().windowSize().height - top - bottom - kListMargin / s;
-        const Size list = m_pOpponentList->contentSize();
-        const Vec2 down{0, (room - list.height) / 2};
-        m_pOpponentList->setPosition(m_pOpponentList->position() - down);
-        m_pOpponentList->setContentSize({list.width, room - kListInset / s});
-        if (list.height > 0)
-            m_pBgOpponentList->setScaleY(m_pBgOpponentList->scaleY() * room / list.height);
-        m_pBgOpponentList->setPosition(m_pBgOpponentList->position() - down);
+        fitList(*m_pOpponentList, *m_pBgOpponentList, kListMargin, kListInset);
     }
     startFormationPreview();
     showNotice(DatModuleUtil::getString("item_hint_006"));
-    AskOptions options;
-    options.overlayZ = kPlaceOnMenu.z;
-    options.handleFailure = true;
-    options.alertOnFailure = false;
-    ask(this, &CMArenaMatch::onRefreshed, "arena.refresh_friend_list", {}, options);
+    ask(this, &CMArenaMatch::onRefreshed, "arena.refresh_friend_list", {}, askOptions());
 }
 
 void CMArenaMatch::onRefreshed(const Reply& reply)

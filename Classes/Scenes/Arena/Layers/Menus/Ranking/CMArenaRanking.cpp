@@ -28,8 +28,6 @@ constexpr int kTagOwnRow = 1;
 constexpr int kTagPlacing = 1;
 constexpr int kFirstSlot = 2;
 constexpr int kLastSlot = 4;
-constexpr float kDefaultTop = 46;
-constexpr float kDefaultBottom = 142;
 constexpr int kTouchPriority = 100;
 
 float scale()
@@ -106,9 +104,7 @@ void CMArenaRanking::layOut()
 {
     const float s = scale();
     const float height = Director::shared().windowSize().height;
-    const CMArenaMain* hud = parent() ? parent()->childByTag<CMArenaMain>(arena::kTagArenaHud) : nullptr;
-    const float top = hud && hud->topBar() ? hud->topBar()->contentSize().height : kDefaultTop;
-    const float bottom = hud && hud->leaguePanel() ? hud->leaguePanel()->contentSize().height : kDefaultBottom;
+    const auto [top, bottom] = ArenaPage::hudHeightsOn(parent());
     const float player = m_pNodePlayer->contentSize().height;
 
     const float room = height - top - bottom - player - 84 / s;

@@ -1,6 +1,5 @@
 #include "Scenes/City/Layers/Menus/Statue/CMStatue.h"
 
-#include "App/SceneRegistry.h"
 #include "App/TransitionScene.h"
 #include "Engine/Scene/Director.h"
 #include "Modules/DatModule.h"
@@ -20,9 +19,6 @@ void CMStatue::bind(engine::Binder& file)
 void CMStatue::onButtonArena()
 {
     playClick();
-    // Until the game has its arena, the statue keeps the player in the town.
-    if (!SceneRegistry::has(kSceneArena))
-        return;
     if (TransitionScene* transition = TransitionScene::create()) {
         transition->setNextScene(kArenaScene, kCountryWarView);
         engine::Director::shared().replaceScene(transition, TransitionScene::kSwitchFadeSeconds);
