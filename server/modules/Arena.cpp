@@ -2,6 +2,7 @@
 #include "server/Handlers.h"
 #include "server/Sums.h"
 #include "server/Tables.h"
+#include "server/modules/Rewards.h"
 #include "server/battle/Record.h"
 #include "server/world/Pool.h"
 
@@ -315,43 +316,71 @@ Value& ladderOf(Value& state)
     return ladder;
 }
 
+/// Where a player of the world stands on the ladder beside the player, who stands at `own`: the player
+/// took the place of whoever was beaten there, so everyone from that place down stands one lower.
+int ladderPlace(const PoolPlayer& player, int own)
+{
+    return player.challengeRank >= own ? player.challengeRank + 1 : player.challengeRank;
+}
+
+/// A row of a player of the world as the player knows them, with the place that the player's climb has
+/// left them.
+Value ladderRow(const PoolPlayer& player, int own, const Value& viewer)
+{
+    Value row = Pool::rowFor(player, viewer);
+    row.member("challenge_rank") = ladderPlace(player, own);
+    return row;
+}
+
 /// The one at the top of the ladder, whom the statue honours: the player, or a player of the world.
-void crownCelebrity(Value& state)
+void crownCelebrity(Value& state, std::int64_t now)
 {
     Value& ladder = ladderOf(state);
-    if (ladder["challenge_rank"].getInt() == 1) {
+    const int own = ladder["challenge_rank"].getInt();
+    if (own == 1) {
+        const std::string& leader = state["corp"]["leader"].getString();
+        int highest = 0;
+        if (state["samuri"].isObject())
+            for (const auto& [uid, samurai] : state["samuri"].getObject())
+                highest = std::max(highest, samurai["lv"].getInt());
         ladder.member("celebrity") = Object{{"uid", Value(std::string())},
                                             {"user_name", state["user"]["username"]},
                                             {"hq_level", state["city"]["hq"]["lv"]},
                                             {"reputation", state["user"]["reputation"]},
+                                            {"sid", state["samuri"][leader]["sid"]},
+                                            {"formation", state["corp"]["formation"]},
+                                            {"samurai_max_level", highest},
+                                            {"last_login_time", now},
+                                            {"status", -1},
                                             {"challenge_rank", 1}};
         return;
     }
     for (const PoolPlayer& player : Pool::shared().players())
-        if (player.challengeRank == 1)
-            ladder.member("celebrity") = Pool::row(player, -1);
+        if (ladderPlace(player, own) == 1)
+            ladder.member("celebrity") = ladderRow(player, own, state);
 }
 
 /// Whether a player of the world stands near enough on the ladder to be challenged: just above, or
 /// just below for the one at the top, whom nobody stands above.
-bool withinReach(int rank, int rival)
+bool withinReach(int rank, const PoolPlayer& player)
 {
+    const int rival = ladderPlace(player, rank);
     if (rank <= 1)
         return rival > rank && rival <= rank + kChallengers;
     return rival < rank && rival >= rank - kChallengers;
 }
 
 /// The players of the world that the player may challenge, the best first.
-Array challengers(int rank)
+Array challengers(int rank, const Value& viewer)
 {
     std::vector<const PoolPlayer*> above;
     for (const PoolPlayer& player : Pool::shared().players())
-        if (withinReach(rank, player.challengeRank))
+        if (withinReach(rank, player))
             above.push_back(&player);
     std::ranges::sort(above, [](const PoolPlayer* a, const PoolPlayer* b) { return a->challengeRank < b->challengeRank; });
     Array rows;
     for (const PoolPlayer* player : above)
-        rows.push_back(Pool::row(*player, -1));
+        rows.push_back(ladderRow(*player, rank, viewer));
     return rows;
 }
 
@@ -367,14 +396,14 @@ Reply refreshChallengeList(Request& request)
     if (!arenaOpen(state))
         return Reply::refuse(ErrorCode::ArenaClosed);
     Value& ladder = ladderOf(state);
-    Array rows = challengers(ladder["challenge_rank"].getInt());
+    Array rows = challengers(ladder["challenge_rank"].getInt(), state);
     Array kept = rows;
     const Array& before = arenaOf(state)["challenge_rivals"].isArray() ? state["arena"]["challenge_rivals"].getArray() : Array{};
     for (std::size_t i = kept.size(); i < before.size(); ++i)
         kept.push_back(before[i]);
     state.member("arena").member("challenge_rivals") = Value(std::move(kept));
     state.member("arena").member("score_bonus") = 0;
-    crownCelebrity(state);
+    crownCelebrity(state, request.now);
     return Reply::ok({{"data", Value(std::move(rows))}});
 }
 
@@ -390,7 +419,7 @@ Reply challengeBattle(Request& request)
     Value& ladder = ladderOf(state);
     const PoolPlayer* rival = Pool::shared().find(request.args[0].getString());
     const int rank = ladder["challenge_rank"].getInt();
-    if (!rival || !withinReach(rank, rival->challengeRank))
+    if (!rival || !withinReach(rank, *rival))
         return Reply::refuse(ErrorCode::RivalUnknown);
     if (ladder["energy"].getInt() <= 0)
         return Reply::refuse(ErrorCode::NoChallengeEnergy);
@@ -405,16 +434,17 @@ Reply challengeBattle(Request& request)
     int gain = 0;
     if (won) {
         // Beating one ranked below keeps the place and brings the base reputation only.
-        const int climb = std::max(0, rank - rival->challengeRank);
+        const int place = ladderPlace(*rival, rank);
+        const int climb = std::max(0, rank - place);
         gain = kChallengeReputation + kReputationPerRank * climb;
         Value& user = state.member("user");
         user.member("reputation") = sum(user["reputation"].getInt64(), std::int64_t(gain));
-        ladder.member("challenge_rank") = std::min(rank, rival->challengeRank);
+        ladder.member("challenge_rank") = std::min(rank, place);
         ladder.member("rank_up_down") = climb;
     } else {
         ladder.member("rank_up_down") = 0;
     }
-    crownCelebrity(state);
+    crownCelebrity(state, request.now);
     state.member("arena").member("score_bonus") = 0;
     Value& base = record.member("base");
     base.member("result").member("reputation") = gain;
@@ -485,25 +515,97 @@ Reply leagueRanking(Request& request)
 Reply ladderRanking(Request& request)
 {
     Value& ladder = ladderOf(request.state);
-    const Object player{{"rank", ladder["challenge_rank"]}, {"reputation", request.state["user"]["reputation"]}};
-    return Reply::ok({{"data", Object{{"list", rankRows(request.state, &PoolPlayer::reputation)},
+    const int own = ladder["challenge_rank"].getInt();
+    const Object player{{"rank", own}, {"reputation", request.state["user"]["reputation"]}};
+    // The world's players stand where the player's climb has left them.
+    Value list = rankRows(request.state, &PoolPlayer::reputation);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (const PoolPlayer* ranked = Pool::shared().find(list[i]["uid"].getString()))
+            list.element(i).member("challenge_rank") = ladderPlace(*ranked, own);
+    return Reply::ok({{"data", Object{{"list", std::move(list)},
                                       {"player", player},
                                       {"bonus", tiersOf(kLadderTiers)}}}});
+}
+
+/// The Monday midnight (UTC+8) that begins the week of `now`; 1970-01-01 was a Thursday.
+std::int64_t weekStartOf(std::int64_t now)
+{
+    constexpr std::int64_t kWeek = 7 * kDay;
+    constexpr std::int64_t kMondayOffset = 3 * kDay;
+    const std::int64_t local = now + kUtc8 + kMondayOffset;
+    return local - local % kWeek - kUtc8 - kMondayOffset;
+}
+
+/// The ladder's season opens at noon on the week's Monday, half a day after the last one paid off.
+constexpr std::int64_t kSeasonOpens = 12 * 3600;
+
+/// The rewards of a placing, into the bag.
+void payOff(Value& state, std::span<const RewardTier> tiers, int place)
+{
+    for (const RewardTier& tier : tiers)
+        if (place >= tier.first && place <= tier.last)
+            for (const auto& [id, number] : tier.items)
+                rewards::giveItem(state, std::to_string(id), number);
+}
+
+/// Turns the arena's days and weeks: the day's score starts again each day; when a week's payoff time
+/// has come, the league and the ladder pay their placings, the week's score starts again and the next
+/// season of the ladder is set.
+void settle(Value& state, std::int64_t now)
+{
+    Value& arena = arenaOf(state);
+    const std::int64_t today = dayOf(now);
+    if (arena["score_day"].getInt64() != today) {
+        if (!arena["score_day"].isNull())
+            arena.member("today_score") = 0;
+        arena.member("score_day") = today;
+    }
+    const std::int64_t week = weekStartOf(now);
+    const std::int64_t payoff = arena["payoff_time"].getInt64();
+    if (payoff <= now) {
+        if (payoff > 0) {
+            payOff(state, kLeagueTiers, arena["rank"].getInt());
+            arena.member("score") = 0;
+            arena.member("today_score") = 0;
+            arena.member("rank") = leagueRank(0);
+        }
+        arena.member("payoff_time") = week + 7 * kDay;
+    }
+    Value& ladder = ladderOf(state);
+    const std::int64_t seasonEnd = ladder["payoff_time"].getInt64();
+    if (seasonEnd <= now) {
+        if (seasonEnd > 0) {
+            payOff(state, kLadderTiers, ladder["challenge_rank"].getInt());
+            ladder.member("rank_up_down") = 0;
+        }
+        ladder.member("start_time") = week + kSeasonOpens;
+        ladder.member("payoff_time") = week + 7 * kDay;
+    }
+}
+
+/// A request of the arena, after its days and weeks have turned.
+Handler settled(Reply (*handler)(Request&))
+{
+    return [handler](Request& request) {
+        if (arenaOpen(request.state))
+            settle(request.state, request.now);
+        return handler(request);
+    };
 }
 
 } // namespace
 
 void addArenaModule(Handlers& handlers)
 {
-    handlers.add("arena.refresh_rank_list", leagueRanking);
-    handlers.add("arena.refresh_challenge_rank_list", ladderRanking);
-    handlers.add("arena.refresh_enemy_list", refreshEnemyList);
-    handlers.add("arena.today_battle", todayBattle);
-    handlers.add("arena.refresh_friend_list", refreshFriendList);
-    handlers.add("arena.friend_battle", friendBattle);
-    handlers.add("arena.refresh_challenge_list", refreshChallengeList);
-    handlers.add("arena.challenge_battle", challengeBattle);
-    handlers.add("arena.buy_challenge_credit", buyChallengeCredit);
+    handlers.add("arena.refresh_rank_list", settled(leagueRanking));
+    handlers.add("arena.refresh_challenge_rank_list", settled(ladderRanking));
+    handlers.add("arena.refresh_enemy_list", settled(refreshEnemyList));
+    handlers.add("arena.today_battle", settled(todayBattle));
+    handlers.add("arena.refresh_friend_list", settled(refreshFriendList));
+    handlers.add("arena.friend_battle", settled(friendBattle));
+    handlers.add("arena.refresh_challenge_list", settled(refreshChallengeList));
+    handlers.add("arena.challenge_battle", settled(challengeBattle));
+    handlers.add("arena.buy_challenge_credit", settled(buyChallengeCredit));
 }
 
 } // namespace server

@@ -10,6 +10,24 @@ wait_for("CMArenaMatch")
 wait(2.5)
 shot("arena-match")
 
+-- A friend's card, over the whole arena, offers neither friendship nor the formation.
+tap("onButtonDetail")
+wait_for("MFriendInfo", 5)
+wait(0.5)
+shot("arena-match-card")
+assert(not find("求结交") and not find("观阵"), "a friend's card offers nothing more")
+tap("onButtonCloseView")
+wait(0.5)
+assert(not find("MFriendInfo"), "the card closes")
+-- The card chose its own row; the fights below start from the first friend again.
+for row in (state("arena.friends_rivals") or ""):gmatch("{[^{}]*}") do
+    if row:find('"today_battle":0', 1, true) then
+        tap(row:match('"user_name":"([^"]+)"'))
+        break
+    end
+end
+wait(0.3)
+
 --- The uids of the friends offered, as the last answer listed them.
 local function offered()
     local uids = {}

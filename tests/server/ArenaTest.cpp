@@ -16,10 +16,10 @@ constexpr std::int64_t kNow = 1744000000;
 struct Arena : ::testing::Test {
     Arena() { server::addArenaModule(handlers); }
 
-    server::Reply call(const char* name, Array args = {}, std::uint64_t seed = 1)
+    server::Reply call(const char* name, Array args = {}, std::uint64_t seed = 1, std::int64_t now = kNow)
     {
         server::Chance chance{seed};
-        server::Request request{"10001", args, state, kNow, chance};
+        server::Request request{"10001", args, state, now, chance};
         return (*handlers.find(name))(request);
     }
 
@@ -184,4 +184,43 @@ TEST_F(Arena, AChallengeTakesEnergyAndStartsTheCooldownAndMoreEnergyIsBoughtUpTo
     state.member("arena").member("challenge").member("start_time") = kNow + 90;
     EXPECT_EQ(call("arena.challenge_battle", {Value(next)}).refusal, server::ErrorCode::ArenaClosed)
         << "no challenge before the season opens";
+}
+
+TEST_F(Arena, AfterAClimbTheLadderGivesEveryPlaceToOnePlayer)
+{
+    // The rival beaten at a place gives it up to the player and stands one lower, as does everyone below.
+    state.member("arena").member("challenge").member("challenge_rank") = 3;
+    const server::Reply reply = call("arena.refresh_challenge_rank_list");
+    ASSERT_FALSE(reply.refusal);
+    std::set<int> places{3};
+    for (const Value& row : reply.members.at("data")["list"].getArray())
+        EXPECT_TRUE(places.insert(row["challenge_rank"].getInt()).second)
+            << "place " << row["challenge_rank"].getInt() << " is taken twice";
+    const server::Reply within = call("arena.refresh_challenge_list");
+    for (const Value& row : within.members.at("data").getArray())
+        EXPECT_LT(row["challenge_rank"].getInt(), 3) << "the rivals within reach stand above the player";
+}
+
+TEST_F(Arena, AWeekPaysOffItsPlacingsAndTheLadderOpensItsNextSeasonAtMondayNoon)
+{
+    // The world begins on a Monday (UTC+8); the veteran's league and ladder pay off within that week.
+    constexpr std::int64_t kNextMonday = 1743955200 + 7 * 86400;
+    constexpr std::int64_t kEarly = kNextMonday + 2 * 3600;
+    ASSERT_LT(state["arena"]["payoff_time"].getInt64(), kEarly);
+    const std::string bag = state["item"].toJson();
+    const std::string rival = state["arena"]["challenge_rivals"][0]["uid"].getString();
+
+    ASSERT_FALSE(call("arena.refresh_rank_list", {}, 1, kEarly).refusal);
+    EXPECT_NE(state["item"].toJson(), bag) << "the placings pay into the bag";
+    EXPECT_EQ(state["arena"]["score"].getInt(), 0) << "the week's score starts again";
+    EXPECT_EQ(state["arena"]["today_score"].getInt(), 0);
+    EXPECT_EQ(state["arena"]["payoff_time"].getInt64(), kNextMonday + 7 * 86400);
+    EXPECT_EQ(state["arena"]["challenge"]["payoff_time"].getInt64(), kNextMonday + 7 * 86400);
+    EXPECT_EQ(state["arena"]["challenge"]["start_time"].getInt64(), kNextMonday + 12 * 3600);
+    EXPECT_EQ(call("arena.challenge_battle", {Value(rival)}, 1, kEarly).refusal, server::ErrorCode::ArenaClosed)
+        << "the new season opens at noon";
+
+    const std::string paid = state["item"].toJson();
+    ASSERT_FALSE(call("arena.refresh_rank_list", {}, 1, kEarly + 60).refusal);
+    EXPECT_EQ(state["item"].toJson(), paid) << "a week pays once";
 }

@@ -2,7 +2,9 @@
 
 #include "Engine/Scene/Director.h"
 #include "Engine/Text/Label.h"
+#include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
+#include "Scenes/Arena/ArenaRules.h"
 #include "Overlays/Components/TableText.h"
 
 #include <algorithm>
@@ -39,6 +41,13 @@ void showName(engine::Label& label, const std::string& name, const NameLayout& l
         x += std::floor(part->contentSize().width);
     }
     label.setText("");
+}
+
+std::string titleOf(int reputation)
+{
+    const JsonBox::Value& titles = DatModule::sharedDatModule()->_titleTable;
+    const int at = titleIndex(reputation, titles["rank"]);
+    return at < 0 ? std::string() : DatModuleUtil::localized(titles["base"]["base"][std::size_t(at)], "title");
 }
 
 } // namespace arena

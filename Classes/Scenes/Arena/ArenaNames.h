@@ -21,4 +21,7 @@ struct NameLayout {
 /// is drawn character by character, the short ones in black, and the label's own text is cleared.
 void showName(engine::Label& label, const std::string& name, const NameLayout& layout);
 
+/// The title of the ladder that a reputation earns, from the title table; "" above every threshold.
+std::string titleOf(int reputation);
+
 } // namespace arena

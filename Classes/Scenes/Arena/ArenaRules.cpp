@@ -16,10 +16,10 @@ std::optional<PageOpening> pageForView(int view)
         {kTagArenaMatch, "arena_match.ccbi", kTagArenaMatch, true, Slide::None},
         {kTagArenaChallenge, "arena_challenge.ccbi", kTagArenaChallenge, true, Slide::Challenge},
     }};
-    if (view == kViewCountryWar)
-        return std::nullopt;
-    if (view < 0 || view >= int(kPages.size()))
+    if (view < 0)
         return kPages[0];
+    if (view >= int(kPages.size()))
+        return std::nullopt;
     return kPages[std::size_t(view)];
 }
 

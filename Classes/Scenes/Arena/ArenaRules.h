@@ -51,8 +51,8 @@ struct PageOpening {
     enum class Slide { None, League, Challenge } slide;
 };
 
-/// The page of a view: the title page for a negative or unknown view, none for the country war, which
-/// has a page of its own in the HUD's place.
+/// The page of a view: the title page for a negative view; none for the country war, which has a page
+/// of its own in the HUD's place, nor for a view that the arena does not know, where the HUD stands alone.
 std::optional<PageOpening> pageForView(int view);
 
 /// The rivals after a league fight: on a win, the first row of each beaten uid goes; whatever the outcome,

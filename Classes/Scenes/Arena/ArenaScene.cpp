@@ -108,13 +108,11 @@ void ArenaLayer::openView(int view)
         return;
     if (page->tag == arena::kTagArenaTitle)
         return addTitle();
-    // A view that the game does not have yet leaves the HUD alone on the title's place.
-    if (!SceneFileHelper::exists(page->file)) {
-        addTitle();
+    // A page that cannot be read leaves the HUD alone, as it was.
+    Node* node = readArenaPage(page->file, this);
+    if (!node)
         return;
-    }
-    if (Node* node = readArenaPage(page->file, this))
-        addChild(node, page->tag, page->tag);
+    addChild(node, page->tag, page->tag);
     if (auto* hud = childByTag<CMArenaMain>(arena::kTagArenaHud))
         hud->showPage(*page);
 }

@@ -21,6 +21,7 @@ constexpr const char* kBoardSheet = "ui/level.plist";
 constexpr const char* kBoardFrame = "mmstar_board.png";
 constexpr Color kCountColour{253, 193, 71};
 constexpr float kCountFontSize = 24;
+constexpr float kCountRim = 2;
 constexpr float kBoardFontSize = 20;
 
 bool gives(const Value& text)
@@ -65,6 +66,8 @@ void fillRewardSlot(Node& slot, const Value& reward, std::function<void(const st
     }
     Label* count = Label::create("x " + std::to_string(reward["number"].getInt()), "Helvetica", kCountFontSize);
     count->setColor(kCountColour);
+    // Gold on the pale icons would sink into them; an ink rim keeps the count readable.
+    count->setOutline({kCountRim});
     count->setAnchor({1, 0});
     count->setPosition({0.9f * picture->contentSize().width, 0});
     picture->addChild(count);

@@ -26,7 +26,6 @@ TEST(ArenaRules, EachViewOpensItsPageAndEachFightComesBackToIt)
         {1, arena::kTagArenaLeague, 1, true, arena::PageOpening::Slide::League},
         {2, arena::kTagArenaMatch, 0, true, arena::PageOpening::Slide::None},
         {3, arena::kTagArenaChallenge, 2, true, arena::PageOpening::Slide::Challenge},
-        {9, arena::kTagArenaTitle, -1, false, arena::PageOpening::Slide::None},
     };
     for (const auto& c : pages) {
         const auto page = arena::pageForView(c.view);
@@ -37,6 +36,7 @@ TEST(ArenaRules, EachViewOpensItsPageAndEachFightComesBackToIt)
         EXPECT_EQ(page->slide, c.slide) << c.view;
     }
     EXPECT_FALSE(arena::pageForView(arena::kViewCountryWar)) << "the country war has no page beside the HUD";
+    EXPECT_FALSE(arena::pageForView(9)) << "a view that the arena does not know leaves the HUD alone";
 
     const struct {
         int type;

@@ -15,6 +15,7 @@
 #include "Overlays/Components/SceneFileHelper.h"
 #include "Overlays/Components/TableText.h"
 #include "Scenes/Arena/Layers/Menus/Main/CMArenaMain.h"
+#include "Scenes/City/Layers/Menus/FriendList/MFriendInfo.h"
 #include "UIExt/YKVList.h"
 
 #include <algorithm>
@@ -34,7 +35,6 @@ constexpr int kTagTitleCaption = 3;
 constexpr int kTagTitle = 4;
 constexpr float kListMargin = 36;
 constexpr float kListInset = 26;
-constexpr float kOwnPortraitSide = 64;
 
 float scale()
 {
@@ -49,13 +49,6 @@ const Value& ladder()
 long sinceCooldownEnd()
 {
     return DatModuleUtil::getTimeDiffBetweenNowAndServerTime(long(ladder()["cd_time"].getInt64()));
-}
-
-std::string titleOf(int reputation)
-{
-    const Value& titles = DatModule::sharedDatModule()->_titleTable;
-    const int at = arena::titleIndex(reputation, titles["rank"]);
-    return at < 0 ? std::string() : DatModuleUtil::localized(titles["base"]["base"][std::size_t(at)], "title");
 }
 
 } // namespace
@@ -82,9 +75,7 @@ void CMArenaChallenge::bind(Binder& file)
 
 void CMArenaChallenge::onLoaded()
 {
-    layOutOnLoad();
-    m_pRivalList->setClipping(true);
-    m_pRivalList->setKnobImage(nullptr);
+    layOutOnLoad(*m_pRivalList);
     // Hidden with a scale of 0, the fire comes back at the size its file gives it.
     _fireScale = m_pParticleFire->scaleX();
     schedule("countDown", 1.0f, [this](float) { countDown(); });
@@ -114,11 +105,7 @@ void CMArenaChallenge::onEnter()
     }
     startFormationPreview();
     showNotice(DatModuleUtil::getString("item_hint_006"));
-    AskOptions options;
-    options.overlayZ = kPlaceOnMenu.z;
-    options.handleFailure = true;
-    options.alertOnFailure = false;
-    ask(this, &CMArenaChallenge::onRefreshed, "arena.refresh_challenge_list", {}, options);
+    ask(this, &CMArenaChallenge::onRefreshed, "arena.refresh_challenge_list", {}, askOptions());
     buildOwnRow();
 }
 
@@ -139,7 +126,7 @@ void CMArenaChallenge::showStanding(Node& row, int reputation, int rank)
         if (auto* caption = panel->childByTag<Label>(kTagTitleCaption))
             caption->setText(DatModuleUtil::getString("arena_revolt_title"));
         if (auto* title = panel->childByTag<Label>(kTagTitle))
-            title->setText(titleOf(reputation));
+            title->setText(arena::titleOf(reputation));
     }
     if (auto* label = row.childByTag<Label>(kTagRowRank)) {
         label->setText(rank >= 1 ? std::to_string(rank) : "N/A");
@@ -160,20 +147,7 @@ void CMArenaChallenge::buildOwnRow()
     for (int tag : {kTagRowOtherPanel, kTagRowThirdPanel, kTagRowDetailEdge})
         if (Node* part = row->childByTag(tag))
             part->setVisible(false);
-    if (Node* holder = row->childByTag(kTagRowOwnPortrait)) {
-        holder->removeAllChildren();
-        const std::string& leader = state["corp"]["leader"].getString();
-        if (Sprite* portrait = portraitSprite(state["samuri"][leader]["sid"].getString(), PortraitSize::Head)) {
-            const Size size = portrait->contentSize();
-            const float largest = std::max(size.width, size.height);
-            if (largest > kOwnPortraitSide)
-                portrait->setScale(kOwnPortraitSide / largest);
-            portrait->setPosition({holder->contentSize().width / 2, holder->contentSize().height / 2});
-            holder->addChild(portrait);
-        }
-    }
-    if (Node* stand = row->childByTag(kTagRowPortrait))
-        stand->setVisible(false);
+    putHeadPortrait(*row, state["samuri"][state["corp"]["leader"].getString()]["sid"].getString());
     if (auto* name = row->childByTag<Label>(kTagRowName))
         arena::showName(*name, state["user"]["username"].getString(), {140, "Helvetica", false});
     if (auto* level = row->childByTag<Label>(kTagRowLevel))
@@ -278,11 +252,7 @@ void CMArenaChallenge::onButtonPurchaseExtraEnergy()
     }
     SceneFileHelper::alignCenter(question);
     question->setTarget(whileAlive(this, [this](NUIAlertView*) {
-        AskOptions options;
-        options.overlayZ = kPlaceOnMenu.z;
-        options.handleFailure = true;
-        options.alertOnFailure = false;
-        ask(this, &CMArenaChallenge::onPurchased, "arena.buy_challenge_credit", {}, options);
+        ask(this, &CMArenaChallenge::onPurchased, "arena.buy_challenge_credit", {}, askOptions());
     }));
     // The notice is the list's: a question answered either way leaves it.
     question->setTargetCancel(whileAlive(this, [this](NUIAlertView*) { hideNotice(); }));
@@ -310,16 +280,13 @@ void CMArenaChallenge::onButtonStartBattle()
     startBattle("arena.challenge_battle", true);
 }
 
-void CMArenaChallenge::onResultBattle(const Reply& reply)
+Value CMArenaChallenge::rewardOf(const Reply& reply) const
 {
-    if (!reply.succeeded()) {
-        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
-                    kPlaceOnMenu);
-        return;
-    }
-    const Value& result = reply["data"]["base"]["result"];
-    const Value reward = result["result"].getInt() > 0
-                             ? Value(JsonBox::Object{{"iid", arena::kRewardReputation}, {"num", result["reputation"]}})
-                             : Value();
-    playBattle(reply, arena::kBattleTypeChallenge, reward);
+    return JsonBox::Object{{"iid", arena::kRewardReputation}, {"num", reply["data"]["base"]["result"]["reputation"]}};
+}
+
+void CMArenaChallenge::fillCard(MFriendInfo& card, const Value& rival)
+{
+    // A player of the ladder shows as a celebrity: honour and samurai level, with the formation.
+    card.updateCelebrityInfo(rival, true);
 }

@@ -34,7 +34,10 @@ private:
     void showStart(bool shown);
     void buildOwnRow();
     void fillRow(engine::Node& row, const JsonBox::Value& rival) override;
-    void onResultBattle(const Reply& reply) override;
+    void fillCard(MFriendInfo& card, const JsonBox::Value& rival) override;
+    bool cardOverArena() const override { return true; }
+    int battleType() const override { return arena::kBattleTypeChallenge; }
+    JsonBox::Value rewardOf(const Reply& reply) const override;
     void showStanding(engine::Node& row, int reputation, int rank);
 
     bool _laidOut = false;

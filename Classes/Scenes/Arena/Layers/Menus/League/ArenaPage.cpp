@@ -10,11 +10,13 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
+#include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/NUIAlertView.h"
 #include "Overlays/Components/Portrait.h"
 #include "Overlays/Components/Requests.h"
 #include "Overlays/Components/SceneFileHelper.h"
 #include "Scenes/Arena/ArenaRules.h"
+#include "Scenes/Arena/CorpsCells.h"
 #include "Scenes/Arena/Layers/Menus/Main/CMArenaMain.h"
 #include "Scenes/City/Layers/Menus/FriendList/MFriendInfo.h"
 #include "UIExt/YKVList.h"
@@ -34,18 +36,8 @@ constexpr float kDefaultBottom = 142;
 constexpr float kFormationShare = 0.33f;
 constexpr float kStartShare = 0.52f;
 constexpr int kTagFormationCaption = 100;
-constexpr int kTagCellItem = 0;
-constexpr int kTagItemPortrait = 0;
-constexpr int kTagItemLevel = 1;
-constexpr int kTagItemLeader = 2;
-constexpr int kFormationCells = 9;
-/// The room of a portrait in a formation's cell (in the cell item's own points) and in a row.
-constexpr float kCellPortraitSide = 84;
+/// The room of a portrait in a row.
 constexpr float kRowPortraitSide = 64;
-constexpr int kFormationPlaces = 7;
-constexpr const char* kCellItemFile = "menu_form_samuri_item.ccbi";
-constexpr const char* kLockFrame = "programmable_formation_pnl_lock.png";
-constexpr const char* kSheet = "ui/programmable.plist";
 
 float scale()
 {
@@ -64,6 +56,22 @@ void fitInto(Sprite& sprite, float side)
 
 } // namespace
 
+void ArenaPage::putHeadPortrait(Node& row, const std::string& sid)
+{
+    if (Node* stand = row.childByTag(kTagRowPortrait))
+        stand->setVisible(false);
+    Node* holder = row.childByTag(kTagRowOwnPortrait);
+    if (!holder)
+        return;
+    holder->removeAllChildren();
+    Sprite* portrait = portraitSprite(sid, PortraitSize::Head);
+    if (!portrait)
+        return;
+    fitInto(*portrait, kRowPortraitSide);
+    portrait->setPosition(holder->localBounds().center());
+    holder->addChild(portrait);
+}
+
 void ArenaPage::bindCommon(Binder& file)
 {
     BIND_MEMBER(file, m_pNodeBottom);
@@ -78,8 +86,10 @@ void ArenaPage::bindCommon(Binder& file)
     BIND_MEMBER(file, _labelTagTableTips);
 }
 
-void ArenaPage::layOutOnLoad()
+void ArenaPage::layOutOnLoad(YKVList& list)
 {
+    list.setClipping(true);
+    list.setKnobImage(nullptr);
     // A replay may have left the clock running faster.
     Scheduler::shared().setTimeScale(1.0f);
     const Size window = Director::shared().windowSize();
@@ -99,12 +109,35 @@ CMArenaMain* ArenaPage::hud() const
     return parent() ? parent()->childByTag<CMArenaMain>(arena::kTagArenaHud) : nullptr;
 }
 
-std::pair<float, float> ArenaPage::hudHeights() const
+std::pair<float, float> ArenaPage::hudHeightsOn(const Node* layer)
 {
-    const CMArenaMain* main = hud();
+    const CMArenaMain* main = layer ? layer->childByTag<CMArenaMain>(arena::kTagArenaHud) : nullptr;
     const Node* top = main ? main->topBar() : nullptr;
     const Node* bottom = main ? main->leaguePanel() : nullptr;
     return {top ? top->contentSize().height : kDefaultTop, bottom ? bottom->contentSize().height : kDefaultBottom};
+}
+
+void ArenaPage::fitList(YKVList& list, Node& background, float margin, float inset) const
+{
+    const auto [top, bottom] = hudHeights();
+    const float s = scale();
+    const float room = Director::shared().windowSize().height - top - bottom - margin / s;
+    const Size size = list.contentSize();
+    const Vec2 down{0, (room - size.height) / 2};
+    list.setPosition(list.position() - down);
+    list.setContentSize({size.width, room - inset / s});
+    if (size.height > 0)
+        background.setScaleY(background.scaleY() * room / size.height);
+    background.setPosition(background.position() - down);
+}
+
+AskOptions ArenaPage::askOptions()
+{
+    AskOptions options;
+    options.overlayZ = kPlaceOnMenu.z;
+    options.handleFailure = true;
+    options.alertOnFailure = false;
+    return options;
 }
 
 void ArenaPage::startFormationPreview()
@@ -116,51 +149,7 @@ void ArenaPage::startFormationPreview()
 void ArenaPage::updateFormation()
 {
     const Value& state = playerState();
-    const Value& corp = state["corp"];
-    const std::string& formation = corp["formation"].getString();
-    const int opened = state["formation"][formation].getInt();
-    const Value& row =
-        DatModuleUtil::getValueByID(DatModule::sharedDatModule()->_formationTable["formation"]["base"], formation);
-    for (int place = 1; place <= kFormationCells; ++place) {
-        auto* cell = m_pNodeFormation->childByTag<Sprite>(place - 1);
-        if (!cell)
-            continue;
-        Node* item = cell->childByTag(kTagCellItem);
-        if (!item) {
-            item = readMenuFileAsLaidOut(kCellItemFile, this);
-            if (!item)
-                continue;
-            item->setAnchor({0.5f, 0.5f});
-            item->setPosition({cell->contentSize().width / 2, cell->contentSize().height / 2});
-            if (item->contentSize().width > 0)
-                item->setScale(cell->contentSize().width / item->contentSize().width);
-            cell->addChild(item, kTagCellItem, kTagCellItem);
-        }
-        item->setVisible(false);
-        const std::string& uid = corp[std::to_string(place)].getString();
-        const Value& samurai = state["samuri"][uid];
-        if (!uid.empty() && uid != "0" && samurai.isObject()) {
-            item->setVisible(true);
-            if (auto* portrait = item->childByTag<Sprite>(kTagItemPortrait))
-                if (showPortrait(*portrait, samurai["sid"].getString(), PortraitSize::Inset))
-                    fitInto(*portrait, kCellPortraitSide);
-            if (Node* leader = item->childByTag(kTagItemLeader))
-                leader->setVisible(uid == corp["leader"].getString());
-            if (auto* level = item->childByTag<Label>(kTagItemLevel))
-                level->setText("Lv." + std::to_string(samurai["lv"].getInt()));
-        }
-        cell->setVisible(false);
-        for (int k = 1; k <= kFormationPlaces; ++k) {
-            if (DatModuleUtil::intOf(row["b" + std::to_string(k)]) != place)
-                continue;
-            cell->setVisible(true);
-            if (k > opened) {
-                SpriteFrameCache::shared().addSheet(kSheet);
-                if (SpriteFrame* lock = SpriteFrameCache::shared().find(kLockFrame))
-                    cell->setFrame(lock);
-            }
-        }
-    }
+    arena::showCorps(*m_pNodeFormation, state["corp"], state["samuri"], state["formation"], this);
 }
 
 void ArenaPage::setStartEnabled(bool enabled)
@@ -258,6 +247,16 @@ int ArenaPage::rowIndexOf(Node* sender, int depth) const
     return row ? row->tag() : -1;
 }
 
+Node* ArenaPage::findMember(Node& root, std::string_view member)
+{
+    if (root.names().member == member)
+        return &root;
+    for (const RefPtr<Node>& child : root.children())
+        if (Node* found = findMember(*child, member))
+            return found;
+    return nullptr;
+}
+
 void ArenaPage::selectRow(int index)
 {
     YKVList* list = _list.get();
@@ -280,7 +279,8 @@ void ArenaPage::onButtonDetail(Node* sender)
     playClick();
     const int index = rowIndexOf(sender, 2);
     selectRow(index);
-    if (index < 0 || index >= int(_rivals.getArray().size()))
+    Node* holder = cardOverArena() ? parent() : this;
+    if (index < 0 || index >= int(_rivals.getArray().size()) || !holder)
         return;
     auto* card = readMenuAsLaidOut<MFriendInfo>(this);
     if (!card)
@@ -288,9 +288,8 @@ void ArenaPage::onButtonDetail(Node* sender)
     card->setPosition(MFriendInfo::designOrigin());
     Value& row = _rivals.element(std::size_t(index));
     row.member("from_arena") = 1;
-    card->showAllActions();
-    card->updateUserInfo(row);
-    addChild(card, kPlaceCard.z, kPlaceCard.tag);
+    fillCard(*card, row);
+    holder->addChild(card, kPlaceCard.z, kPlaceCard.tag);
 }
 
 void ArenaPage::startBattle(const std::string& request, bool centredQuestion)
@@ -321,22 +320,27 @@ void ArenaPage::sendBattle(const std::string& request)
 {
     const std::string uid = _rivals[std::size_t(_selected)]["uid"].getString();
     DatModule::sharedDatModule()->_pendingArenaBattle.member("data") = JsonBox::Array{Value(uid)};
-    AskOptions options;
-    options.overlayZ = kPlaceOnMenu.z;
-    options.handleFailure = true;
-    options.alertOnFailure = false;
+    AskOptions options = askOptions();
     options.handlerTakesPatch = true;
     askServer(this, whileAlive(this, [this](const Reply& reply) { onResultBattle(reply); }), request, {Value(uid)},
               options);
 }
 
-void ArenaPage::playBattle(const Reply& reply, int type, const Value& reward)
+void ArenaPage::onResultBattle(const Reply& reply)
 {
+    if (!reply.succeeded()) {
+        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")), kPlaceOnMenu);
+        return;
+    }
+    const bool won = reply["data"]["base"]["result"]["result"].getInt() > 0;
+    const Value reward = won ? rewardOf(reply) : Value();
+    keepOutcome(reply, won);
+
     DatModule& data = *DatModule::sharedDatModule();
     data._pendingArenaBattle.member("data") = JsonBox::Array{};
     const Value& record = reply["data"];
     Value battle = record;
-    battle.member("data").member("type") = type;
+    battle.member("data").member("type") = battleType();
     if (!reward.isNull())
         battle.member("base").member("rewards") = reward;
     data._battleData = std::move(battle);

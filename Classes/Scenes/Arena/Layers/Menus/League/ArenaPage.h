@@ -4,6 +4,7 @@
 #include "Engine/SceneFile/Binder.h"
 #include "Json/Value.h"
 #include "Overlays/Components/Menus.h"
+#include "Overlays/Components/Requests.h"
 #include "Overlays/Components/StagedFill.h"
 #include "Scenes/Arena/ArenaNames.h"
 
@@ -16,8 +17,8 @@ class ParticleEmitter;
 class Sprite;
 }
 class CMArenaMain;
+class MFriendInfo;
 class YKVList;
-struct Reply;
 
 /// What the league, the friend match and the challenge ladder share: the corps' formation beside a list
 /// of rivals, a start button with its fire, and the fight that the server computes and the battle scene
@@ -41,16 +42,28 @@ public:
     static constexpr int kTagRowOwnPortrait = 13;
     static constexpr int kTagRowPortrait = 14;
 
+    /// Puts the head of a samurai template in a row's own portrait holder, in place of the rivals' portrait.
+    static void putHeadPortrait(engine::Node& row, const std::string& sid);
+
+    /// The heights of the top bar and the league panel of the HUD on an arena layer.
+    static std::pair<float, float> hudHeightsOn(const engine::Node* layer);
+
     int selectedIndex() const { return _selected; }
     const JsonBox::Value& rivals() const { return _rivals; }
 
 protected:
     void bindCommon(engine::Binder& file);
-    /// The places that depend on the window's height, and the start locked until the list is filled.
-    void layOutOnLoad();
+    /// The places that depend on the window's height, the list clipped, and the start locked until the
+    /// list is filled.
+    void layOutOnLoad(YKVList& list);
+    /// Stretches the list and its background over the height that the HUD leaves, less `margin`; the
+    /// list keeps `inset` inside its background (both in design points).
+    void fitList(YKVList& list, engine::Node& background, float margin, float inset) const;
     /// The HUD's top bar and league panel heights, with their defaults when the HUD is missing.
-    std::pair<float, float> hudHeights() const;
+    std::pair<float, float> hudHeights() const { return hudHeightsOn(parent()); }
     CMArenaMain* hud() const;
+    /// How the pages ask the server: their own loading overlay, and refusals told by the page itself.
+    static AskOptions askOptions();
 
     /// The nine cells of the formation: who stands where, and which places the formation has not opened.
     void updateFormation();
@@ -68,15 +81,27 @@ protected:
     void fillRowHead(engine::Node& row, const JsonBox::Value& rival, const arena::NameLayout& name);
     void selectRow(int index);
     virtual void onRowSelected(int) {}
-    virtual void onButtonDetail(engine::Node* sender);
     int rowIndexOf(engine::Node* sender, int depth) const;
+    /// The node that a scene file bound to `member`, anywhere below `root`.
+    static engine::Node* findMember(engine::Node& root, std::string_view member);
+
+    /// The rival's card: the row chosen, the card filled by `fillCard` and shown over the page, or over
+    /// the whole arena when `cardOverArena`.
+    void onButtonDetail(engine::Node* sender);
+    virtual void fillCard(MFriendInfo& card, const JsonBox::Value& rival) = 0;
+    virtual bool cardOverArena() const { return false; }
 
     /// Sends the fight against the selected rival, first asking when the corps lacks too much health.
     void startBattle(const std::string& request, bool centredQuestion);
     void sendBattle(const std::string& request);
-    /// Keeps the fight's record as the battle to replay, of `type`, and switches to the battle scene.
-    void playBattle(const Reply& reply, int type, const JsonBox::Value& reward);
-    virtual void onResultBattle(const Reply& reply) = 0;
+    /// The fight's answer: a refusal is told on the page; a fight is kept as the battle to replay, of
+    /// `battleType`, with the reward of a win, and the battle scene takes over.
+    void onResultBattle(const Reply& reply);
+    virtual int battleType() const = 0;
+    /// What a win brings, read before the answer is merged.
+    virtual JsonBox::Value rewardOf(const Reply& reply) const = 0;
+    /// What the page keeps of the outcome in the player state, before the answer is merged.
+    virtual void keepOutcome(const Reply&, bool /*won*/) {}
 
     JsonBox::Value _rivals = JsonBox::Value(JsonBox::Array{});
     int _selected = -1;

@@ -11,6 +11,7 @@
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/Requests.h"
 #include "Scenes/Arena/Layers/Menus/Main/CMArenaMain.h"
+#include "Scenes/City/Layers/Menus/FriendList/MFriendInfo.h"
 #include "UIExt/YKVList.h"
 
 using JsonBox::Value;
@@ -39,9 +40,7 @@ void CMArenaLeague::bind(Binder& file)
 
 void CMArenaLeague::onLoaded()
 {
-    layOutOnLoad();
-    m_pOpponentList->setClipping(true);
-    m_pOpponentList->setKnobImage(nullptr);
+    layOutOnLoad(*m_pOpponentList);
     m_pLabelCostValue->setText(std::to_string(DatModule::sharedDatModule()->calculateArenaBattleCost()));
     m_pLabelRefreshGoldCost->setText(m_pLabelRefreshGoldCost->text() +
                                      std::to_string(playerState()["arena"]["refresh_gold_cost"].getInt()));
@@ -52,23 +51,10 @@ void CMArenaLeague::onEnter()
     ArenaPage::onEnter();
     if (!_laidOut) {
         _laidOut = true;
-        layOutList();
+        fitList(*m_pOpponentList, *m_pBgOpponentList, kListMargin, 0);
     }
     startFormationPreview();
     showRivals();
-}
-
-void CMArenaLeague::layOutList()
-{
-    const auto [top, bottom] = hudHeights();
-    const float room = Director::shared().windowSize().height - top - bottom - kListMargin / Director::shared().contentScale();
-    const Size list = m_pOpponentList->contentSize();
-    const Vec2 at = m_pOpponentList->position() - Vec2{0, (room - list.height) / 2};
-    m_pOpponentList->setPosition(at);
-    m_pOpponentList->setContentSize({list.width, room});
-    if (list.height > 0)
-        m_pBgOpponentList->setScaleY(m_pBgOpponentList->scaleY() * room / list.height);
-    m_pBgOpponentList->setPosition(m_pBgOpponentList->position() - Vec2{0, (room - list.height) / 2});
 }
 
 void CMArenaLeague::showRivals()
@@ -116,11 +102,7 @@ void CMArenaLeague::onButtonRefresh()
         showAlertOn(this, DatModuleUtil::getString("item_hint_231"), kPlaceOnMenu);
         return;
     }
-    AskOptions options;
-    options.overlayZ = kPlaceOnMenu.z;
-    options.handleFailure = true;
-    options.alertOnFailure = false;
-    ask(this, &CMArenaLeague::onRefreshed, "arena.refresh_enemy_list", {}, options);
+    ask(this, &CMArenaLeague::onRefreshed, "arena.refresh_enemy_list", {}, askOptions());
 }
 
 void CMArenaLeague::onRefreshed(const Reply& reply)
@@ -148,20 +130,22 @@ void CMArenaLeague::onButtonStartBattle()
     startBattle("arena.today_battle", false);
 }
 
-void CMArenaLeague::onResultBattle(const Reply& reply)
+Value CMArenaLeague::rewardOf(const Reply&) const
 {
-    if (!reply.succeeded()) {
-        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
-                    kPlaceOnMenu);
-        return;
-    }
+    // The score of a win is the bonus that the player state held before this answer.
+    return JsonBox::Object{{"iid", arena::kRewardScore}, {"num", playerState()["arena"]["score_bonus"]}};
+}
+
+void CMArenaLeague::keepOutcome(const Reply& reply, bool won)
+{
     Value& league = playerState().member("arena");
-    const Value& base = reply["data"]["base"];
-    const bool won = base["result"]["result"].getInt() > 0;
-    // The score of a win is the bonus that the player state held before this reply.
-    const Value reward = won ? Value(JsonBox::Object{{"iid", arena::kRewardScore}, {"num", league["score_bonus"]}})
-                             : Value();
-    league.member("today_rivals") = arena::rivalsAfterFight(
-        league["today_rivals"], DatModule::sharedDatModule()->_pendingArenaBattle["data"], won, base["today_rivals_append"]);
-    playBattle(reply, arena::kBattleTypeLeague, reward);
+    league.member("today_rivals") =
+        arena::rivalsAfterFight(league["today_rivals"], DatModule::sharedDatModule()->_pendingArenaBattle["data"], won,
+                                reply["data"]["base"]["today_rivals_append"]);
+}
+
+void CMArenaLeague::fillCard(MFriendInfo& card, const Value& rival)
+{
+    card.showAllActions();
+    card.updateUserInfo(rival);
 }

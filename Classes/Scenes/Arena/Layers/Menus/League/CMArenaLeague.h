@@ -22,11 +22,13 @@ public:
 private:
     void bind(engine::Binder& file) override;
     void onLoaded() override;
-    void layOutList();
     /// Takes the rivals from the player state again and rebuilds the list row by row.
     void showRivals();
     void onRefreshed(const Reply& reply);
-    void onResultBattle(const Reply& reply) override;
+    int battleType() const override { return arena::kBattleTypeLeague; }
+    JsonBox::Value rewardOf(const Reply& reply) const override;
+    void keepOutcome(const Reply& reply, bool won) override;
+    void fillCard(MFriendInfo& card, const JsonBox::Value& rival) override;
     void fillRow(engine::Node& row, const JsonBox::Value& rival) override;
 
     bool _laidOut = false;

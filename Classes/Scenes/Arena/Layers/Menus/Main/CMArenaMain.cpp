@@ -23,7 +23,6 @@
 #include "Scenes/Arena/Layers/Menus/Title/CMArenaTitle.h"
 #include "Scenes/City/Layers/Menus/Building/FeatureHelp.h"
 #include "Scenes/City/Layers/Menus/Store/CMStore.h"
-#include "others/Actions/LabelCountTo.h"
 #include "others/Hierarchies/HierarchiesAnimate.h"
 #include "others/Hierarchies/HierarchiesSprite.h"
 
@@ -37,12 +36,10 @@ DECLARE_MENU(CMArenaMain);
 namespace {
 
 constexpr float kSlideSeconds = 0.1f;
-constexpr float kCountSeconds = 1.5f;
 /// How far the right panel lies outside the screen, and how far the summaries move, in design points.
 constexpr float kRightPanelWidth = 144;
 constexpr float kSummaryDrop = 160;
 constexpr float kChallengeAside = 257;
-constexpr float kNameWidth = 140;
 constexpr int kTagTipHolder = 0;
 constexpr const char* kHelpFile = "tutorial_single_func.ccbi";
 
@@ -54,16 +51,6 @@ Size window()
 float scale()
 {
     return Director::shared().contentScale();
-}
-
-void countTo(Label* label, int value, bool immediate)
-{
-    if (!label)
-        return;
-    if (immediate)
-        return label->setText(std::to_string(value));
-    label->stopAllActions();
-    label->runAction(LabelCountTo::actionWithDuration(kCountSeconds, value));
 }
 
 void switchScene(int scene, int parameter)
@@ -91,16 +78,7 @@ void CMArenaMain::bind(Binder& file)
     BIND_MEMBER(file, m_pNodeBottomRight);
     BIND_MEMBER(file, m_pNodeTop);
     BIND_MEMBER(file, m_pNodeBoardcast);
-    BIND_MEMBER(file, m_pLabelUsername);
-    BIND_MEMBER(file, m_pLabelLevel);
-    BIND_MEMBER(file, m_pLabelCoin);
-    BIND_MEMBER(file, m_pLabelKizuna);
-    BIND_MEMBER(file, m_pLabelPopulation);
-    BIND_MEMBER(file, m_pLabelGold);
-    BIND_MEMBER(file, m_pSpriteCoin);
-    BIND_MEMBER(file, m_pSpriteKizuna);
-    BIND_MEMBER(file, m_pSpriteGold);
-    BIND_MEMBER(file, m_pSpritePopulation);
+    bindPurse(file);
     BIND_MEMBER(file, _labelRemainingTime);
     BIND_MEMBER(file, _labelWinningPercentage);
     BIND_MEMBER(file, _labelDailyScore);
@@ -333,6 +311,9 @@ void CMArenaMain::onButtonRanking()
     auto* ranking = dynamic_cast<CMArenaRanking*>(readArenaPage(CMArenaRanking::kMenu.file, layer));
     if (!ranking)
         return;
+    // Asked again on the rankings, the new page takes the place of the one shown.
+    while (Node* shown = layer->childByTag(arena::kTagArenaRanking))
+        layer->removeChild(shown);
     layer->addChild(ranking, arena::kTagArenaRanking, arena::kTagArenaRanking);
     showHome(false);
     // The ladder's page asks for the ladder's ranking; every other page, the title's too, for the league's.
@@ -386,19 +367,7 @@ void CMArenaMain::openRewardsView()
 
 void CMArenaMain::revalidate(bool immediate)
 {
-    const Value& user = playerState()["user"];
-    countTo(m_pLabelGold, user["gold"].getInt(), immediate);
-    countTo(m_pLabelCoin, user["coin"].getInt(), immediate);
-    countTo(m_pLabelPopulation, user["population"].getInt(), immediate);
-    countTo(m_pLabelKizuna, user["kizuna"].getInt(), immediate);
-    m_pLabelLevel->setText(std::to_string(playerState()["city"]["hq"]["lv"].getInt()));
-}
-
-void CMArenaMain::updateUserName()
-{
-    const std::string& name = playerState()["user"]["username"].getString();
-    if (!name.empty())
-        arena::showName(*m_pLabelUsername, name, {kNameWidth, "Helvetica", true});
+    showPurse(immediate);
 }
 
 void CMArenaMain::updatePlayerArenaInfo()
@@ -425,8 +394,7 @@ void CMArenaMain::updatePlayerArenaChallengeInfo()
         return;
     const int reputation = playerState()["user"]["reputation"].getInt();
     m_pLabelChallengeReputationValue->setText(std::to_string(reputation));
-    const int title = arena::titleIndex(reputation, titles["rank"]);
-    m_pLabelChallengeTitleValue->setText(title < 0 ? "" : DatModuleUtil::localized(rows[std::size_t(title)], "title"));
+    m_pLabelChallengeTitleValue->setText(arena::titleOf(reputation));
     const Value& ladder = playerState()["arena"]["challenge"];
     const int rank = ladder["challenge_rank"].getInt();
     if (rank >= 1) {

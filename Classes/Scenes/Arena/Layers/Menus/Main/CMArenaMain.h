@@ -3,6 +3,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Overlays/Components/Menus.h"
+#include "Scenes/Arena/ArenaPurse.h"
 #include "Scenes/Arena/ArenaRules.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class Timelines;
 
 /// The arena's HUD, on every page of the arena: the player's purse, the league's and the ladder's
 /// standing, the broadcasts, and the way between the pages.
-class CMArenaMain : public engine::Layer, public engine::Bindable {
+class CMArenaMain : public engine::Layer, public engine::Bindable, public ArenaPurse {
 public:
     static constexpr MenuSpec kMenu{"arena_hud.ccbi", Place{arena::kTagArenaHud, arena::kTagArenaHud}};
     static constexpr const char* kTipSetting = "show_player_tip";
@@ -35,7 +36,6 @@ public:
     void hideRankView();
 
     void revalidate(bool immediate);
-    void updateUserName();
     void updatePlayerArenaInfo();
     void updatePlayerArenaChallengeInfo();
     void updatePlayerArenaInfoWeeklyRankingRemainingTime();
@@ -80,16 +80,6 @@ private:
     engine::RefPtr<engine::Node> m_pNodeBottomRight;
     engine::RefPtr<engine::Node> m_pNodeTop;
     engine::RefPtr<engine::Node> m_pNodeBoardcast;
-    engine::RefPtr<engine::Label> m_pLabelUsername;
-    engine::RefPtr<engine::Label> m_pLabelLevel;
-    engine::RefPtr<engine::Label> m_pLabelCoin;
-    engine::RefPtr<engine::Label> m_pLabelKizuna;
-    engine::RefPtr<engine::Label> m_pLabelPopulation;
-    engine::RefPtr<engine::Label> m_pLabelGold;
-    engine::RefPtr<engine::Sprite> m_pSpriteCoin;
-    engine::RefPtr<engine::Sprite> m_pSpriteKizuna;
-    engine::RefPtr<engine::Sprite> m_pSpriteGold;
-    engine::RefPtr<engine::Sprite> m_pSpritePopulation;
     engine::RefPtr<engine::Label> _labelRemainingTime;
     engine::RefPtr<engine::Label> _labelWinningPercentage;
     engine::RefPtr<engine::Label> _labelDailyScore;

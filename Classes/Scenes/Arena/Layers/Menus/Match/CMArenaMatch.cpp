@@ -46,9 +46,7 @@ void CMArenaMatch::bind(Binder& file)
 
 void CMArenaMatch::onLoaded()
 {
-    layOutOnLoad();
-    m_pOpponentList->setClipping(true);
-    m_pOpponentList->setKnobImage(nullptr);
+    layOutOnLoad(*m_pOpponentList);
     m_pLabelCostValue->setText(std::to_string(DatModule::sharedDatModule()->calculateArenaBattleCost()));
 }
 
@@ -57,24 +55,11 @@ void CMArenaMatch::onEnter()
     ArenaPage::onEnter();
     if (!_laidOut) {
         _laidOut = true;
-        const auto [top, bottom] = hudHeights();
-        const float s = Director::shared().contentScale();
-        const float room = Director::shared().windowSize().height - top - bottom - kListMargin / s;
-        const Size list = m_pOpponentList->contentSize();
-        const Vec2 down{0, (room - list.height) / 2};
-        m_pOpponentList->setPosition(m_pOpponentList->position() - down);
-        m_pOpponentList->setContentSize({list.width, room - kListInset / s});
-        if (list.height > 0)
-            m_pBgOpponentList->setScaleY(m_pBgOpponentList->scaleY() * room / list.height);
-        m_pBgOpponentList->setPosition(m_pBgOpponentList->position() - down);
+        fitList(*m_pOpponentList, *m_pBgOpponentList, kListMargin, kListInset);
     }
     startFormationPreview();
     showNotice(DatModuleUtil::getString("item_hint_006"));
-    AskOptions options;
-    options.overlayZ = kPlaceOnMenu.z;
-    options.handleFailure = true;
-    options.alertOnFailure = false;
-    ask(this, &CMArenaMatch::onRefreshed, "arena.refresh_friend_list", {}, options);
+    ask(this, &CMArenaMatch::onRefreshed, "arena.refresh_friend_list", {}, askOptions());
 }
 
 void CMArenaMatch::onRefreshed(const Reply& reply)
@@ -143,23 +128,13 @@ void CMArenaMatch::onRowSelected(int index)
     m_pSpriteVs->setVisible(!fought);
 }
 
-void CMArenaMatch::onButtonDetail(Node* sender)
+void CMArenaMatch::fillCard(MFriendInfo& card, const Value& rival)
 {
-    playClick();
-    const int index = rowIndexOf(sender, 2);
-    selectRow(index);
-    Node* layer = parent();
-    if (index < 0 || index >= int(_rivals.getArray().size()) || !layer)
-        return;
-    auto* card = readMenuAsLaidOut<MFriendInfo>(this);
-    if (!card)
-        return;
-    card->setPosition(MFriendInfo::designOrigin());
-    Value& row = _rivals.element(std::size_t(index));
-    row.member("from_arena") = 1;
-    // A friend's card offers no friendship: the card itself leaves the add button out for a friend.
-    card->updateUserInfo(row);
-    layer->addChild(card, kPlaceCard.z, kPlaceCard.tag);
+    card.updateUserInfo(rival);
+    // A friend needs no friendship and is fought here, so the card offers neither.
+    for (const char* member : {"_buttonFunc", "_labelButtonAddFriend"})
+        if (Node* part = findMember(card, member))
+            part->setVisible(false);
 }
 
 void CMArenaMatch::onButtonStartBattle()
@@ -167,28 +142,23 @@ void CMArenaMatch::onButtonStartBattle()
     startBattle("arena.friend_battle", true);
 }
 
-void CMArenaMatch::onResultBattle(const Reply& reply)
+Value CMArenaMatch::rewardOf(const Reply&) const
 {
-    if (!reply.succeeded()) {
-        showAlertOn(this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
-                    kPlaceOnMenu);
-        return;
-    }
-    Value& arena = playerState().member("arena");
-    const bool won = reply["data"]["base"]["result"]["result"].getInt() > 0;
-    // The prize is what the player state named before this reply.
-    const Value reward =
-        won ? Value(JsonBox::Object{{"iid", arena::kRewardKizuna}, {"num", arena["kizuna"]}}) : Value();
+    // The prize is what the player state named before this answer.
+    return JsonBox::Object{{"iid", arena::kRewardKizuna}, {"num", playerState()["arena"]["kizuna"]}};
+}
+
+void CMArenaMatch::keepOutcome(const Reply&, bool)
+{
     // Fought is fought, won or lost.
-    const Value& pending = DatModule::sharedDatModule()->_pendingArenaBattle["data"];
-    if (arena["friends_rivals"].isArray()) {
-        Value& friends = arena.member("friends_rivals");
-        for (const Value& uid : pending.getArray())
-            for (std::size_t i = 0; i < friends.size(); ++i)
-                if (friends[i]["uid"].getString() == uid.getString()) {
-                    friends.element(i).member("today_battle") = 1;
-                    break;
-                }
-    }
-    playBattle(reply, arena::kBattleTypeMatch, reward);
+    Value& arena = playerState().member("arena");
+    if (!arena["friends_rivals"].isArray())
+        return;
+    Value& friends = arena.member("friends_rivals");
+    for (const Value& uid : DatModule::sharedDatModule()->_pendingArenaBattle["data"].getArray())
+        for (std::size_t i = 0; i < friends.size(); ++i)
+            if (friends[i]["uid"].getString() == uid.getString()) {
+                friends.element(i).member("today_battle") = 1;
+                break;
+            }
 }

@@ -22,8 +22,11 @@ private:
     void onRefreshed(const Reply& reply);
     void showFriends();
     void onRowSelected(int index) override;
-    void onButtonDetail(engine::Node* sender) override;
-    void onResultBattle(const Reply& reply) override;
+    void fillCard(MFriendInfo& card, const JsonBox::Value& rival) override;
+    bool cardOverArena() const override { return true; }
+    int battleType() const override { return arena::kBattleTypeMatch; }
+    JsonBox::Value rewardOf(const Reply& reply) const override;
+    void keepOutcome(const Reply& reply, bool won) override;
     void fillRow(engine::Node& row, const JsonBox::Value& rival) override;
 
     bool _laidOut = false;

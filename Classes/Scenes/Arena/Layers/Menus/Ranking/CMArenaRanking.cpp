@@ -28,40 +28,11 @@ constexpr int kTagOwnRow = 1;
 constexpr int kTagPlacing = 1;
 constexpr int kFirstSlot = 2;
 constexpr int kLastSlot = 4;
-constexpr float kDefaultTop = 46;
-constexpr float kDefaultBottom = 142;
-constexpr float kPortraitSide = 64;
 constexpr int kTouchPriority = 100;
 
 float scale()
 {
     return Director::shared().contentScale();
-}
-
-std::string titleOf(int reputation)
-{
-    const Value& titles = DatModule::sharedDatModule()->_titleTable;
-    const int at = arena::titleIndex(reputation, titles["rank"]);
-    return at < 0 ? std::string() : DatModuleUtil::localized(titles["base"]["base"][std::size_t(at)], "title");
-}
-
-void putPortrait(Node& row, const std::string& sid)
-{
-    Node* holder = row.childByTag(ArenaPage::kTagRowOwnPortrait);
-    if (Node* stand = row.childByTag(ArenaPage::kTagRowPortrait))
-        stand->setVisible(false);
-    if (!holder)
-        return;
-    holder->removeAllChildren();
-    Sprite* portrait = portraitSprite(sid, PortraitSize::Head);
-    if (!portrait)
-        return;
-    const Size size = portrait->contentSize();
-    const float largest = std::max(size.width, size.height);
-    if (largest > kPortraitSide)
-        portrait->setScale(kPortraitSide / largest);
-    portrait->setPosition(holder->localBounds().center());
-    holder->addChild(portrait);
 }
 
 } // namespace
@@ -133,9 +104,7 @@ void CMArenaRanking::layOut()
 {
     const float s = scale();
     const float height = Director::shared().windowSize().height;
-    const CMArenaMain* hud = parent() ? parent()->childByTag<CMArenaMain>(arena::kTagArenaHud) : nullptr;
-    const float top = hud && hud->topBar() ? hud->topBar()->contentSize().height : kDefaultTop;
-    const float bottom = hud && hud->leaguePanel() ? hud->leaguePanel()->contentSize().height : kDefaultBottom;
+    const auto [top, bottom] = ArenaPage::hudHeightsOn(parent());
     const float player = m_pNodePlayer->contentSize().height;
 
     const float room = height - top - bottom - player - 84 / s;
@@ -247,7 +216,7 @@ void CMArenaRanking::fillStanding(Node& row, const Value& entry, int position, b
         set(1, DatModuleUtil::getString("arena_revolt_honour"));
         set(2, std::to_string(entry["reputation"].getInt()));
         set(3, DatModuleUtil::getString("arena_revolt_title"));
-        set(4, titleOf(entry["reputation"].getInt()));
+        set(4, arena::titleOf(entry["reputation"].getInt()));
     }
     if (auto* rank = row.childByTag<Label>(ArenaPage::kTagRowRank)) {
         rank->setText(position >= 1 ? std::to_string(position) : "N/A");
@@ -261,7 +230,7 @@ void CMArenaRanking::setUserTag(int index)
     if (!row || index >= int(_rankList.getArray().size()))
         return;
     const Value& entry = _rankList[std::size_t(index)];
-    putPortrait(*row, entry["sid"].getString());
+    ArenaPage::putHeadPortrait(*row, entry["sid"].getString());
     if (auto* name = row->childByTag<Label>(ArenaPage::kTagRowName))
         arena::showName(*name, entry["user_name"].getString(), {160, "Helvetica", false});
     if (auto* level = row->childByTag<Label>(ArenaPage::kTagRowLevel))
@@ -282,7 +251,7 @@ void CMArenaRanking::refreshPlayerTag()
         m_pNodePlayer->addChild(row, kTagOwnRow, kTagOwnRow);
     }
     const Value& state = playerState();
-    putPortrait(*row, state["samuri"][state["corp"]["leader"].getString()]["sid"].getString());
+    ArenaPage::putHeadPortrait(*row, state["samuri"][state["corp"]["leader"].getString()]["sid"].getString());
     if (auto* name = row->childByTag<Label>(ArenaPage::kTagRowName))
         arena::showName(*name, state["user"]["username"].getString(), {140, "Helvetica", false});
     if (auto* level = row->childByTag<Label>(ArenaPage::kTagRowLevel))

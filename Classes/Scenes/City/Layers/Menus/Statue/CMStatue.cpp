@@ -1,12 +1,10 @@
 #include "Scenes/City/Layers/Menus/Statue/CMStatue.h"
 
-#include "App/SceneRegistry.h"
 #include "App/TransitionScene.h"
 #include "Engine/Scene/Director.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
 #include "Overlays/Components/MenuHelpers.h"
-#include "Overlays/Components/SceneFileHelper.h"
 #include "Scenes/City/Layers/Menus/FriendList/MFriendInfo.h"
 
 DECLARE_MENU(CMStatue);
@@ -21,9 +19,6 @@ void CMStatue::bind(engine::Binder& file)
 void CMStatue::onButtonArena()
 {
     playClick();
-    // A game built without its arena keeps the player in the town.
-    if (!SceneRegistry::has(kSceneArena))
-        return;
     if (TransitionScene* transition = TransitionScene::create()) {
         transition->setNextScene(kArenaScene, kCountryWarView);
         engine::Director::shared().replaceScene(transition, TransitionScene::kSwitchFadeSeconds);
@@ -42,9 +37,8 @@ void CMStatue::onButtonOpenStatue()
         return closeMenu(this, false);
     }
     celebrity.member("from_arena") = 1;
-    if (!SceneFileHelper::exists(MFriendInfo::kMenu.file))
-        return;
-    MFriendInfo* card = readMenu<MFriendInfo>(this);
+    // Without its card the statue stays, so that the player can still go to the country war.
+    auto* card = readMenu<MFriendInfo>(this);
     if (!card)
         return;
     card->updateCelebrityInfo(celebrity, false);

@@ -19,6 +19,7 @@
 #include "Scenes/Arena/ArenaNames.h"
 #include "Scenes/Arena/ArenaRules.h"
 #include "Scenes/Arena/BroadcastTicker.h"
+#include "Scenes/Arena/CorpsCells.h"
 #include "Scenes/City/Layers/Menus/FriendList/MFriendInfo.h"
 #include "Scenes/City/Layers/Menus/HQ/MFormationUserInfo.h"
 #include "Scenes/City/Layers/Menus/Statue/CMStatueArenaRanking.h"
@@ -38,7 +39,6 @@ DECLARE_MENU_WITH_LOADER(CMStatueArenaMain, CMStatueArenaLoader);
 namespace {
 
 constexpr float kRightPanelWidth = 144;
-constexpr float kNameWidth = 140;
 constexpr int kTagPortraitFrame = 0;
 constexpr int kTagEntrantFrame = 1;
 constexpr int kTagEntrantName = 2;
@@ -51,8 +51,6 @@ constexpr int kTagRoundCaption = 3;
 constexpr int kTagOpponentLast = 9;
 constexpr int kTagNoOpponent = 20;
 constexpr int kTagCorpsSlots = 1;
-constexpr int kFormationPlaces = 7;
-constexpr const char* kCellItemFile = "menu_form_samuri_item.ccbi";
 
 /// The key of a round fought, which its row and its replay button carry.
 struct RoundKey : Ref {
@@ -100,16 +98,7 @@ void CMStatueArenaMain::bind(Binder& file)
     BIND_MEMBER(file, m_pNodeBottomRight);
     BIND_MEMBER(file, m_pNodeTop);
     BIND_MEMBER(file, m_pNodeBG);
-    BIND_MEMBER(file, m_pLabelUsername);
-    BIND_MEMBER(file, m_pLabelLevel);
-    BIND_MEMBER(file, m_pLabelCoin);
-    BIND_MEMBER(file, m_pLabelKizuna);
-    BIND_MEMBER(file, m_pLabelPopulation);
-    BIND_MEMBER(file, m_pLabelGold);
-    BIND_MEMBER(file, m_pSpriteCoin);
-    BIND_MEMBER(file, m_pSpriteKizuna);
-    BIND_MEMBER(file, m_pSpriteGold);
-    BIND_MEMBER(file, m_pSpritePopulation);
+    bindPurse(file);
     BIND_MEMBER(file, m_pNodeFormation);
     BIND_MEMBER(file, _labelDailyScore);
     BIND_MEMBER(file, _labelWeeklyScore);
@@ -208,21 +197,9 @@ void CMStatueArenaMain::showState()
     onButtonSwitch(kTabEntrants);
 }
 
-void CMStatueArenaMain::updateUserName()
-{
-    const std::string& name = playerState()["user"]["username"].getString();
-    if (!name.empty())
-        arena::showName(*m_pLabelUsername, name, {kNameWidth, "Helvetica", true});
-}
-
 void CMStatueArenaMain::revalidate()
 {
-    const Value& state = playerState();
-    m_pLabelGold->setText(std::to_string(state["user"]["gold"].getInt()));
-    m_pLabelCoin->setText(std::to_string(state["user"]["coin"].getInt()));
-    m_pLabelPopulation->setText(std::to_string(state["user"]["population"].getInt()));
-    m_pLabelLevel->setText(std::to_string(state["city"]["hq"]["lv"].getInt()));
-    m_pLabelKizuna->setText(std::to_string(state["user"]["kizuna"].getInt()));
+    showPurse(true);
 }
 
 void CMStatueArenaMain::updatePlayerArenaInfo()
@@ -339,55 +316,8 @@ void CMStatueArenaMain::revalidateFormation()
 {
     const Value& detail = _countryInfo["player_detail"];
     Node* slots = m_pNodeFormation->childByTag(kTagCorpsSlots);
-    if (!detail.isObject() || detail.size() == 0 || !slots)
-        return;
-    const Value& corp = detail["corp"];
-    const std::string& formation = corp["formation"].getString();
-    const int opened = detail["formation"][formation].getInt();
-    const Value& row =
-        DatModuleUtil::getValueByID(DatModule::sharedDatModule()->_formationTable["formation"]["base"], formation);
-    for (int place = 1; place <= 9; ++place) {
-        auto* slot = slots->childByTag<Sprite>(place - 1);
-        if (!slot)
-            continue;
-        Node* item = slot->childByTag(0);
-        if (!item) {
-            item = readMenuFileAsLaidOut(kCellItemFile, this);
-            if (!item)
-                continue;
-            item->setAnchor({0.5f, 0.5f});
-            item->setPosition(slot->localBounds().center());
-            if (item->contentSize().width > 0)
-                item->setScale(slot->contentSize().width / item->contentSize().width);
-            slot->addChild(item, 0, 0);
-        }
-        item->setVisible(false);
-        const std::string& uid = corp[std::to_string(place)].getString();
-        const Value& samurai = detail["samurai"][uid];
-        if (!uid.empty() && uid != "0" && samurai.isObject()) {
-            item->setVisible(true);
-            if (auto* portrait = item->childByTag<Sprite>(0))
-                if (showPortrait(*portrait, samurai["sid"].getString(), PortraitSize::Inset)) {
-                    const Size size = portrait->contentSize();
-                    const float largest = std::max(size.width, size.height);
-                    portrait->setScale(largest > 84 ? 84 / largest : 1);
-                }
-            if (Node* leader = item->childByTag(2))
-                leader->setVisible(uid == corp["leader"].getString());
-            setText(item, 1, fillText("Lv.%d", {std::to_string(samurai["lv"].getInt())}));
-        }
-        slot->setVisible(false);
-        for (int k = 1; k <= kFormationPlaces; ++k) {
-            if (DatModuleUtil::intOf(row["b" + std::to_string(k)]) != place)
-                continue;
-            slot->setVisible(true);
-            if (opened < k) {
-                SpriteFrameCache::shared().addSheet("ui/programmable.plist");
-                if (SpriteFrame* lock = SpriteFrameCache::shared().find("programmable_formation_pnl_lock.png"))
-                    slot->setFrame(lock);
-            }
-        }
-    }
+    if (detail.isObject() && detail.size() > 0 && slots)
+        arena::showCorps(*slots, detail["corp"], detail["samurai"], detail["formation"], this);
 }
 
 void CMStatueArenaMain::onButtonSwitch(int tab)

@@ -5,6 +5,7 @@
 #include "Engine/SceneFile/NodeLoader.h"
 #include "Json/Value.h"
 #include "Overlays/Components/Menus.h"
+#include "Scenes/Arena/ArenaPurse.h"
 
 namespace engine {
 class ControlButton;
@@ -20,7 +21,7 @@ struct Reply;
 /// The weekly country war: who has signed up, the player's rounds and their replays, the corps signed
 /// up with, the last winner and the rewards of each placing. The server decides everything; the page
 /// asks for the state, signs the player up and plays the replays.
-class CMStatueArenaMain : public engine::Layer, public engine::Bindable {
+class CMStatueArenaMain : public engine::Layer, public engine::Bindable, public ArenaPurse {
 public:
     static constexpr MenuSpec kMenu{"arena_arena.ccbi", Place{5, 5}};
     static constexpr const char* kEntrantFile = "menu_statue_samuri_item.ccbi";
@@ -60,7 +61,6 @@ private:
     void bind(engine::Binder& file) override;
     void requestState(bool overlay);
     void showState();
-    void updateUserName();
     void revalidate();
     void updatePlayerArenaInfo();
     void revalidateList(int tab);
@@ -78,16 +78,6 @@ private:
     engine::RefPtr<engine::Node> m_pNodeBottomRight;
     engine::RefPtr<engine::Node> m_pNodeTop;
     engine::RefPtr<engine::Node> m_pNodeBG;
-    engine::RefPtr<engine::Label> m_pLabelUsername;
-    engine::RefPtr<engine::Label> m_pLabelLevel;
-    engine::RefPtr<engine::Label> m_pLabelCoin;
-    engine::RefPtr<engine::Label> m_pLabelKizuna;
-    engine::RefPtr<engine::Label> m_pLabelPopulation;
-    engine::RefPtr<engine::Label> m_pLabelGold;
-    engine::RefPtr<engine::Sprite> m_pSpriteCoin;
-    engine::RefPtr<engine::Sprite> m_pSpriteKizuna;
-    engine::RefPtr<engine::Sprite> m_pSpriteGold;
-    engine::RefPtr<engine::Sprite> m_pSpritePopulation;
     engine::RefPtr<engine::Node> m_pNodeFormation;
     engine::RefPtr<engine::Label> _labelDailyScore;
     engine::RefPtr<engine::Label> _labelWeeklyScore;
