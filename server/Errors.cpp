@@ -81,6 +81,18 @@ const char* errorText(ErrorCode code)
         return "今天已经帮过这位好友了。";
     case ErrorCode::TutorialStepUndone:
         return "这一步没有做成，引导的进度没有保存。";
+    case ErrorCode::GiftCodeUnknown:
+        return "没有这个礼包码，请核对后再输入。";
+    case ErrorCode::GiftCodeUsed:
+        return "这个礼包码主公已经兑换过了。";
+    case ErrorCode::GiftAccountMismatch:
+        return "礼包只能兑换到当前登录的账号。";
+    case ErrorCode::InvitationCodeUnknown:
+        return "没有主公使用这个邀请码。";
+    case ErrorCode::InvitationOwnCode:
+        return "不能填写自己的邀请码。";
+    case ErrorCode::InvitationGiven:
+        return "主公已经填写过邀请码了。";
     case ErrorCode::MailIncomplete:
         return "标题和内容不能为空。";
     case ErrorCode::MailTooLong:

@@ -87,6 +87,19 @@ enum class ErrorCode {
     // The tutorial.
     /// The step's action was refused, so the step is not saved.
     TutorialStepUndone = 10101,
+    // Gift and invitation codes.
+    /// No gift of that code.
+    GiftCodeUnknown = 10501,
+    /// The player has redeemed this gift code already.
+    GiftCodeUsed = 10502,
+    /// A gift asked for an account other than the session's.
+    GiftAccountMismatch = 10503,
+    /// No player has that invitation code.
+    InvitationCodeUnknown = 10504,
+    /// The player's own invitation code.
+    InvitationOwnCode = 10505,
+    /// The player has given the code of an inviter already.
+    InvitationGiven = 10506,
     // The inbox, support mail and other players' details.
     /// A letter without a title or without a text.
     MailIncomplete = 9101,

@@ -20,6 +20,7 @@ Handlers Handlers::standard()
     addAchievementModule(handlers);
     addArenaModule(handlers);
     addCountryModule(handlers);
+    addInfoModule(handlers);
     return handlers;
 }
 

@@ -82,6 +82,9 @@ void addMailModule(Handlers& handlers);
 void addPlayerDetailModule(Handlers& handlers);
 /// The rewards of headquarters levels.
 void addPresentModule(Handlers& handlers);
+/// The player page's account facts, invitation codes and gift codes; also gives every player an
+/// invitation code of his own as he enters the game.
+void addInfoModule(Handlers& handlers);
 /// The daily flip cards.
 void addDailyBonusModule(Handlers& handlers);
 /// What a login on a new day of the game's calendar brings: a sign-in, and the day's cards.

@@ -23,6 +23,7 @@
 #include "Scenes/Battle/BattleScene.h"
 #include "Scenes/City/CityScene.h"
 #include "Scenes/City/Layers/CityHud.h"
+#include "Scenes/Info/InfoScene.h"
 #include "Scenes/Level/LevelScene.h"
 #include "Scenes/Title/SplashScene.h"
 #include "Scenes/Title/TitleScene.h"
@@ -115,6 +116,7 @@ bool GameApplication::onLaunch()
     SceneRegistry::add(kSceneTitle, [](int) -> Scene* { return TitleScene::create(); });
     CityScene::registerMaker();
     ArenaScene::registerMaker();
+    InfoScene::registerMaker();
     // A negative level is the one shown last.
     SceneRegistry::add(kSceneLevel, [](int level) -> Scene* {
         return level < 0 ? LevelScene::create() : LevelScene::create(level);

@@ -13,7 +13,7 @@ class SceneSwitchTest : public EngineTest {
 protected:
     SceneSwitchTest()
     {
-        for (SceneId id : {kSceneTitle, kSceneLevel, kSceneCity, kSceneArena})
+        for (SceneId id : {kSceneTitle, kSceneLevel, kSceneCity, kSceneInfo, kSceneArena})
             SceneRegistry::add(id, [this, id](int parameter) {
                 made.push_back({id, parameter});
                 return Scene::create();
@@ -42,8 +42,7 @@ TEST_F(SceneSwitchTest, BuildsTheSceneOfTheIdWithItsParameter)
         {9, 2, {kSceneArena, 2}},
         {4, -1, {kSceneArena, -1}},
         {3, -1, {kSceneCity, -1}},
-        // The information scene is not in the game: the city stands in for it.
-        {5, 4, {kSceneCity, -1}},
+        {5, 4, {kSceneInfo, 4}},
     };
     for (const auto& c : cases) {
         made.clear();
