@@ -1,6 +1,7 @@
 // Family marks: worshipping one, composing marks from their four pieces, and smelting marks into another.
 // The smelt's values, chances and prices are the ones that the game shows before the player confirms.
 
+#include "Rules/MarkSmelt.h"
 #include "server/Chance.h"
 #include "server/Handlers.h"
 #include "server/Sums.h"
@@ -23,7 +24,6 @@ constexpr int kPiecesShort = 1121;
 constexpr int kMaterialsRefused = 1122;
 constexpr int kCoinShort = 1123;
 constexpr int kGoldShort = 1124;
-constexpr int kTopLevel = 55;
 constexpr int kPieces = 4;
 
 /// The experience at which each level ends, level 1 first.
@@ -36,68 +36,6 @@ std::vector<std::int64_t> levelEnds(const StoreTables& tables)
         ends.push_back(base[std::to_string(level)].isString() ? intOf(base[std::to_string(level)])
                                                               : base[std::to_string(level)].getInt64());
     return ends;
-}
-
-/// The level that a total of experience reaches: the first whose end lies above it.
-int levelOf(const std::vector<std::int64_t>& ends, std::int64_t exp)
-{
-    int level = int(ends.size()) + 1;
-    for (std::size_t i = 0; i < ends.size(); ++i)
-        if (ends[i] > exp) {
-            level = int(i) + 1;
-            break;
-        }
-    return std::min(level, kTopLevel);
-}
-
-/// What one mark gives the furnace, worked in single precision as the game shows it.
-std::int64_t materialValue(int level, std::int64_t exp)
-{
-    if (level <= 1)
-        return 30;
-    const float rate = level <= 11 ? 0.8f - float(level - 1) * 0.01f : 0.7f - float(level - 11) * 0.0025f;
-    return std::int64_t(std::ceil(float(exp) * rate));
-}
-
-/// The chance of a coin smelt from level `current` to `predicted`, in percent.
-float successPercent(int current, int predicted)
-{
-    struct Band {
-        int below;
-        float factor;
-    };
-    constexpr Band kBands[] = {{6, 1.0f},  {11, 0.9f}, {21, 0.8f}, {31, 0.7f},
-                               {41, 0.6f}, {51, 0.5f}, {61, 0.4f}};
-    float factor = 1;
-    int band = current;
-    for (;;) {
-        const Band* found = std::ranges::find_if(kBands, [&](const Band& b) { return band < b.below; });
-        if (found == std::end(kBands))
-            return factor * 100;
-        factor *= found->factor;
-        if (predicted < found->below)
-            return factor * 100;
-        band = found->below;
-    }
-}
-
-struct Price {
-    int coin;
-    int gold;
-};
-
-Price priceFor(int predicted)
-{
-    struct Step {
-        int upTo;
-        Price price;
-    };
-    constexpr Step kSteps[] = {{5, {80000, 1}},     {10, {88000, 75}},   {20, {220000, 200}},
-                               {30, {320000, 400}}, {40, {530000, 800}}, {50, {1060000, 2000}}};
-    for (const Step& step : kSteps)
-        if (predicted <= step.upTo)
-            return step.price;
-    return {5000000, 5000};
 }
 
 const Value* markRow(const Value& marks, const std::string& id)
@@ -174,11 +112,11 @@ Reply smelt(const StoreTables& tables, Request& request)
             !family.contains(uuid.getString()) || !materials.insert(uuid.getString()).second)
             return refuseWith(kMaterialsRefused);
         const Value& record = family[uuid.getString()];
-        total = sum(total, materialValue(record["level"].getInt(), record["exp"].getInt64()));
+        total = sum(total, mark_smelt::materialValue(record["level"].getInt(), record["exp"].getInt64()));
     }
     const int current = family[target]["level"].getInt();
-    const int predicted = levelOf(levelEnds(tables), total);
-    const Price price = priceFor(predicted);
+    const int predicted = mark_smelt::levelOf(levelEnds(tables), total);
+    const mark_smelt::Price price = mark_smelt::priceFor(predicted);
     const bool gold = args[2].getString() == "2";
     Value& user = state.member("user");
     if (gold) {
@@ -191,7 +129,7 @@ Reply smelt(const StoreTables& tables, Request& request)
         user.member("coin") = difference(user["coin"].getInt(), price.coin);
     }
     const bool took =
-        gold || request.chance.below(10000) < int(std::lround(successPercent(current, predicted) * 100));
+        gold || request.chance.below(10000) < int(std::lround(mark_smelt::successPercent(current, predicted) * 100));
     for (const std::string& uuid : materials)
         family.erase(uuid);
     if (took) {

@@ -3,6 +3,8 @@
 #include "Engine/Actions/Tweens.h"
 #include "Engine/Controls/MenuItem.h"
 #include "Modules/ItemId.h"
+#include "Overlays/Components/NUIEffectsView.h"
+#include "Overlays/Components/SortedList.h"
 #include "UIExt/YKHList.h"
 #include "UIExt/YKListNode.h"
 #include "UIExt/YKVList.h"
@@ -35,13 +37,35 @@ std::string slotId(const Node& row, int slot)
     return ids->text.substr(start, kIdLength);
 }
 
-namespace {
-
-std::string idOf(const Node* node)
+MenuItem* slotButton(Node& slot)
 {
-    const auto* id = node ? dynamic_cast<const ItemId*>(node->userObject()) : nullptr;
+    Node* menu = slot.childByTag(kTagSlotMenu);
+    return menu ? menu->childByTag<MenuItem>(kTagSlotButton) : nullptr;
+}
+
+MenuItem* entryButton(Node& entry)
+{
+    Node* menu = entry.childByTag(kTagEntryMenu);
+    return menu ? menu->childByTag<MenuItem>(kTagEntryButton) : nullptr;
+}
+
+Node* slotOf(Node* button)
+{
+    return button && button->parent() ? button->parent()->parent() : nullptr;
+}
+
+Node* pickedMark(Node& slot)
+{
+    return slot.childByTag(kTagPicked);
+}
+
+std::string idOf(const Node* button)
+{
+    const auto* id = button ? dynamic_cast<const ItemId*>(button->userObject()) : nullptr;
     return id ? id->text : std::string();
 }
+
+namespace {
 
 std::vector<RefPtr<Node>> entries(const YKHList& strip)
 {
@@ -93,6 +117,35 @@ void rewindStrip(YKHList& strip)
 {
     if (Node* pane = strip.getContentPane())
         pane->runAction(MoveTo::create(0.33f, {0, 0}));
+}
+
+void unpick(YKHList& strip, YKVList& grid, const std::string& id)
+{
+    removeFromStrip(strip, id, entryButton);
+    for (Node* row : sorted_list::rows(grid)) {
+        Node* content = sorted_list::contentOf(*row);
+        for (int index = 0; content && index < kSlotsPerRow; ++index) {
+            Node* slot = slotId(*row, index) == id ? content->childByTag(index) : nullptr;
+            if (MenuItem* button = slot ? slotButton(*slot) : nullptr)
+                button->setEnabled(true);
+            if (Node* mark = slot ? pickedMark(*slot) : nullptr)
+                mark->setVisible(false);
+        }
+    }
+}
+
+void playStripEffects(NUIEffectsView& effects, const YKHList& strip, std::size_t count)
+{
+    Node* pane = strip.getContentPane();
+    if (!pane)
+        return;
+    const Vec2 at = strip.position();
+    const Size size = strip.contentSize();
+    for (std::size_t position = 0; position < count && position < pane->children().size(); ++position) {
+        const float width = pane->children()[position]->contentSize().width;
+        effects.playSwfAnim(kEffect, {at.x + (float(position) + 0.5f) * width, at.y + size.height / 2},
+                            NUIEffectsView::kBlendLighten, "fx" + std::to_string(position + 1), false, 1.0f, false, 0);
+    }
 }
 
 JsonBox::Value materials(const std::vector<std::string>& ids)

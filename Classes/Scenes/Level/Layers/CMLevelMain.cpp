@@ -21,6 +21,7 @@
 #include "Modules/UpgradablePath.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Scenes/City/Layers/Menus/Bag/CMBag.h"
+#include "Scenes/City/Layers/Menus/Options/CMOptions.h"
 #include "Scenes/City/Layers/Menus/Building/FeatureHelp.h"
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
 #include "Scenes/City/Layers/Menus/Store/CMStore.h"
@@ -132,7 +133,7 @@ void CMLevelMain::bind(Binder& file)
     BIND_BUTTON(file, CMLevelMain, onButtonFormation);
     BIND_BUTTON(file, CMLevelMain, onButtonBag);
     BIND_BUTTON(file, CMLevelMain, onButtonStore);
-    file.button("onButtonOptions", &CMLevelMain::onButtonElsewhere);
+    BIND_BUTTON(file, CMLevelMain, onButtonOptions);
     BIND_BUTTON(file, CMLevelMain, openRewardsView);
 }
 
@@ -376,9 +377,11 @@ void CMLevelMain::onButtonBack()
     campaign::switchScene(kSceneCity, -1);
 }
 
-void CMLevelMain::onButtonElsewhere()
+void CMLevelMain::onButtonOptions()
 {
     playClick();
+    // The same options as in the town, over the map.
+    openMenu<CMOptions>(parent());
 }
 
 void CMLevelMain::onButtonBag()

@@ -62,8 +62,7 @@ private:
     void onButtonScroll();
     void onButtonNextDialogue();
     void onButtonNextDialogueStory();
-    /// The button whose menu the game does not have yet.
-    void onButtonElsewhere();
+    void onButtonOptions();
     void onButtonBag();
     void onButtonStore();
     void onButtonSamuri();

@@ -401,30 +401,15 @@ void CMBag::setSamuriCardInfo(const Value& samuri)
 {
     for (const auto& [uid, record] : samuri.getObject()) {
         SndModule::sharedSndModule()->playEffect(reveal::kSound);
-        const reveal::Samuri card = reveal::samuriOf(record);
-        _cardInfo = Value(JsonBox::Object{{"Name" + DatModule::sharedDatModule()->getPostfix(), card.name},
-                                          {"rare", card.rare},
-                                          {"lead", card.lead},
-                                          {"power", card.power},
-                                          {"intel", card.intel},
-                                          {"image", card.image}});
+        _cardInfo = reveal::cardInfoOf(reveal::samuriOf(record));
         return;
     }
 }
 
 void CMBag::playEffects(const std::string&, Vec2 at)
 {
-    const WeakPtr<CMBag> self(this);
-    const int tag = reveal::play(
-        *this, _effectTags, at, false,
-        [self] {
-            if (CMBag* bag = self.get())
-                bag->showSamuriCard();
-        },
-        [self](Node* effect) {
-            if (CMBag* bag = self.get())
-                bag->onPlayEffectsEnd(effect);
-        });
+    const int tag = reveal::play(*this, _effectTags, at, false, callback(this, &CMBag::showSamuriCard),
+                                 callback(this, &CMBag::onPlayEffectsEnd));
     if (tag < 0)
         showSamuriCard();
 }
@@ -436,16 +421,9 @@ void CMBag::onPlayEffectsEnd(Node* effect)
 
 void CMBag::showSamuriCard()
 {
-    const std::string postfix = DatModule::sharedDatModule()->getPostfix();
-    const reveal::Samuri samuri{"",
-                                _cardInfo["Name" + postfix].getString(),
-                                _cardInfo["rare"].getString(),
-                                _cardInfo["lead"].getString(),
-                                _cardInfo["power"].getString(),
-                                _cardInfo["intel"].getString(),
-                                _cardInfo["image"].getString()};
     reveal::calmLastEffect(*this, _effectTags);
-    reveal::showCard(*this, reveal::readCard(this, samuri, false), localBounds().center(), 1.0f, 0.7f);
+    reveal::showCard(*this, reveal::readCard(this, reveal::samuriOfCardInfo(_cardInfo), false), localBounds().center(),
+                     1.0f, 0.7f);
 }
 
 void CMBag::hideSamuriCard(Node* card)

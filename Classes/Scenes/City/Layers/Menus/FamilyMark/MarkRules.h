@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Json/Value.h"
+#include "Rules/MarkSmelt.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +12,7 @@
 namespace familymark {
 
 /// The highest level a mark reaches.
-inline constexpr int kTopLevel = 55;
+inline constexpr int kTopLevel = mark_smelt::kTopLevel;
 /// A row of the list stands for at most this many identical marks.
 inline constexpr std::size_t kMostInGroup = 100;
 
@@ -24,22 +25,23 @@ float barPercent(const JsonBox::Value& ends, int level, std::int64_t exp);
 /// "done/span" of the level, or "-/-" where it spans nothing.
 std::string progressText(const JsonBox::Value& ends, int level, std::int64_t exp);
 
-// The furnace.
+// The furnace, whose values, chances and prices the practice server shares (`mark_smelt`).
 
 /// 30 below level 2; otherwise the experience at which the level begins.
 std::int64_t getMarkExp(const JsonBox::Value& ends, int level);
 /// The level that a total of experience reaches, at most `kTopLevel`.
 int getMarkLevel(const JsonBox::Value& ends, std::int64_t exp);
-/// What one mark of that level and experience gives the furnace, worked in single precision.
-std::int64_t materialValue(int level, std::int64_t exp);
+using mark_smelt::materialValue;
 /// The chance of a coin smelt from the current level to the predicted one, in percent.
-float getSuccessCount(int current, int predicted);
-
-struct SmeltPrice {
-    int coin;
-    int gold;
-};
-SmeltPrice smeltPrice(int predicted);
+inline float getSuccessCount(int current, int predicted)
+{
+    return mark_smelt::successPercent(current, predicted);
+}
+using SmeltPrice = mark_smelt::Price;
+inline SmeltPrice smeltPrice(int predicted)
+{
+    return mark_smelt::priceFor(predicted);
+}
 
 /// The furnace's bar for a level and a running total: the span of the level and how much of it is done.
 struct SmeltSpan {

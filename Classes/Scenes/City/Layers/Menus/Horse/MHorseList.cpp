@@ -45,11 +45,6 @@ MenuItem* rowItem(Node& content, int menuTag)
 
 } // namespace
 
-MHorseList::~MHorseList()
-{
-    _sort.save();
-}
-
 std::vector<std::string> MHorseList::horseIds()
 {
     std::vector<std::string> ids;
@@ -61,12 +56,8 @@ std::vector<std::string> MHorseList::horseIds()
 
 void MHorseList::bind(Binder& file)
 {
+    SortedListMenu::bind(file);
     BIND_MEMBER(file, m_pSamuriList);
-    BIND_MEMBER(file, m_pSpriteAscending);
-    BIND_MEMBER(file, m_pSpriteDescending);
-    BIND_MEMBER(file, m_pSpriteOrderLevel);
-    BIND_MEMBER(file, m_pSpriteOrderRare);
-    BIND_MEMBER(file, m_pSpriteOrderDefault);
     BIND_MEMBER(file, m_pNodeBottom);
     BIND_MEMBER(file, m_pLabelAdvanced);
     BIND_MEMBER(file, m_pMenuItemAdvanced);
@@ -74,38 +65,12 @@ void MHorseList::bind(Binder& file)
     BIND_BUTTON(file, MHorseList, onButtonSamuriInfo);
     BIND_BUTTON(file, MHorseList, onButtonMerge);
     BIND_BUTTON(file, MHorseList, onButtonAdvanced);
-    BIND_BUTTON(file, MHorseList, onButtonAscending);
-    BIND_BUTTON(file, MHorseList, onButtonDescending);
-    BIND_BUTTON(file, MHorseList, onButtonOrderLevel);
-    BIND_BUTTON(file, MHorseList, onButtonOrderRare);
-    BIND_BUTTON(file, MHorseList, onButtonOrderDefault);
-}
-
-void MHorseList::onLoaded()
-{
-    m_pSamuriList->setIsClippingEnabled(true);
-    m_pSamuriList->setKnobImage(nullptr);
-    // The rows are those of the opening: a horse gained or lost meanwhile keeps the count as it was.
-    const Size rowSize = sorted_list::rowSizeOf(kRowFile, m_pSamuriList.get());
-    sorted_list::appendRows(*m_pSamuriList, horseIds().size(), rowSize,
-                            [this](YKListNode* row) { onListNodeCreate(row); });
 }
 
 void MHorseList::onEnter()
 {
     NUIForm::onEnter();
     revalidate();
-}
-
-Node* MHorseList::getSelectedItem() const
-{
-    return sorted_list::selectedRow(*m_pSamuriList, kTagHighlight);
-}
-
-std::string MHorseList::selectedId() const
-{
-    Node* row = getSelectedItem();
-    return row ? sorted_list::idOf(*row) : std::string();
 }
 
 bool MHorseList::compareLevel(const std::string& a, const std::string& b)
@@ -118,25 +83,11 @@ bool MHorseList::compareRare(const std::string& a, const std::string& b)
     return horse::rarity(b) < horse::rarity(a);
 }
 
-void MHorseList::sort(std::vector<std::string>& ids) const
+SortKeys MHorseList::sortKeys() const
 {
-    ids = horseIds();
     // The order of `compareLevel` and `compareRare`, with each key read once.
-    sortIds(ids, _sort.order,
-            {[](const std::string& uid) { return long(horse::items()[uid]["lv"].getInt64()); },
-             [](const std::string& uid) { return long(horse::rarity(uid)); }});
-}
-
-void MHorseList::revalidate()
-{
-    m_pSpriteAscending->setVisible(_sort.ascending);
-    m_pSpriteDescending->setVisible(!_sort.ascending);
-    m_pSpriteOrderLevel->setVisible(_sort.order == SortOrder::Level);
-    m_pSpriteOrderRare->setVisible(_sort.order == SortOrder::Rarity);
-    m_pSpriteOrderDefault->setVisible(_sort.order == SortOrder::Default);
-    std::vector<std::string> ids;
-    sort(ids);
-    sorted_list::assignIds(*m_pSamuriList, ids, _sort.ascending);
+    return {[](const std::string& uid) { return long(horse::items()[uid]["lv"].getInt64()); },
+            [](const std::string& uid) { return long(horse::rarity(uid)); }};
 }
 
 void MHorseList::onListNodeCreate(YKListNode* row)
@@ -144,12 +95,9 @@ void MHorseList::onListNodeCreate(YKListNode* row)
     row->removeAllChildren();
     const std::string uid = sorted_list::idOf(*row);
     SpriteFrameCache::shared().addSheet("ui/programmable.plist");
-    Node* content = sorted_list::readRowFile(kRowFile, m_pSamuriList.get());
+    Node* content = addRowContent(*row);
     if (!content)
         return;
-    row->addChild(content, 0, 0);
-    if (!getSelectedItem())
-        show(content, kTagHighlight, true);
 
     const Value& item = horse::items()[uid];
     const Value& row_ = horse::templateOf(uid);
@@ -169,15 +117,6 @@ void MHorseList::onListNodeCreate(YKListNode* row)
     horse::dressRarityFrame(content->childByTag<Sprite>(kTagRarity), item, row_);
     if (MenuItem* select = rowItem(*content, kTagSelectMenu))
         select->setHandler("onSamuriSelected", [this](Node* sender) { onSamuriSelected(sender); });
-}
-
-void MHorseList::onSamuriSelected(Node* sender)
-{
-    for (Node* row : sorted_list::rows(*m_pSamuriList))
-        show(sorted_list::contentOf(*row), kTagHighlight, false);
-    // The select button stands in its menu, which stands in the row's content.
-    Node* content = sender && sender->parent() ? sender->parent()->parent() : nullptr;
-    show(content, kTagHighlight, true);
 }
 
 void MHorseList::onButtonCloseForm()
@@ -222,45 +161,4 @@ void MHorseList::onButtonAdvanced()
     if (auto* hud = dynamic_cast<CityHud*>(parent()))
         hud->openBuildingMenu("menu_produce_evolution.ccbi", Value(), false);
     closeMenu(this, false);
-}
-
-void MHorseList::setOrder(SortOrder order)
-{
-    if (_sort.order == order)
-        return;
-    _sort.order = order;
-    revalidate();
-}
-
-void MHorseList::setAscending(bool ascending)
-{
-    if (_sort.ascending == ascending)
-        return;
-    _sort.ascending = ascending;
-    revalidate();
-}
-
-void MHorseList::onButtonAscending()
-{
-    setAscending(true);
-}
-
-void MHorseList::onButtonDescending()
-{
-    setAscending(false);
-}
-
-void MHorseList::onButtonOrderLevel()
-{
-    setOrder(SortOrder::Level);
-}
-
-void MHorseList::onButtonOrderRare()
-{
-    setOrder(SortOrder::Rarity);
-}
-
-void MHorseList::onButtonOrderDefault()
-{
-    setOrder(SortOrder::Default);
 }

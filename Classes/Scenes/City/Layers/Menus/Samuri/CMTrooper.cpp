@@ -307,11 +307,7 @@ void CMTrooper::onButtonConfirm()
     ask(this, &CMTrooper::onUseItem, "backpack.use_item", {Value(key), target},
         AskOptions{.overlay = false, .alertOnFailure = false, .handleFailure = true, .requireResultOne = true,
                    .beforeMerge = dropUsedStack});
-    removeOverlay();
-    if (LoadingLayer* overlay = LoadingLayer::read(this)) {
-        addChild(overlay, 1, kTagLoading);
-        _overlay = overlay;
-    }
+    _overlay.show(this, 1, kTagLoading);
 }
 
 void CMTrooper::onUseItem(const Reply& reply)
@@ -327,7 +323,7 @@ void CMTrooper::onUseItem(const Reply& reply)
                 DatModuleUtil::getString("globe_accpect")))
             showMenu(target, alert, kPlaceAlert);
     }
-    removeOverlay();
+    _overlay.hide();
     if (_tutorial)
         if (Node* target = parent()) {
             target->removeChildByTag(kPlaceMenu.tag);
@@ -335,12 +331,6 @@ void CMTrooper::onUseItem(const Reply& reply)
         }
 }
 
-void CMTrooper::removeOverlay()
-{
-    if (Node* overlay = _overlay.get())
-        overlay->removeFromParent();
-    _overlay = nullptr;
-}
 
 void CMTrooper::onButtonCloseForm()
 {

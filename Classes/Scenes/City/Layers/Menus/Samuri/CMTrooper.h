@@ -3,6 +3,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Json/Value.h"
+#include "Overlays/Components/LoadingLayer.h"
 #include "Overlays/Components/Menus.h"
 
 #include <string>
@@ -57,14 +58,13 @@ private:
     void bind(engine::Binder& file) override;
     void onLoaded() override;
     void showShadow(const std::string& file);
-    void removeOverlay();
 
     std::string _uid;
     std::string _currentTroop;
     JsonBox::Value _currentRow;
     std::string _shownTroop;
     std::vector<engine::RefPtr<engine::Sprite>> _animationQueue;
-    engine::WeakPtr<engine::Node> _overlay;
+    LoadingCover _overlay;
     engine::WeakPtr<engine::Node> _shadow;
 
     engine::RefPtr<engine::Label> m_pLabelSpd;

@@ -177,11 +177,7 @@ void MBagScroll::onButtonTake()
             ask(this, &MBagScroll::onUseItem, "backpack.use_item", {Value(key), target},
                 AskOptions{.overlay = false, .alertOnFailure = false, .handleFailure = true,
                            .requireResultOne = true, .beforeMerge = dropUsedStack});
-            removeOverlay();
-            if (LoadingLayer* overlay = LoadingLayer::read(this)) {
-                addChild(overlay, kPlaceOverlay.z, kPlaceOverlay.tag);
-                _overlay = overlay;
-            }
+            _overlay.show(this, kPlaceOverlay);
         }
 }
 
@@ -200,15 +196,9 @@ void MBagScroll::onUseItem(const Reply& reply)
             this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_068")),
             DatModuleUtil::getString("globe_accpect")))
         addChild(alert, kPlaceAlert.z, kPlaceAlert.tag);
-    removeOverlay();
+    _overlay.hide();
 }
 
-void MBagScroll::removeOverlay()
-{
-    if (Node* overlay = _overlay.get())
-        overlay->removeFromParent();
-    _overlay = nullptr;
-}
 
 void MBagScroll::onButtonCloseForm()
 {

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Node.h"
 #include "Engine/SceneFile/Binder.h"
+#include "Overlays/Components/LoadingLayer.h"
 #include "Overlays/Components/Menus.h"
 
 #include <string>
@@ -36,10 +37,9 @@ public:
 private:
     void bind(engine::Binder& file) override;
     void onLoaded() override;
-    void removeOverlay();
 
     std::string _uid;
-    engine::WeakPtr<engine::Node> _overlay;
+    LoadingCover _overlay;
 
     engine::RefPtr<engine::Sprite> m_pSpriteDisplayAll;
     engine::RefPtr<YKVList> m_pItemList;

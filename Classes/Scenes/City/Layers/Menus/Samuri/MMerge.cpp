@@ -1,32 +1,19 @@
 #include "Scenes/City/Layers/Menus/Samuri/MMerge.h"
 
-#include "Engine/Controls/MenuItem.h"
-#include "Engine/Drawing/SpriteFrameCache.h"
 #include "Engine/Nodes/Sprite.h"
-#include "Engine/Scene/Director.h"
-#include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
 #include "Modules/ItemId.h"
 #include "Modules/SamuriRules.h"
-#include "Modules/SndModule.h"
-#include "Overlays/Components/LoadingLayer.h"
 #include "Overlays/Components/MenuHelpers.h"
-#include "Overlays/Components/NUIAlert.h"
-#include "Overlays/Components/NUIEffectsView.h"
 #include "Overlays/Components/PickGrid.h"
-#include "Overlays/Components/Portrait.h"
 #include "Overlays/Components/Requests.h"
 #include "Overlays/Components/SortedList.h"
-#include "Overlays/Components/TableText.h"
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
 #include "Scenes/City/Layers/Menus/Samuri/MergePreview.h"
 #include "Scenes/City/Layers/Menus/Samuri/SamuraiPicks.h"
 #include "Scenes/City/Layers/Menus/Tutorial/CMTutorial.h"
-#include "UIExt/YKHList.h"
 #include "UIExt/YKListNode.h"
-#include "UIExt/YKUILayer.h"
-#include "UIExt/YKVList.h"
 
 #include <algorithm>
 
@@ -37,19 +24,12 @@ DECLARE_MENU(MMerge);
 
 namespace {
 
-constexpr Place kPlaceAlert{1, 1};
 /// The strip entries over which a confirmed merge plays its sparks.
 constexpr std::size_t kConfirmEffects = 2;
 constexpr std::int64_t kTutorialMergeStep = 9;
 constexpr std::int64_t kTutorialMerged = 10;
 /// The tutorial's step that follows the guided merge.
 constexpr int kTutorialStepAfterMerge = 23;
-constexpr float kNameWidth = 200;
-
-Value& state()
-{
-    return DatModule::sharedDatModule()->_userDataServer;
-}
 
 void bobHints(std::initializer_list<Node*> hints)
 {
@@ -71,42 +51,14 @@ void reopenOpenerList(Node* parent, int openerValue)
 
 void MMerge::bind(Binder& file)
 {
-    BIND_MEMBER(file, m_pVListSamuri);
-    BIND_MEMBER(file, m_pLayerPicClipping);
-    BIND_MEMBER(file, m_pLabelDefence);
-    BIND_MEMBER(file, m_pLabelName);
-    BIND_MEMBER(file, m_pLabelExp);
-    BIND_MEMBER(file, m_pLabelLevelNext);
-    BIND_MEMBER(file, m_pSpriteRare);
-    BIND_MEMBER(file, m_pLabelPower);
-    BIND_MEMBER(file, m_pSpriteHeadIconCurr);
-    BIND_MEMBER(file, m_pHListSamuri);
-    BIND_MEMBER(file, m_pSpritePic);
-    BIND_MEMBER(file, m_pLabelNameCurr);
-    BIND_MEMBER(file, m_pLabelLevelCurr);
-    BIND_MEMBER(file, m_pLabelName2);
-    BIND_MEMBER(file, m_pSpriteRareBg);
-    BIND_MEMBER(file, m_pLabelIntelligent);
+    FeedMenu::bind(file);
     BIND_MEMBER(file, m_pNodeTutorial0);
     BIND_MEMBER(file, m_pNodeTutorial1);
     BIND_MEMBER(file, m_pNodeTutorial2);
-    BIND_MEMBER(file, m_pLock);
     BIND_MEMBER(file, m_pNodeTutorial3);
     BIND_BUTTON(file, MMerge, onButtonConfirm);
     BIND_BUTTON(file, MMerge, onOneButton);
     BIND_BUTTON(file, MMerge, onButtonEvolution);
-    BIND_BUTTON(file, MMerge, onButtonCloseForm);
-    BIND_BUTTON(file, MMerge, onDoNothing);
-}
-
-void MMerge::onLoaded()
-{
-    m_pLayerPicClipping->setIsClippingEnabled(true);
-    m_pHListSamuri->setIsClippingEnabled(true);
-    m_pVListSamuri->setIsClippingEnabled(true);
-    m_pVListSamuri->setKnobImage(nullptr);
-    _effects = NUIEffectsView::create(this);
-    addChild(_effects.get(), 0, 0);
 }
 
 void MMerge::onEnter()
@@ -136,31 +88,11 @@ void MMerge::onExit()
         reopenOpenerList(former, _openerValue);
 }
 
-void MMerge::setMergingSamuri(const std::string& uid)
-{
-    _uid = uid;
-    const Value& entry = samuri::record(uid);
-    const std::string& templateId = entry["sid"].getString();
-    const Value& templateRow = samuri::templateRow(templateId);
-    fitName(*m_pLabelName, DatModuleUtil::localized(templateRow, "Name"), kNameWidth, kReadableNameScale);
-    m_pLabelDefence->setText(std::to_string(entry["led"].getInt64()));
-    m_pLabelPower->setText(std::to_string(entry["pow"].getInt64()));
-    m_pLabelIntelligent->setText(std::to_string(entry["int"].getInt64()));
-    m_pLock->setVisible(entry["is_locked"].getInt64() == 1);
-    SpriteFrameCache::shared().addSheet(samuri::kSheetFrames);
-    const std::string& rarity = templateRow["Rare"].getString();
-    m_pSpriteRareBg->setFrameName(samuri::sheetBackgroundFrame(rarity));
-    m_pSpriteRare->setFrameName(samuri::sheetBadgeFrame(rarity, DatModule::sharedDatModule()->getPostfix()));
-    showPortrait(*m_pSpritePic, templateId, PortraitSize::Full);
-    revalidateSamuriList();
-    revalidateMergingResult();
-}
-
 std::vector<std::string> MMerge::candidates() const
 {
     std::vector<std::string> ids;
-    for (const std::string& uid : samuri::ownedIds(state()))
-        if (samuri::isMergeMaterial(state(), uid, _uid))
+    for (const std::string& uid : samuri::ownedIds(playerState()))
+        if (samuri::isMergeMaterial(playerState(), uid, _uid))
             ids.push_back(uid);
     return ids;
 }
@@ -168,7 +100,7 @@ std::vector<std::string> MMerge::candidates() const
 void MMerge::revalidateSamuriList()
 {
     const std::vector<std::string> ids = candidates();
-    const Size rowSize = sorted_list::rowSizeOf(samurai_picks::kRowFile, this);
+    const Size rowSize = sorted_list::rowSizeOf(pick_grid::kRowFile, this);
     pick_grid::fillRows(*m_pVListSamuri, ids, rowSize, [this](YKListNode* row) { onListNodeCreate(row); });
     if (ids.empty() && m_pNodeTutorial0 && m_pNodeTutorial0->parent()) {
         m_pNodeTutorial0->removeFromParent();
@@ -178,8 +110,12 @@ void MMerge::revalidateSamuriList()
 
 void MMerge::onListNodeCreate(YKListNode* row)
 {
-    samurai_picks::fillRow(*row, this, samurai_picks::picked(*m_pHListSamuri),
-                           [this](Node* sender) { onButtonSelected(sender); });
+    samurai_picks::fillRow(*row, this, picked(), [this](Node* sender) { onButtonSelected(sender); });
+}
+
+Node* MMerge::stripEntry(const std::string& uid)
+{
+    return samurai_picks::stripEntry(uid, this, [this](Node* pressed) { onButtonRemoved(pressed); });
 }
 
 void MMerge::advanceTutorialHints()
@@ -199,97 +135,55 @@ void MMerge::advanceTutorialHints()
 void MMerge::onButtonSelected(Node* sender)
 {
     advanceTutorialHints();
-    Node* slot = samurai_picks::slotOf(sender);
-    const std::string uid = samurai_picks::idOf(sender);
-    if (!slot || uid.empty())
-        return;
-    Node* mark = samurai_picks::pickedMark(*slot);
-    if (mark && mark->isVisible())
-        return removeMergingSamuri(uid);
-    if (mark)
-        mark->setVisible(true);
-    samurai_picks::addToStrip(*m_pHListSamuri, uid, this, [this](Node* pressed) { onButtonRemoved(pressed); });
-    revalidateMergingResult();
-}
-
-void MMerge::onButtonRemoved(Node* sender)
-{
-    if (const std::string uid = samurai_picks::idOf(sender); !uid.empty())
-        removeMergingSamuri(uid);
-}
-
-void MMerge::removeMergingSamuri(const std::string& uid)
-{
-    samurai_picks::unpick(*m_pHListSamuri, *m_pVListSamuri, uid);
-    revalidateMergingResult();
-    pick_grid::rewindStrip(*m_pHListSamuri);
+    FeedMenu::onButtonSelected(sender);
 }
 
 void MMerge::revalidateMergingResult()
 {
-    const Value& target = samuri::record(_uid);
-    const std::string& targetRarity = samuri::rarityOf(target["sid"].getString());
+    const std::string& targetRarity = samuri::rarityOf(samuri::record(_uid)["sid"].getString());
     int total = 0;
-    for (const std::string& uid : samurai_picks::picked(*m_pHListSamuri)) {
+    for (const std::string& uid : picked()) {
         const Value& material = samuri::record(uid);
         total = addGain(total, targetRarity, samuri::rarityOf(material["sid"].getString()), long(material["lv"].getInt64()));
     }
-    m_pLabelExp->setText(std::to_string(total));
-    const int reached = DatModuleUtil::getLevelByExp(target["sid"].getString(), int(target["exp"].getInt64()) + total);
-    m_pLabelLevelNext->setText("Lv." + std::to_string(target["lv"].getInt64()) + ">Lv." + std::to_string(reached));
-    fitName(*m_pLabelName2, DatModuleUtil::localized(samuri::templateRow(target["sid"].getString()), "Name"), kNameWidth,
-            kReadableNameScale);
+    showGain(total);
 }
 
 void MMerge::onButtonConfirm()
 {
-    if (samurai_picks::stripHasEntries(*m_pHListSamuri))
-        onButtonForceMerge(nullptr);
+    onButtonForceMerge(nullptr);
 }
 
 void MMerge::onButtonForceMerge(Node*)
 {
-    const std::vector<std::string> picked = samurai_picks::picked(*m_pHListSamuri);
-    if (!picked.empty())
-        send(picked, false);
+    if (const std::vector<std::string> materials = picked(); !materials.empty())
+        send(materials, false);
 }
 
 void MMerge::onOneButton()
 {
-    const std::vector<std::string> materials =
-        samurai_picks::oneButtonPick(candidates(), samurai_picks::picked(*m_pHListSamuri));
+    const std::vector<std::string> materials = samurai_picks::oneButtonPick(candidates(), picked());
     if (!materials.empty())
         send(materials, true);
 }
 
 void MMerge::send(const std::vector<std::string>& materials, bool oneButton)
 {
-    // The overlay stays through the success effects, so the menu keeps it itself.
-    AskOptions options{.overlay = false, .alertOnFailure = false, .handleFailure = true};
+    const AskOptions options = ownOverlay();
     std::vector<Ask> asks;
     asks.push_back({"samuraibase.samurai_merge", {Value(_uid), pick_grid::materials(materials)},
                     [this, oneButton](const Reply& reply) {
                         oneButton ? onOneButtonSamuraiMerge(reply) : onSamuraiMerge(reply);
                     },
                     options});
-    if (!oneButton && state()["tutorial"]["tutorial"].getInt64() == kTutorialMergeStep) {
+    if (!oneButton && playerState()["tutorial"]["tutorial"].getInt64() == kTutorialMergeStep) {
         Value progress;
         progress.member("tutorial") = kTutorialMerged;
         AskOptions save = options;
-        save.beforeMerge = [](const Reply& reply) {
-            Value patch;
-            patch.member("tutorial") = reply.request[1];
-            DatModule::updateUserDataServer(state(), patch);
-        };
+        save.beforeMerge = keepTutorialStep;
         asks.push_back({"tutorial.save_progress", {progress}, [this](const Reply& reply) { onSaveProgress(reply); }, save});
     }
-    askServerBatch(this, std::move(asks));
-    _waiting = true;
-    removeOverlay();
-    if (LoadingLayer* overlay = LoadingLayer::read(this)) {
-        addChild(overlay, kTagLoading, kTagLoading);
-        _overlay = overlay;
-    }
+    sendUnderOverlay(std::move(asks));
 }
 
 void MMerge::onSamuraiMerge(const Reply& reply)
@@ -302,29 +196,9 @@ void MMerge::onOneButtonSamuraiMerge(const Reply& reply)
     reply.succeeded() ? succeeded(reply, true) : failed(reply);
 }
 
-void MMerge::failed(const Reply& reply)
-{
-    if (NUIAlert* alert = NUIAlert::createWithText(
-            this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
-            DatModuleUtil::getString("globe_accpect")))
-        addChild(alert, kPlaceAlert.z, kPlaceAlert.tag);
-    removeOverlay();
-    _waiting = false;
-}
-
 void MMerge::succeeded(const Reply& reply, bool oneButton)
 {
-    SndModule::sharedSndModule()->playEffect("update");
-    const Vec2 at = m_pSpriteRareBg->position();
-    if (oneButton) {
-        const float scale = Director::shared().contentScale();
-        _effects->playSwfAnim(samurai_picks::kEffect, {240 / scale, 100 / scale}, NUIEffectsView::kBlendLighten, "fx5",
-                              false, 1.0f, false, 0);
-    } else {
-        samurai_picks::playStripEffects(*_effects, *m_pHListSamuri, kConfirmEffects);
-    }
-    _effects->playSwfAnim(samurai_picks::kEffect, at, NUIEffectsView::kBlendLighten, "run", false, 1.0f, false, 0);
-    pick_grid::afterSuccess(*this, [this] { removeLoadingMask(); });
+    playSuccess(oneButton, kConfirmEffects, m_pSpriteRareBg->position());
     // The consumed samurai are gone whatever the patch says of them.
     samurai_picks::forget(reply.request[2]);
     if (!oneButton && _tutorial) {
@@ -333,33 +207,14 @@ void MMerge::succeeded(const Reply& reply, bool oneButton)
                 hint->setVisible(false);
         if (m_pNodeTutorial3)
             m_pNodeTutorial3->setVisible(true);
-        state().member("tutorial").member("tutorial") = kTutorialMerged;
+        playerState().member("tutorial").member("tutorial") = kTutorialMerged;
     }
-}
-
-void MMerge::removeOverlay()
-{
-    if (Node* overlay = _overlay.get())
-        overlay->removeFromParent();
-    _overlay = nullptr;
-}
-
-void MMerge::removeLoadingMask()
-{
-    removeOverlay();
-    _waiting = false;
-    m_pHListSamuri->clear();
-    revalidateSamuriList();
-    revalidateMergingResult();
 }
 
 void MMerge::onSaveProgress(const Reply& reply)
 {
-    if (reply.succeeded())
-        return;
-    if (NUIAlert* alert = NUIAlert::createWithText(
-            this, errorTextFor(reply.response, DatModuleUtil::getString("item_hint_068")), "OK"))
-        addChild(alert, kPlaceAlert.z, kPlaceAlert.tag);
+    if (!reply.succeeded())
+        alert(errorTextFor(reply.response, DatModuleUtil::getString("item_hint_068")), "OK");
 }
 
 void MMerge::onButtonEvolution()
@@ -374,10 +229,5 @@ void MMerge::onButtonEvolution()
         return;
     evolution->setUserObject(make<ItemId>(_uid));
     showMenu(target, evolution, kPlaceMenu);
-    removeFromParent();
-}
-
-void MMerge::onButtonCloseForm()
-{
     removeFromParent();
 }

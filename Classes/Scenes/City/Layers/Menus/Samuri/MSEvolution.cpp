@@ -177,11 +177,7 @@ void MSEvolution::onButtonEvolution()
     ask(this, &MSEvolution::onSamuraiEvolution, "samurai.samurai_evolution", {recipeOf(*row)["id"]},
         AskOptions{.overlay = false, .alertOnFailure = false, .handleFailure = true});
     _waiting = true;
-    removeOverlay();
-    if (LoadingLayer* overlay = LoadingLayer::read(this)) {
-        addChild(overlay, kTagLoading, kTagLoading);
-        _overlay = overlay;
-    }
+    _overlay.show(this);
 }
 
 void MSEvolution::onSamuraiEvolution(const Reply& reply)
@@ -191,7 +187,7 @@ void MSEvolution::onSamuraiEvolution(const Reply& reply)
         const std::string text = code == 0 ? std::string(kFailed) : errorTextOr("sys_error" + std::to_string(code), reply.response);
         if (NUIAlert* alert = NUIAlert::createWithText(this, text, DatModuleUtil::getString("globe_accpect")))
             addChild(alert, kPlaceAlert.z, kPlaceAlert.tag);
-        removeOverlay();
+        _overlay.hide();
         _waiting = false;
         return;
     }
@@ -217,7 +213,7 @@ void MSEvolution::onSamuraiEvolution(const Reply& reply)
     if (auto* hud = dynamic_cast<NUIHud*>(parent()))
         hud->revalidate();
     if (!_waiting)
-        removeOverlay();
+        _overlay.hide();
     _waiting = false;
     _cardAfterSuccess = true;
 }
@@ -256,10 +252,7 @@ void MSEvolution::showSamuriCard()
         card->setPosition(centre);
         addChild(card, reveal::kCardTag, reveal::kCardTag);
         card->runAction(NodeFadeIn::actionWithDuration(0.3f));
-        removeOverlay();
-        if (LoadingLayer* overlay = LoadingLayer::read(this)) {
-            addChild(overlay, kTagLoading, kTagLoading);
-            _overlay = overlay;
+        if (LoadingLayer* overlay = _overlay.show(this)) {
             Node* first = overlay->children().empty() ? nullptr : overlay->children().front().get();
             Node* inner = first && !first->children().empty() ? first->children().front().get() : nullptr;
             if (auto* button = dynamic_cast<MenuItem*>(inner))
@@ -277,21 +270,15 @@ void MSEvolution::hideSamuriCard(Node* card)
 
 void MSEvolution::onLoadingSelected(Node*)
 {
-    removeOverlay();
+    _overlay.hide();
     hideSamuriCard(childByTag(reveal::kCardTag));
 }
 
-void MSEvolution::removeOverlay()
-{
-    if (Node* overlay = _overlay.get())
-        overlay->removeFromParent();
-    _overlay = nullptr;
-}
 
 void MSEvolution::removeLoadingMask()
 {
     if (!_waiting)
-        removeOverlay();
+        _overlay.hide();
     _waiting = false;
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Json/Value.h"
+#include "Overlays/Components/LoadingLayer.h"
 #include "Overlays/Components/Menus.h"
 
 #include <string>
@@ -48,7 +49,6 @@ private:
     /// The listed recipe of a row, by the row's tag.
     const JsonBox::Value& recipeOf(const engine::Node& row) const;
     void showPrice(const JsonBox::Value& recipe);
-    void removeOverlay();
 
     engine::RefPtr<NUIEffectsView> _effects;
     engine::RefPtr<YKVList> m_pEvolutionList;
@@ -58,6 +58,6 @@ private:
     bool _cardAfterSuccess = false;
     /// The recipes open when the menu was read, in the table's order.
     JsonBox::Value _recipes;
-    engine::WeakPtr<engine::Node> _overlay;
+    LoadingCover _overlay;
     bool _waiting = false;
 };

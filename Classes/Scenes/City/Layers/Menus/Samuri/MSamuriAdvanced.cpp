@@ -264,10 +264,7 @@ void MSamuriAdvanced::onButtonAdvanced()
             options);
     }
     // The overlay stays through the effects, so the menu keeps it itself.
-    if (LoadingLayer* overlay = LoadingLayer::read(this)) {
-        addChild(overlay, kTagLoading, kTagLoading);
-        _overlay = overlay;
-    }
+    _overlay.show(this);
 }
 
 void MSamuriAdvanced::onSamuriAdvanceHttpCompleted(const Reply& reply)
@@ -275,8 +272,7 @@ void MSamuriAdvanced::onSamuriAdvanceHttpCompleted(const Reply& reply)
     if (!reply.succeeded()) {
         showAlertOn(parent(), errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")),
                     kPlaceSheet.z, kPlaceSheet.tag);
-        if (Node* overlay = _overlay.get())
-            overlay->removeFromParent();
+        _overlay.hide();
         return;
     }
     const std::vector<RefPtr<Node>> rows = rowsOf(*m_pHListSamuri);
@@ -298,8 +294,7 @@ void MSamuriAdvanced::onSamuriAdvanceHttpCompleted(const Reply& reply)
 void MSamuriAdvanced::removeLoadingMask()
 {
     revalidate();
-    if (Node* overlay = _overlay.get())
-        overlay->removeFromParent();
+    _overlay.hide();
 }
 
 void MSamuriAdvanced::onButtonCloseForm()

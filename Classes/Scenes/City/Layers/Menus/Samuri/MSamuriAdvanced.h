@@ -3,6 +3,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
 #include "Json/Value.h"
+#include "Overlays/Components/LoadingLayer.h"
 #include "Overlays/Components/Menus.h"
 
 #include <string>
@@ -47,6 +48,6 @@ private:
     engine::RefPtr<YKHList> m_pHListSamuri;
     engine::RefPtr<engine::Node> m_pNodeLeft, m_pNodeRight;
     engine::RefPtr<NUIEffectsView> _effects;
-    engine::WeakPtr<engine::Node> _overlay;
+    LoadingCover _overlay;
 };
 using MSamuriAdvancedLoader = engine::LoaderFor<MSamuriAdvanced>;

@@ -194,6 +194,13 @@ void MSamuriInfo::holdOpener(Node* opener)
     _opener.hold(opener);
 }
 
+void MSamuriInfo::showOver(Node* opener, const std::string& uid)
+{
+    showMenu(opener->parent(), this);
+    holdOpener(opener);
+    setUUID(uid);
+}
+
 Node* MSamuriInfo::opener() const
 {
     return _opener.get();

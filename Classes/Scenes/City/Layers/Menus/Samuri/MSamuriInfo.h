@@ -35,6 +35,9 @@ public:
     void setUUID(const std::string& uid);
     /// Hides the menu that opened the sheet, which shows again when the sheet closes.
     void holdOpener(engine::Node* opener);
+    /// Adds the sheet read before to the opener's parent, holds the opener and fills the sheet. Held
+    /// first, so that a sheet over a list steps through the list's rows.
+    void showOver(engine::Node* opener, const std::string& uid);
 
     // The equipment tab.
     void revalidate();

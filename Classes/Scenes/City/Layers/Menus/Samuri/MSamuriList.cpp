@@ -55,21 +55,10 @@ void bobSideways(Node& pointer, float dx)
         Sequence::create({MoveBy::create(0.5f, {dx, 0}), MoveBy::create(0.25f, {-dx, 0})})));
 }
 
-MSamuriList::MSamuriList() = default;
-
-MSamuriList::~MSamuriList()
-{
-    _sort.save();
-}
-
 void MSamuriList::bind(Binder& file)
 {
+    SortedListMenu::bind(file);
     BIND_MEMBER(file, m_pSamuriList);
-    BIND_MEMBER(file, m_pSpriteAscending);
-    BIND_MEMBER(file, m_pSpriteDescending);
-    BIND_MEMBER(file, m_pSpriteOrderLevel);
-    BIND_MEMBER(file, m_pSpriteOrderRare);
-    BIND_MEMBER(file, m_pSpriteOrderDefault);
     BIND_MEMBER(file, m_pButtonSetLeader);
     BIND_MEMBER(file, m_pNodeBottom);
     BIND_MEMBER(file, m_pNodeTutorial0);
@@ -85,22 +74,6 @@ void MSamuriList::bind(Binder& file)
     BIND_BUTTON(file, MSamuriList, onButtonMerge);
     BIND_BUTTON(file, MSamuriList, onButtonSacrifice);
     BIND_BUTTON(file, MSamuriList, onButtonAdvanced);
-    BIND_BUTTON(file, MSamuriList, onButtonAscending);
-    BIND_BUTTON(file, MSamuriList, onButtonDescending);
-    BIND_BUTTON(file, MSamuriList, onButtonOrderLevel);
-    BIND_BUTTON(file, MSamuriList, onButtonOrderRare);
-    BIND_BUTTON(file, MSamuriList, onButtonOrderDefault);
-}
-
-void MSamuriList::onLoaded()
-{
-    m_pSamuriList->setIsClippingEnabled(true);
-    m_pSamuriList->setKnobImage(nullptr);
-    // The row count stays that of the roster's opening: records that come or go later keep their rows.
-    const Size rowSize = sorted_list::rowSizeOf(kRowFile, m_pSamuriList.get());
-    // Null records are no samurai and get no row.
-    const std::size_t count = samuri::ownedIds(state()).size();
-    sorted_list::appendRows(*m_pSamuriList, count, rowSize, [this](YKListNode* row) { onListNodeCreate(row); });
 }
 
 void MSamuriList::onEnter()
@@ -146,11 +119,6 @@ void MSamuriList::addTutorialShadow()
         bobSideways(*hand, 10);
 }
 
-Node* MSamuriList::getSelectedItem() const
-{
-    return sorted_list::selectedRow(*m_pSamuriList, kTagHighlight);
-}
-
 bool MSamuriList::compareLevel(const std::string& a, const std::string& b)
 {
     return samuri::record(b)["lv"].getInt64() < samuri::record(a)["lv"].getInt64();
@@ -164,27 +132,19 @@ bool MSamuriList::compareRare(const std::string& a, const std::string& b)
     return rarity(b) < rarity(a);
 }
 
-void MSamuriList::sort(std::vector<std::string>& ids) const
+std::vector<std::string> MSamuriList::ids() const
 {
-    ids = samuri::ownedIds(state());
-    // The same order as `compareLevel` and `compareRare`, with each key read once.
-    sortIds(ids, _sort.order,
-            {[](const std::string& uid) { return long(samuri::record(uid)["lv"].getInt64()); },
-             [](const std::string& uid) {
-                 return long(samuri::rarityRank(samuri::rarityOf(samuri::record(uid)["sid"].getString())));
-             }});
+    // Null records are no samurai and get no row.
+    return samuri::ownedIds(state());
 }
 
-void MSamuriList::revalidate()
+SortKeys MSamuriList::sortKeys() const
 {
-    m_pSpriteAscending->setVisible(_sort.ascending);
-    m_pSpriteDescending->setVisible(!_sort.ascending);
-    m_pSpriteOrderLevel->setVisible(_sort.order == SortOrder::Level);
-    m_pSpriteOrderRare->setVisible(_sort.order == SortOrder::Rarity);
-    m_pSpriteOrderDefault->setVisible(_sort.order == SortOrder::Default);
-    std::vector<std::string> ids;
-    sort(ids);
-    sorted_list::assignIds(*m_pSamuriList, ids, _sort.ascending);
+    // The same order as `compareLevel` and `compareRare`, with each key read once.
+    return {[](const std::string& uid) { return long(samuri::record(uid)["lv"].getInt64()); },
+            [](const std::string& uid) {
+                return long(samuri::rarityRank(samuri::rarityOf(samuri::record(uid)["sid"].getString())));
+            }};
 }
 
 void MSamuriList::onListNodeCreate(YKListNode* row)
@@ -196,13 +156,9 @@ void MSamuriList::onListNodeCreate(YKListNode* row)
     if (!entry.isObject())
         return;
     SpriteFrameCache::shared().addSheet(samuri::kListFrames);
-    Node* content = sorted_list::readRowFile(kRowFile, m_pSamuriList.get());
+    Node* content = addRowContent(*row);
     if (!content)
         return;
-    row->addChild(content, 0, 0);
-    const bool firstSelected = !getSelectedItem();
-    show(content, kTagHighlight, firstSelected);
-    show(content, kTagHighlightEdge, firstSelected);
     samuri_row::fill(*content, uid);
     show(content, kTagLocked, entry["is_locked"].getInt64() == 1);
     if (MenuItem* select = samuri_row::item(*content, kTagSelectMenu))
@@ -215,16 +171,7 @@ void MSamuriList::onListNodeCreate(YKListNode* row)
 
 void MSamuriList::onSamuriSelected(Node* sender)
 {
-    for (Node* row : sorted_list::rows(*m_pSamuriList)) {
-        Node* content = sorted_list::contentOf(*row);
-        show(content, kTagHighlight, false);
-        show(content, kTagHighlightEdge, false);
-    }
-    // The item's menu stands in the row's content.
-    Node* content = sender && sender->parent() ? sender->parent()->parent() : nullptr;
-    show(content, kTagHighlight, true);
-    show(content, kTagHighlightEdge, true);
-    m_pButtonSetLeader->setEnabled(shows(content, kTagInCorps));
+    m_pButtonSetLeader->setEnabled(shows(select(sender), kTagInCorps));
 }
 
 void MSamuriList::onSamuriLock(Node* sender)
@@ -344,11 +291,8 @@ void MSamuriList::onButtonSamuriInfo()
 {
     playClick();
     // No sheet opens for no samurai.
-    Node* selected = getSelectedItem();
-    if (!selected || sorted_list::idOf(*selected).empty())
-        return;
-    Node* target = opener();
-    auto* sheet = readMenu<MSamuriInfo>(target);
+    const std::string uid = selectedId();
+    auto* sheet = uid.empty() ? nullptr : readMenu<MSamuriInfo>(opener());
     if (!sheet)
         return;
     if (_tutorialEquip) {
@@ -359,10 +303,7 @@ void MSamuriList::onButtonSamuriInfo()
         removeChildByTag(kPlaceShadow.tag);
         sheet->_tutorialTroop = true;
     }
-    showMenu(target, sheet);
-    // Held first, so that the sheet steps through this list's rows.
-    sheet->holdOpener(this);
-    sheet->setUUID(sorted_list::idOf(*selected));
+    sheet->showOver(this, uid);
 }
 
 void MSamuriList::onButtonCloseForm()
@@ -370,47 +311,11 @@ void MSamuriList::onButtonCloseForm()
     closeMenu(this);
 }
 
-void MSamuriList::setOrder(SortOrder order)
-{
-    if (_sort.order == order)
-        return;
-    _sort.order = order;
-    revalidate();
-}
-
-void MSamuriList::setAscending(bool ascending)
-{
-    if (_sort.ascending == ascending)
-        return;
-    _sort.ascending = ascending;
-    revalidate();
-}
-
-void MSamuriList::onButtonOrderLevel()
-{
-    setOrder(SortOrder::Level);
-}
-
 void MSamuriList::onButtonOrderRare()
 {
-    setOrder(SortOrder::Rarity);
+    SortedListMenu::onButtonOrderRare();
     if (_tutorialMerge) {
         m_pNodeTutorial0->setVisible(false);
         m_pNodeTutorial1->setVisible(true);
     }
-}
-
-void MSamuriList::onButtonOrderDefault()
-{
-    setOrder(SortOrder::Default);
-}
-
-void MSamuriList::onButtonAscending()
-{
-    setAscending(true);
-}
-
-void MSamuriList::onButtonDescending()
-{
-    setAscending(false);
 }

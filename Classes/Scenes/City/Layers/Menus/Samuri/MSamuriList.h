@@ -2,8 +2,7 @@
 
 #include "Engine/SceneFile/Binder.h"
 #include "Overlays/Components/Menus.h"
-#include "Overlays/Components/NUIForm.h"
-#include "Overlays/Components/SortedList.h"
+#include "Overlays/Components/SortedListMenu.h"
 
 #include <string>
 #include <vector>
@@ -19,7 +18,7 @@ struct Reply;
 
 /// The roster: every samurai the lord owns, one row each, sorted by level, rarity or id. A selected
 /// samurai can be locked, made leader, looked at, fed in a merge or raised in an advancement.
-class MSamuriList : public NUIForm, public engine::Bindable {
+class MSamuriList : public SortedListMenu {
 public:
     static constexpr MenuSpec kMenu{"menu_samuri_list.ccbi", kPlaceMenu};
     static constexpr const char* kRowFile = "menu_samuri_list_item.ccbi";
@@ -53,16 +52,12 @@ public:
     static constexpr int kTagRowItem = 1;
 
     static MSamuriList* create() { return engine::make<MSamuriList>(); }
-    MSamuriList();
-    ~MSamuriList() override;
+    MSamuriList() : SortedListMenu("samurilist") {}
 
-    engine::Node* getSelectedItem() const;
-    void sort(std::vector<std::string>& ids) const;
     static bool compareLevel(const std::string& a, const std::string& b);
     static bool compareRare(const std::string& a, const std::string& b);
-    void revalidate();
-    void onListNodeCreate(YKListNode* row);
-    YKVList* list() const { return m_pSamuriList.get(); }
+    void onListNodeCreate(YKListNode* row) override;
+    YKVList* list() const override { return m_pSamuriList.get(); }
 
     void onButtonCloseForm();
     void onButtonSamuriInfo();
@@ -70,12 +65,8 @@ public:
     void onButtonMerge();
     void onButtonSacrifice();
     void onButtonAdvanced();
-    void onButtonAscending();
-    void onButtonDescending();
-    void onButtonOrderLevel();
-    void onButtonOrderRare();
-    void onButtonOrderDefault();
-    void onSamuriSelected(engine::Node* sender);
+    void onButtonOrderRare() override;
+    void onSamuriSelected(engine::Node* sender) override;
     void onSamuriLock(engine::Node* sender);
 
     void onEnter() override;
@@ -86,20 +77,16 @@ public:
 
 private:
     void bind(engine::Binder& file) override;
-    void onLoaded() override;
+    std::vector<std::string> ids() const override;
+    SortKeys sortKeys() const override;
+    const char* rowFile() const override { return kRowFile; }
     void onSamuriLocked(const Reply& reply);
     void onSetCommander(const Reply& reply);
-    void setOrder(SortOrder order);
-    void setAscending(bool ascending);
     void addTutorialShadow();
     /// The roster's parent, where the menus that replace it go.
     engine::Node* opener() const { return parent(); }
 
-    SortSettings _sort{"samurilist"};
-
     engine::RefPtr<YKVList> m_pSamuriList;
-    engine::RefPtr<engine::Sprite> m_pSpriteAscending, m_pSpriteDescending;
-    engine::RefPtr<engine::Sprite> m_pSpriteOrderLevel, m_pSpriteOrderRare, m_pSpriteOrderDefault;
     engine::RefPtr<engine::MenuItemImage> m_pButtonSetLeader;
     engine::RefPtr<engine::Node> m_pNodeBottom, m_pNodeTutorial0, m_pNodeTutorial1;
     engine::RefPtr<engine::Label> m_pLabelLock, m_pLabelSacrifice, m_pLabelAdvanced;

@@ -205,18 +205,19 @@ void CMStore::onExit()
 
 void CMStore::showLoading()
 {
-    removeLoading();
-    if (Node* overlay = LoadingLayer::read(this)) {
-        addChild(overlay, kZPointer, kTagPointer);
-        _loading = overlay;
-    }
+    _loading.show(this, kZPointer, kTagPointer);
 }
 
 void CMStore::removeLoading()
 {
-    if (Node* overlay = _loading.get())
-        overlay->removeFromParent();
-    _loading = nullptr;
+    _loading.hide();
+}
+
+void CMStore::askForTab(const std::string& name, std::vector<JsonBox::Value> args, ReplyHandler handler, AskOptions options)
+{
+    options.overlay = false;
+    askServer(this, std::move(handler), name, std::move(args), options);
+    showLoading();
 }
 
 Node* CMStore::showPointer(const std::string& file, bool replace, float delay)

@@ -2,7 +2,9 @@
 
 #include "Engine/Scene/Layer.h"
 #include "Engine/SceneFile/Binder.h"
+#include "Overlays/Components/LoadingLayer.h"
 #include "Overlays/Components/Menus.h"
+#include "Overlays/Components/Requests.h"
 
 #include <string>
 
@@ -73,6 +75,10 @@ public:
     /// Shows the loading overlay of a tab's request, at tag 128; it goes by identity.
     void showLoading();
     void removeLoading();
+    /// Sends a tab's request from the store, under that overlay, which the tab's handler removes. Give
+    /// the handler as `engine::callback(tab, ...)`, so that it runs only while the tab lasts.
+    void askForTab(const std::string& name, std::vector<JsonBox::Value> args, ReplyHandler handler,
+                   AskOptions options = {.alertOnFailure = false, .handleFailure = true});
     /// Puts a guide's pointer overlay at tag 128 and sets it bobbing. `replace` removes the last pointer
     /// first; otherwise pointers stack. `delay` shows it after that many seconds. Null when unreadable.
     engine::Node* showPointer(const std::string& file, bool replace, float delay = 0);
@@ -98,7 +104,7 @@ private:
     std::string _coinSid;
     std::string _goldSid;
     std::string _shareSid;
-    engine::WeakPtr<engine::Node> _loading;
+    LoadingCover _loading;
     engine::WeakPtr<engine::Node> _pointer;
 
     engine::RefPtr<engine::BitmapLabel> _lblTitle;

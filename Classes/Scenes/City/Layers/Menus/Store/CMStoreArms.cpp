@@ -265,19 +265,7 @@ void CMStoreArms::onButtonPurchase()
     });
     if (id.empty())
         return;
-    const WeakPtr<CMStoreArms> self(this);
-    AskOptions options;
-    options.overlay = false;
-    options.alertOnFailure = false;
-    options.handleFailure = true;
-    askServer(
-        store,
-        [self](const Reply& reply) {
-            if (CMStoreArms* tab = self.get())
-                tab->onShopBuyNormal(reply);
-        },
-        "shop.buy_normal", {Value(id)}, options);
-    store->showLoading();
+    store->askForTab("shop.buy_normal", {Value(id)}, callback(this, &CMStoreArms::onShopBuyNormal));
 }
 
 void CMStoreArms::onShopBuyNormal(const Reply& reply)

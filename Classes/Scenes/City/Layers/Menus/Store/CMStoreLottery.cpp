@@ -397,20 +397,9 @@ void CMStoreLottery::onButtonPurchase()
         return;
     const std::string id = getCurrentItemID();
     if (anyChannelPlugin()) {
-        AskOptions options;
-        options.overlay = false;
-        options.alertOnFailure = false;
-        options.handleFailure = true;
-        options.requireResultOne = true;
-        const WeakPtr<CMStoreLottery> self(this);
-        askServer(
-            store,
-            [self](const Reply& reply) {
-                if (CMStoreLottery* tab = self.get())
-                    tab->onPlaceOrderServerCallback(reply);
-            },
-            "shop.place_order", {Value(id), Value(DatModuleUtil::getChannelType())}, options);
-        store->showLoading();
+        store->askForTab("shop.place_order", {Value(id), Value(DatModuleUtil::getChannelType())},
+                         callback(this, &CMStoreLottery::onPlaceOrderServerCallback),
+                         {.alertOnFailure = false, .handleFailure = true, .requireResultOne = true});
         return;
     }
     if (id.empty())
@@ -483,11 +472,7 @@ void CMStoreLottery::showOrderAlert(const std::string& orderKey, const std::stri
 void CMStoreLottery::onPayResult(int code, const std::string& message, const StringMap&)
 {
     // The plugin may call from its own thread: the tab is touched on the main thread only, if it lasts.
-    const WeakPtr<CMStoreLottery> self(this);
-    Scheduler::shared().post([self, success = code == 0, message] {
-        if (CMStoreLottery* tab = self.get())
-            tab->doPayResult(success, message);
-    });
+    Scheduler::shared().post(whileAlive(this, [this, success = code == 0, message] { doPayResult(success, message); }));
 }
 
 void CMStoreLottery::doPayResult(bool success, const std::string& message)
@@ -520,19 +505,7 @@ void CMStoreLottery::onButtonCheckFinishedOrder(NUIAlert*)
         return;
     const std::string key = std::exchange(_orderKey, {});
     _orderAlert = nullptr;
-    AskOptions options;
-    options.overlay = false;
-    options.alertOnFailure = false;
-    options.handleFailure = true;
-    const WeakPtr<CMStoreLottery> self(this);
-    askServer(
-        store,
-        [self](const Reply& reply) {
-            if (CMStoreLottery* tab = self.get())
-                tab->onCheckFinishedOrder(reply);
-        },
-        "shop.check_finished_order", {Value(key)}, options);
-    store->showLoading();
+    store->askForTab("shop.check_finished_order", {Value(key)}, callback(this, &CMStoreLottery::onCheckFinishedOrder));
 }
 
 void CMStoreLottery::onCheckFinishedOrder(const Reply& reply)
@@ -561,11 +534,9 @@ void CMStoreLottery::verifyPurchase()
         return;
     _drain = ReceiptDrain::create(store);
     ReceiptDrain* drain = _drain.get();
-    const WeakPtr<CMStoreLottery> self(this);
-    drain->setOnCredited([self] {
-        if (CMStoreLottery* tab = self.get())
-            if (NUIHud* parentHud = tab->hud())
-                parentHud->revalidate();
-    });
+    drain->setOnCredited(whileAlive(this, [this] {
+        if (NUIHud* parentHud = hud())
+            parentHud->revalidate();
+    }));
     drain->verifyPurchase();
 }

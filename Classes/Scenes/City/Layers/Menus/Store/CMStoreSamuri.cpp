@@ -228,7 +228,6 @@ void CMStoreSamuri::onPaymentConfirmed(Node*)
     CMStore* store = _storeRef.get();
     if (_selectedSlot < 0 || !store)
         return;
-    const WeakPtr<CMStoreSamuri> self(this);
     std::vector<Ask> asks;
     AskOptions draw;
     draw.overlay = false;
@@ -237,15 +236,8 @@ void CMStoreSamuri::onPaymentConfirmed(Node*)
     draw.beforeMerge = keepDrawnSamuri;
     asks.push_back({"shop.buy_samurai_shop",
                     {Value(std::atoi(slot(_selectedSlot)["id"].getString().c_str()))},
-                    [self](const Reply& reply) {
-                        if (CMStoreSamuri* tab = self.get())
-                            tab->onReceivedSamuri(reply);
-                    },
-                    draw});
-    auto saved = [self](const Reply& reply) {
-        if (CMStoreSamuri* tab = self.get())
-            tab->onSaveStepCompleted(reply);
-    };
+                    callback(this, &CMStoreSamuri::onReceivedSamuri), draw});
+    const ReplyHandler saved = callback(this, &CMStoreSamuri::onSaveStepCompleted);
     if (store->_tutorialFirstDraw)
         asks.push_back(saveStep(kStepFirstDraw, saved));
     if (store->_tutorialSecondDraw)
@@ -265,7 +257,6 @@ void CMStoreSamuri::onPaymentConfirmedFive(Node*)
         showAlertOn(store->parent(), DatModuleUtil::getString(*refusal));
         return;
     }
-    const WeakPtr<CMStoreSamuri> self(this);
     const int slotId = std::atoi(slot(_selectedSlot)["id"].getString().c_str());
     std::vector<Ask> asks;
     for (int index = 0; index < kDrawsInFive; ++index) {
@@ -276,18 +267,11 @@ void CMStoreSamuri::onPaymentConfirmedFive(Node*)
         draw.beforeMerge = keepDrawnSamuri;
         asks.push_back({"shop.buy_samurai_shop",
                         {Value(slotId), Value(index)},
-                        [self](const Reply& reply) {
-                            if (CMStoreSamuri* tab = self.get())
-                                tab->onReceivedSamuriFive(reply);
-                        },
-                        draw});
+                        callback(this, &CMStoreSamuri::onReceivedSamuriFive), draw});
     }
     _replyCount = 0;
     if (store->_tutorialFiveDraw)
-        asks.push_back(saveStep(kStepFiveDraw, [self](const Reply& reply) {
-            if (CMStoreSamuri* tab = self.get())
-                tab->onSaveStepCompleted(reply);
-        }));
+        asks.push_back(saveStep(kStepFiveDraw, callback(this, &CMStoreSamuri::onSaveStepCompleted)));
     _newCollects = Value(JsonBox::Object{});
     askServerBatch(store, std::move(asks));
     store->showLoading();
@@ -333,12 +317,7 @@ void CMStoreSamuri::onReceivedSamuri(const Reply& reply)
     const Value& record = reply["data"]["data"];
     const reveal::Samuri samuri = reveal::samuriOf(record);
     SndModule::sharedSndModule()->playEffect(reveal::kSound);
-    _cardInfo = Value(JsonBox::Object{{"Name" + DatModule::sharedDatModule()->getPostfix(), samuri.name},
-                                      {"rare", samuri.rare},
-                                      {"lead", samuri.lead},
-                                      {"power", samuri.power},
-                                      {"intel", samuri.intel},
-                                      {"image", samuri.image}});
+    _cardInfo = reveal::cardInfoOf(samuri);
     playEffects(reveal::kEffect, storeCentre());
     updateTickets(store::heldTickets(state()["item"], slot(_selectedSlot)));
     if (tutorialStep() > kTutorialOver) {
@@ -427,17 +406,9 @@ void CMStoreSamuri::playReveal(Vec2 at, bool five)
     CMStore* store = _storeRef.get();
     if (!store)
         return;
-    const WeakPtr<CMStoreSamuri> self(this);
     const int tag = reveal::play(
-        *store, _effectTags, at, five,
-        [self, five] {
-            if (CMStoreSamuri* tab = self.get())
-                five ? tab->showSamuriCardFive() : tab->showSamuriCard();
-        },
-        [self](Node* effect) {
-            if (CMStoreSamuri* tab = self.get())
-                tab->onPlayEffectsEnd(effect);
-        });
+        *store, _effectTags, at, five, whileAlive(this, [this, five] { five ? showSamuriCardFive() : showSamuriCard(); }),
+        callback(this, &CMStoreSamuri::onPlayEffectsEnd));
     // Without an effect the card shows at once, and nothing is left waiting.
     if (tag < 0) {
         five ? showSamuriCardFive() : showSamuriCard();
@@ -457,15 +428,7 @@ void CMStoreSamuri::showSamuriCard(Node*)
     CMStore* store = _storeRef.get();
     if (!store)
         return;
-    const std::string postfix = DatModule::sharedDatModule()->getPostfix();
-    const reveal::Samuri samuri{"",
-                                _cardInfo["Name" + postfix].getString(),
-                                _cardInfo["rare"].getString(),
-                                _cardInfo["lead"].getString(),
-                                _cardInfo["power"].getString(),
-                                _cardInfo["intel"].getString(),
-                                _cardInfo["image"].getString()};
-    Node* card = reveal::readCard(this, samuri, false);
+    Node* card = reveal::readCard(this, reveal::samuriOfCardInfo(_cardInfo), false);
     reveal::calmLastEffect(*store, _effectTags);
     reveal::showCard(*store, card, storeCentre(), 1.0f, 0.7f);
 }

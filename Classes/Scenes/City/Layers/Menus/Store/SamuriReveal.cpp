@@ -94,6 +94,27 @@ Samuri samuriOf(const Value& record)
             image};
 }
 
+Value cardInfoOf(const Samuri& samuri)
+{
+    return Value(JsonBox::Object{{"Name" + DatModule::sharedDatModule()->getPostfix(), samuri.name},
+                                 {"rare", samuri.rare},
+                                 {"lead", samuri.lead},
+                                 {"power", samuri.power},
+                                 {"intel", samuri.intel},
+                                 {"image", samuri.image}});
+}
+
+Samuri samuriOfCardInfo(const Value& info)
+{
+    return {"",
+            info["Name" + DatModule::sharedDatModule()->getPostfix()].getString(),
+            info["rare"].getString(),
+            info["lead"].getString(),
+            info["power"].getString(),
+            info["intel"].getString(),
+            info["image"].getString()};
+}
+
 Node* readCard(Ref* owner, const Samuri& samuri, bool fiveDraw)
 {
     SpriteFrameCache::shared().addSheet(kInfoSheet);

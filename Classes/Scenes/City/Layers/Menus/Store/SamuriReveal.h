@@ -48,6 +48,11 @@ struct Samuri {
 };
 /// From a samurai record ("sid", "led", "pow", "int") and its template.
 Samuri samuriOf(const JsonBox::Value& record);
+/// The card info that a single reveal keeps: "Name" + the language postfix, "rare", "lead", "power",
+/// "intel" and "image", all texts.
+JsonBox::Value cardInfoOf(const Samuri& samuri);
+/// The card that such a card info shows; its sid stays empty.
+Samuri samuriOfCardInfo(const JsonBox::Value& info);
 
 /// Reads and fills one card; null when the file cannot be read. A five draw's cards take the fixed
 /// badges of the rarest samurai.

@@ -320,16 +320,10 @@ void MVassal::onButtonInfo()
     if (_selectedIndex < 0)
         return;
     const std::string uid = recordAt(_selectedIndex)["sid"].getString();
-    if (uid.empty())
-        return;
-    Node* target = parent();
-    auto* sheet = readMenu<MSamuriInfo>(target);
-    if (!sheet)
-        return;
-    sheet->_openerValue = kOpenerVassals;
-    showMenu(target, sheet);
-    sheet->setUUID(uid);
-    sheet->holdOpener(this);
+    if (auto* sheet = uid.empty() ? nullptr : readMenu<MSamuriInfo>(parent())) {
+        sheet->_openerValue = kOpenerVassals;
+        sheet->showOver(this, uid);
+    }
 }
 
 void MVassal::onButtonSoul()

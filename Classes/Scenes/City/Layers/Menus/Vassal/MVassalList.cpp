@@ -22,7 +22,6 @@
 using namespace engine;
 using JsonBox::Value;
 using samuri_row::show;
-using samuri_row::shows;
 
 DECLARE_MENU(MVassalList);
 
@@ -52,8 +51,7 @@ long rarityOf(const std::string& uid)
 MVassalList::~MVassalList()
 {
     // Only the vassal mode keeps the order it was left in; the card modes forget theirs.
-    if (mode().empty())
-        _sort.save();
+    _keepsOrder = mode().empty();
 }
 
 std::string MVassalList::mode() const
@@ -64,12 +62,8 @@ std::string MVassalList::mode() const
 
 void MVassalList::bind(Binder& file)
 {
+    SortedListMenu::bind(file);
     BIND_MEMBER(file, m_pVassalList);
-    BIND_MEMBER(file, m_pSpriteAscending);
-    BIND_MEMBER(file, m_pSpriteDescending);
-    BIND_MEMBER(file, m_pSpriteOrderLevel);
-    BIND_MEMBER(file, m_pSpriteOrderRare);
-    BIND_MEMBER(file, m_pSpriteOrderDefault);
     BIND_MEMBER(file, m_pButtonSetVassal);
     BIND_MEMBER(file, m_pButtonSamuriExCard);
     BIND_MEMBER(file, m_pNodeBottom);
@@ -79,20 +73,6 @@ void MVassalList::bind(Binder& file)
     BIND_BUTTON(file, MVassalList, onButtonSamuriInfo);
     BIND_BUTTON(file, MVassalList, onButtonSetVassal);
     BIND_BUTTON(file, MVassalList, onButtonSamuriExCard);
-    BIND_BUTTON(file, MVassalList, onButtonAscending);
-    BIND_BUTTON(file, MVassalList, onButtonDescending);
-    BIND_BUTTON(file, MVassalList, onButtonOrderLevel);
-    BIND_BUTTON(file, MVassalList, onButtonOrderRare);
-    BIND_BUTTON(file, MVassalList, onButtonOrderDefault);
-}
-
-void MVassalList::onLoaded()
-{
-    m_pVassalList->setIsClippingEnabled(true);
-    m_pVassalList->setKnobImage(nullptr);
-    const Size rowSize = sorted_list::rowSizeOf(kRowFile, m_pVassalList.get());
-    sorted_list::appendRows(*m_pVassalList, samuri::ownedIds(state()).size(), rowSize,
-                            [this](YKListNode* row) { onListNodeCreate(row); });
 }
 
 void MVassalList::onEnter()
@@ -108,17 +88,6 @@ void MVassalList::onEnter()
     revalidate();
 }
 
-Node* MVassalList::getSelectedItem() const
-{
-    return sorted_list::selectedRow(*m_pVassalList, MSamuriList::kTagHighlight);
-}
-
-std::string MVassalList::selectedId() const
-{
-    Node* row = getSelectedItem();
-    return row ? sorted_list::idOf(*row) : std::string();
-}
-
 bool MVassalList::compareLevel(const std::string& a, const std::string& b)
 {
     return levelOf(b) < levelOf(a);
@@ -129,22 +98,14 @@ bool MVassalList::compareRare(const std::string& a, const std::string& b)
     return rarityOf(b) < rarityOf(a);
 }
 
-void MVassalList::sort(std::vector<std::string>& ids) const
+std::vector<std::string> MVassalList::ids() const
 {
-    ids = samuri::ownedIds(state());
-    sortIds(ids, _sort.order, {levelOf, rarityOf});
+    return samuri::ownedIds(state());
 }
 
-void MVassalList::revalidate()
+SortKeys MVassalList::sortKeys() const
 {
-    m_pSpriteAscending->setVisible(_sort.ascending);
-    m_pSpriteDescending->setVisible(!_sort.ascending);
-    m_pSpriteOrderLevel->setVisible(_sort.order == SortOrder::Level);
-    m_pSpriteOrderRare->setVisible(_sort.order == SortOrder::Rarity);
-    m_pSpriteOrderDefault->setVisible(_sort.order == SortOrder::Default);
-    std::vector<std::string> ids;
-    sort(ids);
-    sorted_list::assignIds(*m_pVassalList, ids, _sort.ascending);
+    return {levelOf, rarityOf};
 }
 
 void MVassalList::onListNodeCreate(YKListNode* row)
@@ -153,29 +114,13 @@ void MVassalList::onListNodeCreate(YKListNode* row)
     const std::string uid = sorted_list::idOf(*row);
     if (!samuri::record(uid).isObject())
         return;
-    Node* content = sorted_list::readRowFile(kRowFile, m_pVassalList.get());
+    Node* content = addRowContent(*row);
     if (!content)
         return;
-    row->addChild(content, 0, 0);
-    const bool firstSelected = !getSelectedItem();
-    show(content, MSamuriList::kTagHighlight, firstSelected);
-    show(content, MSamuriList::kTagHighlightEdge, firstSelected);
     samuri_row::fill(*content, uid);
     show(content, kTagVassalMark, DatModuleUtil::isVassal(uid));
     if (MenuItem* select = samuri_row::item(*content, MSamuriList::kTagSelectMenu))
         select->setHandler("onSamuriSelected", [this](Node* sender) { onSamuriSelected(sender); });
-}
-
-void MVassalList::onSamuriSelected(Node* sender)
-{
-    for (Node* row : sorted_list::rows(*m_pVassalList)) {
-        Node* content = sorted_list::contentOf(*row);
-        show(content, MSamuriList::kTagHighlight, false);
-        show(content, MSamuriList::kTagHighlightEdge, false);
-    }
-    Node* content = samuri_row::contentOfItem(sender);
-    show(content, MSamuriList::kTagHighlight, true);
-    show(content, MSamuriList::kTagHighlightEdge, true);
 }
 
 void MVassalList::onButtonSetVassal()
@@ -230,16 +175,10 @@ void MVassalList::onButtonSamuriInfo()
     playClick();
     // Without a chosen samurai there is no sheet to show.
     const std::string uid = selectedId();
-    if (uid.empty())
-        return;
-    Node* target = parent();
-    auto* sheet = readMenu<MSamuriInfo>(target);
-    if (!sheet)
-        return;
-    sheet->_openerValue = _vassalIndex;
-    showMenu(target, sheet);
-    sheet->holdOpener(this);
-    sheet->setUUID(uid);
+    if (auto* sheet = uid.empty() ? nullptr : readMenu<MSamuriInfo>(parent())) {
+        sheet->_openerValue = _vassalIndex;
+        sheet->showOver(this, uid);
+    }
 }
 
 void MVassalList::onButtonCloseForm()
@@ -248,45 +187,4 @@ void MVassalList::onButtonCloseForm()
     // Back to the menu the chooser came from, on whatever the chooser stands: the town, the campaign map.
     openMenuFile(parent(), mode().empty() ? MVassal::kMenu.file : "menu_bag.ccbi", kPlaceMenu);
     closeMenu(this, false);
-}
-
-void MVassalList::setOrder(SortOrder order)
-{
-    if (_sort.order == order)
-        return;
-    _sort.order = order;
-    revalidate();
-}
-
-void MVassalList::setAscending(bool ascending)
-{
-    if (_sort.ascending == ascending)
-        return;
-    _sort.ascending = ascending;
-    revalidate();
-}
-
-void MVassalList::onButtonOrderLevel()
-{
-    setOrder(SortOrder::Level);
-}
-
-void MVassalList::onButtonOrderRare()
-{
-    setOrder(SortOrder::Rarity);
-}
-
-void MVassalList::onButtonOrderDefault()
-{
-    setOrder(SortOrder::Default);
-}
-
-void MVassalList::onButtonAscending()
-{
-    setAscending(true);
-}
-
-void MVassalList::onButtonDescending()
-{
-    setAscending(false);
 }

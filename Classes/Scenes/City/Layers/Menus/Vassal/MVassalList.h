@@ -2,8 +2,7 @@
 
 #include "Engine/SceneFile/Binder.h"
 #include "Overlays/Components/Menus.h"
-#include "Overlays/Components/NUIForm.h"
-#include "Overlays/Components/SortedList.h"
+#include "Overlays/Components/SortedListMenu.h"
 
 #include <string>
 #include <vector>
@@ -19,7 +18,7 @@ class YKVList;
 /// Every samurai of the lord's, listed and sorted as in the roster, to pick one for a purpose that the
 /// opener sets as the user object: none for a vassal position, "expcard" for experience cards,
 /// "promotioncard" for a promotion card.
-class MVassalList : public NUIForm, public engine::Bindable {
+class MVassalList : public SortedListMenu {
 public:
     static constexpr MenuSpec kMenu{"menu_vassal_list.ccbi", kPlaceMenu};
     static constexpr const char* kRowFile = "menu_vassal_list_item.ccbi";
@@ -29,6 +28,7 @@ public:
     static constexpr int kTagVassalMark = 27;
 
     static MVassalList* create() { return engine::make<MVassalList>(); }
+    MVassalList() : SortedListMenu("samurilist") {}
     ~MVassalList() override;
 
     /// The vassal position that the chosen samurai is to take.
@@ -37,41 +37,28 @@ public:
     /// The user object's text; empty in the vassal mode.
     std::string mode() const;
 
-    engine::Node* getSelectedItem() const;
-    void sort(std::vector<std::string>& ids) const;
     static bool compareLevel(const std::string& a, const std::string& b);
     static bool compareRare(const std::string& a, const std::string& b);
-    void revalidate();
-    void onListNodeCreate(YKListNode* row);
-    void onSamuriSelected(engine::Node* sender);
-    YKVList* list() const { return m_pVassalList.get(); }
+    void onListNodeCreate(YKListNode* row) override;
+    YKVList* list() const override { return m_pVassalList.get(); }
 
     void onButtonCloseForm();
     void onButtonSamuriInfo();
     void onButtonSetVassal();
     void onButtonSamuriExCard();
-    void onButtonAscending();
-    void onButtonDescending();
-    void onButtonOrderLevel();
-    void onButtonOrderRare();
-    void onButtonOrderDefault();
 
     void onEnter() override;
 
 private:
     void bind(engine::Binder& file) override;
-    void onLoaded() override;
-    void setOrder(SortOrder order);
-    void setAscending(bool ascending);
-    std::string selectedId() const;
+    std::vector<std::string> ids() const override;
+    SortKeys sortKeys() const override;
+    const char* rowFile() const override { return kRowFile; }
 
     /// Positions are 0 to 4; a value outside them reopens the vassal menu without seating anyone.
     int _vassalIndex = 5;
-    SortSettings _sort{"samurilist"};
 
     engine::RefPtr<YKVList> m_pVassalList;
-    engine::RefPtr<engine::Sprite> m_pSpriteAscending, m_pSpriteDescending;
-    engine::RefPtr<engine::Sprite> m_pSpriteOrderLevel, m_pSpriteOrderRare, m_pSpriteOrderDefault;
     engine::RefPtr<engine::MenuItemImage> m_pButtonSetVassal, m_pButtonSamuriExCard;
     engine::RefPtr<engine::Node> m_pNodeBottom;
     engine::RefPtr<engine::Label> m_pLabelSetVassal, m_pLabelSamuriExCard;

@@ -26,22 +26,6 @@ engine::Node* titleSceneOf(engine::Node* menu)
     return engine::Director::shared().runningScene();
 }
 
-void LoadingCover::show(engine::Node* menu, int zOrder, int tag)
-{
-    hide();
-    if (LoadingLayer* overlay = LoadingLayer::read(menu)) {
-        menu->addChild(overlay, zOrder, tag);
-        _overlay = overlay;
-    }
-}
-
-void LoadingCover::hide()
-{
-    if (engine::Node* overlay = _overlay.get())
-        overlay->removeFromParent();
-    _overlay = nullptr;
-}
-
 void shiftFormWithTitle(KeyboardShift& shift, engine::Node* form)
 {
     shift.add(form, KeyboardShift::kFormShare);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Node.h"
+#include "Overlays/Components/LoadingLayer.h"
 #include "Overlays/Components/Menus.h"
 
 #include <string>
@@ -32,16 +33,6 @@ engine::Node* titleSceneOf(engine::Node* menu);
 class YKNativeTextField;
 /// A field's text; empty when the file gave it no place.
 std::string textOf(const engine::RefPtr<YKNativeTextField>& field);
-
-/// Covers the menu with "loading.ccbi"; removes it again by identity.
-class LoadingCover {
-public:
-    void show(engine::Node* menu, int zOrder, int tag);
-    void hide();
-
-private:
-    engine::WeakPtr<engine::Node> _overlay;
-};
 
 class KeyboardShift;
 /// Moves the form, and the title artwork above it, out of the keyboard's way.
