@@ -224,8 +224,8 @@ MenuFigures measureMenus(drive::Scope& scope, int reopenings, int framesPerOpeni
         }
         if (!figures)
             continue;
-        fmt::print(stderr, "{} opens in {:.2f} town frames; its frames {:.2f} of bare drawing, {} draw calls\n",
-                   entry->className, figures->openFrames, figures->frameRatio, figures->drawCalls);
+        fmt::print(stderr, "{} opens in {:.2f} town frames; its frames {:.2f} of bare drawing, {} draw calls; {:.0f} MB resident after it\n",
+                   entry->className, figures->openFrames, figures->frameRatio, figures->drawCalls, residentMegabytes());
         opening.take(figures->openFrames, entry->className);
         frame.take(figures->frameRatio, entry->className);
         calls.take(figures->drawCalls, entry->className);
