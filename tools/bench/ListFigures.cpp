@@ -172,7 +172,8 @@ ListSetUp friendList(drive::Stage& stage)
                 JsonBox::Array rows;
                 const auto& players = server::world::Pool::shared().players();
                 for (int index = 0; !players.empty() && index < count; ++index) {
-                    JsonBox::Value row = server::world::Pool::row(players[std::size_t(index) % players.size()], 1);
+                    JsonBox::Value row =
+                        server::world::Pool::row(players[std::size_t(index) % players.size()], 1);
                     rows.push_back(std::move(row));
                 }
                 stage.practiceServer().reply(

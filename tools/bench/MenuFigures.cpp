@@ -35,8 +35,8 @@ struct ArenaPage {
     MenuSpec spec;
 };
 constexpr ArenaPage kArenaPages[] = {
-    {"CMArenaMain", CMArenaMain::kMenu},         {"CMArenaTitle", CMArenaTitle::kMenu},
-    {"CMArenaLeague", CMArenaLeague::kMenu},     {"CMArenaMatch", CMArenaMatch::kMenu},
+    {"CMArenaMain", CMArenaMain::kMenu},           {"CMArenaTitle", CMArenaTitle::kMenu},
+    {"CMArenaLeague", CMArenaLeague::kMenu},       {"CMArenaMatch", CMArenaMatch::kMenu},
     {"CMArenaChallenge", CMArenaChallenge::kMenu}, {"CMArenaRanking", CMArenaRanking::kMenu},
     {"CMArenaRewards", CMArenaRewards::kMenu},
 };
@@ -215,7 +215,8 @@ MenuFigures measureMenus(drive::Scope& scope, int reopenings, int framesPerOpeni
         try {
             figures = measureMenu(scope, *entry, townSeconds, reopenings, framesPerOpening);
         } catch (const std::exception& error) {
-            fmt::print(stderr, "{} does not open where the game opens it: {}\n", entry->className, error.what());
+            fmt::print(stderr, "{} does not open where the game opens it: {}\n", entry->className,
+                       error.what());
         }
         // A menu that needs what its opener gives it says so, and is left out of the figures.
         if (const std::vector<std::string> warned = scope.warnings.takeUnannounced(); !warned.empty()) {
@@ -224,8 +225,11 @@ MenuFigures measureMenus(drive::Scope& scope, int reopenings, int framesPerOpeni
         }
         if (!figures)
             continue;
-        fmt::print(stderr, "{} opens in {:.2f} town frames; its frames {:.2f} of bare drawing, {} draw calls; {:.0f} MB resident after it\n",
-                   entry->className, figures->openFrames, figures->frameRatio, figures->drawCalls, residentMegabytes());
+        fmt::print(stderr,
+                   "{} opens in {:.2f} town frames; its frames {:.2f} of bare drawing, {} draw calls; {:.0f} "
+                   "MB resident after it\n",
+                   entry->className, figures->openFrames, figures->frameRatio, figures->drawCalls,
+                   residentMegabytes());
         opening.take(figures->openFrames, entry->className);
         frame.take(figures->frameRatio, entry->className);
         calls.take(figures->drawCalls, entry->className);
@@ -246,7 +250,8 @@ void openEveryMenu(drive::Scope& scope)
             stand.close();
             scope.stage.step();
         } catch (const std::exception& error) {
-            fmt::print(stderr, "{} does not open where the game opens it: {}\n", entry->className, error.what());
+            fmt::print(stderr, "{} does not open where the game opens it: {}\n", entry->className,
+                       error.what());
         }
         scope.warnings.takeUnannounced();
     }

@@ -137,8 +137,8 @@ void Renderer::draw(const Texture* texture, Blend blend, std::span<const Quad> q
 Renderer::Batch& Renderer::batchFor(const Material& material, const std::optional<Rect>& bounds)
 {
     const auto sameMaterial = [&material](const Batch& batch) {
-        return batch.material.texture.get() == material.texture.get() && batch.material.blend == material.blend &&
-               batch.material.scissor == material.scissor;
+        return batch.material.texture.get() == material.texture.get() &&
+               batch.material.blend == material.blend && batch.material.scissor == material.scissor;
     };
     const auto covers = [&bounds](const Batch& batch) {
         if (!overlaps(batch.bounds, *bounds))
