@@ -113,7 +113,8 @@ void measureGame(const Effort& effort, double bareContextMegabytes, const Report
     warnings.check();
     report("idle_frame_work", double(work() - workBefore), 0);
 
-    const MenuFigures menus = measureMenus(scope, effort.quick ? 1 : 4, effort.quick ? 5 : 15);
+    const MenuFigures menus =
+        measureMenus(scope, effort.quick ? 1 : 4, effort.quick ? 5 : 15, effort.quick ? 0.25f : 0.5f);
     report("menu_open_frames", menus.openFrames, 2);
     report("menu_frame_ratio", menus.frameRatio, 1.25);
     report("menu_draw_calls", menus.drawCalls, 60);
@@ -121,7 +122,7 @@ void measureGame(const Effort& effort, double bareContextMegabytes, const Report
     stage.wait(2);
     report("memory_over_bare_mb", residentMegabytes() - bareContextMegabytes, 120);
 
-    const ListFigures lists = measureLists(scope, effort.samples(200));
+    const ListFigures lists = measureLists(scope, effort.samples(200), effort.quick ? 1 : 2);
     reportList(report, "roster_list_ratio", lists.roster);
     reportList(report, "bag_list_ratio", lists.bag);
     reportList(report, "long_list_ratio", lists.worst());

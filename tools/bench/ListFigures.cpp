@@ -105,7 +105,7 @@ std::vector<double> listFrames(drive::Scope& scope, const MenuRegistry::Entry& e
 
 /// The list at its length over the same list with twenty rows; a word when it cannot be measured alone
 /// over the town (the reason goes to the error output).
-ListFigure listRatio(drive::Scope& scope, const ListSetUp& setUp, int frames)
+ListFigure listRatio(drive::Scope& scope, const ListSetUp& setUp, int frames, int turns)
 {
     const MenuRegistry::Entry* entry = MenuRegistry::shared().find(setUp.className);
     if (!entry || entry->file.empty())
@@ -114,9 +114,9 @@ ListFigure listRatio(drive::Scope& scope, const ListSetUp& setUp, int frames)
     try {
         // Both lengths take turns, so that what else the machine does weighs on both alike.
         std::vector<double> few, many;
-        for (int turn = 0; turn < 2; ++turn) {
-            const std::vector<double> short_ = listFrames(scope, *entry, setUp, kFewRows, frames / 2);
-            const std::vector<double> long_ = listFrames(scope, *entry, setUp, setUp.rows, frames / 2);
+        for (int turn = 0; turn < turns; ++turn) {
+            const std::vector<double> short_ = listFrames(scope, *entry, setUp, kFewRows, frames / turns);
+            const std::vector<double> long_ = listFrames(scope, *entry, setUp, setUp.rows, frames / turns);
             few.insert(few.end(), short_.begin(), short_.end());
             many.insert(many.end(), long_.begin(), long_.end());
         }
@@ -196,13 +196,13 @@ ListFigure ListFigures::worst() const
     return worst;
 }
 
-ListFigures measureLists(drive::Scope& scope, int frames)
+ListFigures measureLists(drive::Scope& scope, int frames, int turns)
 {
     ListFigures figures;
-    figures.levels = listRatio(scope, levelList(), frames);
-    figures.roster = listRatio(scope, stateList("MSamuriList", "samuri", 1000), frames);
-    figures.bag = listRatio(scope, stateList("CMBag", "item", 2000), frames);
-    figures.friends = listRatio(scope, friendList(scope.stage), frames);
+    figures.levels = listRatio(scope, levelList(), frames, turns);
+    figures.roster = listRatio(scope, stateList("MSamuriList", "samuri", 1000), frames, turns);
+    figures.bag = listRatio(scope, stateList("CMBag", "item", 2000), frames, turns);
+    figures.friends = listRatio(scope, friendList(scope.stage), frames, turns);
     return figures;
 }
 

@@ -20,6 +20,7 @@ struct ListFigures {
     ListFigure worst() const;
 };
 
-ListFigures measureLists(drive::Scope& scope, int frames);
+/// `frames` of each list at each length, over `turns` in which the two lengths take turns.
+ListFigures measureLists(drive::Scope& scope, int frames, int turns);
 
 } // namespace bench

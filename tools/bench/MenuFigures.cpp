@@ -160,7 +160,7 @@ double townFrameSeconds(drive::Scope& scope)
 }
 
 std::optional<OneMenu> measureMenu(drive::Scope& scope, const MenuRegistry::Entry& entry, double townSeconds,
-                                   int reopenings, int framesPerOpening)
+                                   int reopenings, int framesPerOpening, float settleSeconds)
 {
     MenuStand stand(scope, entry);
     std::vector<double> openings, ratios;
@@ -173,14 +173,14 @@ std::optional<OneMenu> measureMenu(drive::Scope& scope, const MenuRegistry::Entr
         const double seconds = since(start).count();
         if (opening > 0)
             openings.push_back(seconds);
-        scope.stage.wait(0.5);
+        scope.stage.wait(settleSeconds);
         if (opening > 0) {
             const FrameFigures shown = measureFrames(scope.warnings, framesPerOpening, 0);
             ratios.push_back(shown.ratio);
             drawCalls = std::max(drawCalls, shown.drawCalls);
         }
         stand.close();
-        scope.stage.wait(0.5);
+        scope.stage.wait(settleSeconds);
     }
     stand.close();
     if (openings.empty())
@@ -203,7 +203,7 @@ struct Slowest {
 
 } // namespace
 
-MenuFigures measureMenus(drive::Scope& scope, int reopenings, int framesPerOpening)
+MenuFigures measureMenus(drive::Scope& scope, int reopenings, int framesPerOpening, float settleSeconds)
 {
     Slowest opening, frame, calls;
     double townSeconds = 0;
@@ -213,7 +213,7 @@ MenuFigures measureMenus(drive::Scope& scope, int reopenings, int framesPerOpeni
             townSeconds = townFrameSeconds(scope);
         std::optional<OneMenu> figures;
         try {
-            figures = measureMenu(scope, *entry, townSeconds, reopenings, framesPerOpening);
+            figures = measureMenu(scope, *entry, townSeconds, reopenings, framesPerOpening, settleSeconds);
         } catch (const std::exception& error) {
             fmt::print(stderr, "{} does not open where the game opens it: {}\n", entry->className,
                        error.what());

@@ -17,7 +17,8 @@ struct MenuFigures {
 /// Opens every menu that `MenuRegistry` holds with a file of its own where the game opens it, the arena's
 /// pages on the arena's layer and every other menu over the veteran's town, several times each; on the
 /// error output, names each menu with its figures and the slowest ones. Ends in the town.
-MenuFigures measureMenus(drive::Scope& scope, int reopenings, int framesPerOpening);
+/// Each opening and each closing is given `settleSeconds` of play before the next step.
+MenuFigures measureMenus(drive::Scope& scope, int reopenings, int framesPerOpening, float settleSeconds);
 
 /// Opens and closes every such menu once where the game opens it, as fast as the menus allow. Starts and
 /// ends in the town.
