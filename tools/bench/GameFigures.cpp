@@ -1,29 +1,14 @@
 #include "GameFigures.h"
 
-#include "App/GameApplication.h"
 #include "Engine/Base/Ref.h"
 #include "Engine/Base/WorkCounters.h"
-#include "Engine/Drawing/Renderer.h"
-#include "Engine/Nodes/ColorLayer.h"
-#include "Engine/Scene/Director.h"
-#include "Engine/Services/HttpClient.h"
-#include "Engine/Text/Label.h"
+#include "ListFigures.h"
 #include "Measure.h"
-#include "Modules/DatModule.h"
-#include "Overlays/Components/Menus.h"
-#include "Scenes/City/Layers/CityHud.h"
-#include "UIExt/YKListNode.h"
-#include "UIExt/YKVList.h"
-#include "drive/Journey.h"
-#include "drive/LoginRoad.h"
-#include "drive/Player.h"
+#include "MenuFigures.h"
+#include "Playing.h"
 #include "drive/Stage.h"
-#include "drive/Verbs.h"
 #include "drive/WarningWatch.h"
 
-#include <GLES2/gl2.h>
-
-#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -35,7 +20,7 @@ namespace {
 /// The limit of every list's ratio.
 constexpr double kListRatioLimit = 1.5;
 
-/// One round: from the town into the first level's map, into a battle, and back to the town by a restart.
+/// From the town into the first level's map and into a battle of nine against nine.
 constexpr const char* kToBattle = R"(
 open_menu("menu_level_list.ccbi")
 wait_for("CMLevelList")
@@ -66,308 +51,31 @@ private:
     std::string _path;
 };
 
-/// The driver draws without waiting for the drawing to end, which would otherwise be charged to what
-/// comes next.
-void settleDrawing()
-{
-    glFinish();
-}
-
-struct FrameFigures {
-    double frameSeconds = 0;
-    double ratio = 0;
-    double drawCalls = 0;
-};
-
-/// Frames of what shows now, with every fifth one's quads drawn bare beside it.
-FrameFigures measureFrames(drive::WarningWatch& warnings, int frames)
-{
-    std::vector<double> whole, bare, drawCalls;
-    std::vector<Quad> quads;
-    settleDrawing();
-    for (int warmUp = 0; warmUp < 30; ++warmUp)
-        timedFrame();
-    for (int frame = 0; frame < frames; ++frame) {
-        if (frame % 5 == 0) {
-            frameCopyingQuads(quads);
-            for (int again = 0; again < 3; ++again)
-                bare.push_back(timedBareDrawing(quads));
-            continue;
-        }
-        whole.push_back(timedFrame());
-        drawCalls.push_back(Renderer::shared().drawCalls());
-        warnings.check();
-    }
-    return {median(whole), median(whole) / median(bare), *std::max_element(drawCalls.begin(), drawCalls.end())};
-}
-
-void run(drive::Scope& scope, const std::string& journey, const std::string& name)
-{
-    drive::runJourneyText(journey, name, scope);
-}
-
-CityHud& townHud()
-{
-    const std::optional<drive::Match> hud = drive::find(drive::Target(std::string("CityHud")));
-    if (!hud)
-        throw std::runtime_error("the town shows no HUD");
-    return dynamic_cast<CityHud&>(*hud->node);
-}
-
-/// Removes what the opening of a menu added to the town's HUD: the menu, and whatever it opened there.
-/// Nothing when the menu has led to another scene, as the updater leads to a new town.
-void closeMenusAbove(CityHud& hud, std::size_t childrenBefore)
-{
-    if (!hud.isRunning())
-        return;
-    while (hud.children().size() > childrenBefore)
-        hud.children().back()->removeFromParent();
-}
-
-/// Opens a menu over the town as the town would, inside a holder of its own: removing the holder takes the
-/// menu away as a leaving scene would, so that no menu reopens its opener or moves to another scene.
-void openInHolder(drive::Scope& scope, CityHud& hud, const std::string& file)
-{
-    Node* holder = Node::create();
-    showMenu(&hud, holder, kPlaceMenu);
-    if (!openMenuFile(holder, file, kPlaceMenu, &hud))
-        throw std::runtime_error(file + " cannot be opened");
-    scope.stage.step();
-}
-
-/// The slowest second opening of a declared menu over the town, in town frames: its file read, its node
-/// made and its first frame drawn. Of the openings after the first, the median counts. Every menu with a
-/// file of its own counts, so a new menu is measured as soon as it is declared.
-double menuOpenFrames(drive::Scope& scope, double townFrameSeconds, int reopenings)
-{
-    double slowest = 0;
-    std::string slowestMenu;
-    for (const MenuRegistry::Entry& entry : MenuRegistry::shared().entries()) {
-        if (entry.file.empty())
-            continue;
-        run(scope, "wait_for('CityHud', 60) wait(1)", "town");
-        const RefPtr<CityHud> held(&townHud());
-        CityHud& hud = *held;
-        const std::size_t childrenBefore = hud.children().size();
-        std::vector<double> seconds;
-        try {
-            for (int opening = 0; opening <= reopenings; ++opening) {
-                settleDrawing();
-                const auto start = std::chrono::steady_clock::now();
-                openInHolder(scope, hud, entry.file);
-                timedFrame();
-                if (opening > 0)
-                    seconds.push_back(since(start).count());
-                scope.stage.wait(0.5);
-                closeMenusAbove(hud, childrenBefore);
-                scope.stage.wait(0.5);
-                if (!hud.isRunning())
-                    throw std::runtime_error("it leads to another scene");
-            }
-        } catch (const std::exception& error) {
-            closeMenusAbove(hud, childrenBefore);
-            seconds.clear();
-            fmt::print(stderr, "{} does not open over the town: {}\n", entry.className, error.what());
-        }
-        // A menu that needs what its opener gives it says so, and is left out of the figure.
-        if (const std::vector<std::string> warned = scope.warnings.takeUnannounced(); !warned.empty()) {
-            fmt::print(stderr, "{} does not open over the town: {}\n", entry.className, warned.front());
-            continue;
-        }
-        if (seconds.empty())
-            continue;
-        const double frames = median(seconds) / townFrameSeconds;
-        fmt::print(stderr, "{} opens in {:.2f} town frames\n", entry.className, frames);
-        if (frames > slowest) {
-            slowest = frames;
-            slowestMenu = entry.className;
-        }
-    }
-    fmt::print(stderr, "slowest menu to open: {}\n", slowestMenu);
-    return slowest;
-}
-
-/// Restarts the session, as the options do, and waits at the title, whose objects are the same each time.
-void restartToTitle(drive::Scope& scope)
-{
-    GameApplication::getSharedApp()->reloadScene();
-    run(scope, "wait_for('onStartClicked', 30) wait(1)", "restart");
-}
-
-void titleToTown(drive::Stage& stage)
-{
-    drive::playToTown(stage);
-    stage.wait(1);
-}
-
 std::size_t liveObjectsAtRest()
 {
     engine::drainAutoreleased();
     return Ref::liveObjects();
 }
 
-/// What the rounds through the town, the map and a battle leave alive at the title after a restart.
+/// One round: every menu opened and closed over the town, a battle, and a restart to the title.
+void leakRound(drive::Scope& scope)
+{
+    openEveryMenu(scope);
+    run(scope, kToBattle, "round");
+    restartToTitle(scope);
+}
+
+/// What the rounds leave alive at the title after a restart.
 double objectsLeaked(drive::Scope& scope, int rounds)
 {
     // The first round fills the caches that every later one finds full.
-    run(scope, kToBattle, "round");
-    restartToTitle(scope);
+    leakRound(scope);
     const std::size_t before = liveObjectsAtRest();
     for (int round = 0; round < rounds; ++round) {
         titleToTown(scope.stage);
-        run(scope, kToBattle, "round");
-        restartToTitle(scope);
+        leakRound(scope);
     }
     return double(liveObjectsAtRest()) - double(before);
-}
-
-/// A scene with one clipped list of `rows` rows, each built as it first comes into view.
-Scene* listScene(int rows)
-{
-    constexpr Size kList{420, 500}, kRow{400, 56};
-    Scene* scene = Scene::create();
-    YKVList* list = YKVList::create();
-    list->setContentSize(kList);
-    list->setPosition({340, 70});
-    list->setIsClippingEnabled(true);
-    for (int number = 0; number < rows; ++number) {
-        YKListNode* row = YKListNode::create();
-        row->setContentSize(kRow);
-        row->setCreator([number, kRow](YKListNode* built) {
-            built->addChild(ColorLayer::create({122, 82, 48, 255}, {kRow.width, kRow.height - 4}));
-            Label* label = Label::create(fmt::format("第{}行 武士", number + 1), {}, 24);
-            label->setPosition({kRow.width / 2, kRow.height / 2});
-            built->addChild(label);
-        });
-        list->appendChild(row);
-    }
-    scene->addChild(list);
-    return scene;
-}
-
-/// A list scrolled down and back over the same twenty rows, whatever its length.
-class ScrolledList {
-public:
-    explicit ScrolledList(int rows) : _scene(listScene(rows)) {}
-
-    void scroll(int frames, std::vector<double>& seconds)
-    {
-        Director::shared().replaceScene(_scene);
-        timedFrame();
-        auto* list = dynamic_cast<YKVList*>(_scene->children().front().get());
-        const float top = list->getContentPanePosYMin();
-        for (int frame = 0; frame < frames; ++frame, ++_step) {
-            const float phase = std::fmod(float(_step) * kStep, 2 * kTravel);
-            list->getContentPane()->setPosition({0, top + (phase < kTravel ? phase : 2 * kTravel - phase)});
-            seconds.push_back(timedFrame());
-        }
-    }
-
-private:
-    static constexpr float kTravel = 20 * 56 - 500, kStep = 7;
-
-    RefPtr<Scene> _scene;
-    int _step = 0;
-};
-
-/// Both lists take turns, so that what else the machine does weighs on both alike.
-double longListRatio(int frames)
-{
-    constexpr int kTurn = 20;
-    ScrolledList few(20), many(1000);
-    std::vector<double> fewSeconds, manySeconds, ignored;
-    // A whole way down and back builds every row that the frames will show.
-    few.scroll(int(2 * 620 / 7) + 1, ignored);
-    many.scroll(int(2 * 620 / 7) + 1, ignored);
-    for (int turn = 0; turn * kTurn < frames; ++turn) {
-        few.scroll(kTurn, fewSeconds);
-        many.scroll(kTurn, manySeconds);
-    }
-    return median(manySeconds) / median(fewSeconds);
-}
-
-/// A copy of the first entry of a state's collection under `count` ids of the same shape, in place of the
-/// collection: the veteran's corps grown to a thousand samurai, its bag to two thousand items.
-JsonBox::Value grownCollection(const JsonBox::Value& collection, int count)
-{
-    JsonBox::Value grown(JsonBox::Object{});
-    if (!collection.isObject() || collection.getObject().empty())
-        return grown;
-    const auto& [firstId, first] = *collection.getObject().begin();
-    constexpr std::size_t kNumberDigits = 6;
-    const std::string stem =
-        firstId.substr(0, firstId.size() > kNumberDigits ? firstId.size() - kNumberDigits : 0);
-    for (int number = 0; number < count; ++number)
-        grown.member(fmt::format("{}{:0{}d}", stem, number, kNumberDigits)) = first;
-    return grown;
-}
-
-YKVList* firstListIn(Node& node)
-{
-    if (auto* list = dynamic_cast<YKVList*>(&node))
-        return list;
-    for (const auto& child : node.children())
-        if (YKVList* found = firstListIn(*child))
-            return found;
-    return nullptr;
-}
-
-/// A frame of a menu's first list scrolling over its top rows, with the state's collection at `rows`
-/// entries. The menu is read anew for each size, since a menu fills its list as it opens.
-std::vector<double> menuListFrames(drive::Scope& scope, const MenuRegistry::Entry& entry, const char* key,
-                                   int rows, int frames)
-{
-    JsonBox::Value& state = DatModule::sharedDatModule()->_userDataServer;
-    const JsonBox::Value kept = state[key];
-    state.member(key) = grownCollection(kept, rows);
-    CityHud& hud = townHud();
-    const std::size_t childrenBefore = hud.children().size();
-    openInHolder(scope, hud, entry.file);
-    scope.stage.wait(1);
-    std::vector<double> seconds;
-    if (YKVList* list = firstListIn(*hud.children().back())) {
-        const float top = list->getContentPanePosYMin();
-        for (int frame = 0; frame < frames; ++frame) {
-            const float phase = std::fmod(float(frame) * 7, 2 * 600.f);
-            list->getContentPane()->setPosition({0, top + (phase < 600 ? phase : 2 * 600 - phase)});
-            seconds.push_back(timedFrame());
-        }
-    }
-    closeMenusAbove(hud, childrenBefore);
-    state.member(key) = kept;
-    scope.stage.wait(0.5);
-    return seconds;
-}
-
-/// What a list figure came to: a ratio, or the word that stands in its place.
-struct ListFigure {
-    std::optional<double> ratio;
-    std::string why;
-};
-
-/// The menu's long list over the same menu with twenty entries. While the menu is not declared, or when
-/// it cannot be measured alone over the town (the reason goes to the error output), a word says so.
-ListFigure menuListRatio(drive::Scope& scope, const char* className, const char* key, int rows, int frames)
-{
-    const MenuRegistry::Entry* entry = MenuRegistry::shared().find(className);
-    if (!entry || entry->file.empty())
-        return {std::nullopt, fmt::format("no-{}-yet", className)};
-    std::string trouble;
-    try {
-        const std::vector<double> few = menuListFrames(scope, *entry, key, 20, frames);
-        const std::vector<double> many = menuListFrames(scope, *entry, key, rows, frames);
-        if (few.empty() || many.empty())
-            trouble = "it shows no list to scroll";
-        else if (const std::vector<std::string> warned = scope.warnings.takeUnannounced(); !warned.empty())
-            trouble = warned.front();
-        else
-            return {median(many) / median(few), {}};
-    } catch (const std::exception& error) {
-        trouble = error.what();
-    }
-    scope.warnings.takeUnannounced();
-    fmt::print(stderr, "{} cannot be measured over the town: {}\n", className, trouble);
-    return {std::nullopt, "unmeasured"};
 }
 
 void reportList(const Report& report, const std::string& name, const ListFigure& figure)
@@ -391,11 +99,9 @@ void measureGame(const Effort& effort, double bareContextMegabytes, const Report
     stage.launch("veteran", "city");
     stage.wait(2);
 
-    report("memory_over_bare_mb", residentMegabytes() - bareContextMegabytes, 120);
-
     const FrameFigures town = measureFrames(warnings, effort.samples(300));
-    report("city_frame_ratio", town.ratio, 1.4);
-    report("city_draw_calls", town.drawCalls, 80);
+    report("city_frame_ratio", town.ratio, 1.25);
+    report("city_draw_calls", town.drawCalls, 60);
 
     WorkCounters& counters = WorkCounters::shared();
     const auto work = [&counters] {
@@ -407,22 +113,28 @@ void measureGame(const Effort& effort, double bareContextMegabytes, const Report
     warnings.check();
     report("idle_frame_work", double(work() - workBefore), 0);
 
-    report("menu_open_frames", menuOpenFrames(scope, town.frameSeconds, effort.quick ? 1 : 5), 2);
+    const MenuFigures menus =
+        measureMenus(scope, effort.quick ? 1 : 4, effort.quick ? 5 : 15, effort.quick ? 0.25f : 0.5f);
+    report("menu_open_frames", menus.openFrames, 2);
+    report("menu_frame_ratio", menus.frameRatio, 1.25);
+    report("menu_draw_calls", menus.drawCalls, 60);
+    // Every menu has now been opened, and the town shows again.
+    stage.wait(2);
+    report("memory_over_bare_mb", residentMegabytes() - bareContextMegabytes, 120);
+
+    const ListFigures lists = measureLists(scope, effort.samples(200), effort.quick ? 1 : 2);
+    reportList(report, "roster_list_ratio", lists.roster);
+    reportList(report, "bag_list_ratio", lists.bag);
+    reportList(report, "long_list_ratio", lists.worst());
 
     run(scope, kToBattle, "battle");
     const FrameFigures battle = measureFrames(warnings, effort.samples(300));
-    report("battle_frame_ratio", battle.ratio, 1.4);
-    report("battle_draw_calls", battle.drawCalls, 100);
+    report("battle_frame_ratio", battle.ratio, 1.25);
+    report("battle_draw_calls", battle.drawCalls, 80);
     restartToTitle(scope);
     titleToTown(stage);
 
     report("objects_leaked", objectsLeaked(scope, effort.quick ? 1 : 20), 0);
-
-    // The rounds end at the title; the roster and the bag open over the veteran's town.
-    titleToTown(stage);
-    reportList(report, "roster_list_ratio", menuListRatio(scope, "MSamuriList", "samuri", 1000, effort.samples(200)));
-    reportList(report, "bag_list_ratio", menuListRatio(scope, "CMBag", "item", 2000, effort.samples(200)));
-    report("long_list_ratio", longListRatio(effort.samples(400)), kListRatioLimit);
     warnings.checkFinally();
 }
 

@@ -49,7 +49,7 @@ try {
     const double bareSeconds = medianOf(runs, Probe::BareContext, &ProbeResult::seconds);
     const double bareMegabytes = medianOf(runs, Probe::BareContext, &ProbeResult::residentMegabytes);
     spawnProbe(Probe::Start);
-    report("start_ratio", medianOf(runs, Probe::Start, &ProbeResult::seconds) / bareSeconds, 2.5);
+    report("start_ratio", medianOf(runs, Probe::Start, &ProbeResult::seconds) / bareSeconds, 2.0);
 
     report("json_parse_ratio", jsonParseRatio(effort), 4);
     report("merge_growth_ratio", mergeGrowthRatio(effort), 2);

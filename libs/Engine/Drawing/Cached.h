@@ -17,6 +17,8 @@ public:
     /// Also tightens the hold again.
     T* use() { return _hold = get(); }
     void loosen() { _hold = nullptr; }
+    /// Held by the cache and by nothing else.
+    bool isIdle() const { return _hold && _hold->referenceCount() == 1; }
 
 private:
     WeakPtr<T> _object;

@@ -117,3 +117,24 @@ TEST_F(CacheTest, PurgingAllRereadsFilesAndLeavesSpritesTheirPictures)
     EXPECT_EQ(pixelAt({5, 5}), kRed);
     EXPECT_EQ(pixelAt({15, 5}), kBlue);
 }
+
+TEST_F(CacheTest, IdlePicturesStayWithinTheirBudgetTheLeastRecentlyUsedGoingFirst)
+{
+    for (const char* name : {"a.png", "b.png", "c.png", "shown.png"})
+        writeFile(name, quarters(2).encodePng());
+    // Two pictures of two by two pixels are 32 bytes.
+    textures.setIdleBytes(20);
+    const Sprite* shown = show(Sprite::create("shown.png"));
+    textures.load("a.png");
+    textures.load("b.png");
+    drainAutoreleased();
+    textures.load("a.png");
+    drainAutoreleased();
+
+    textures.load("c.png");
+    EXPECT_NE(textures.find("a.png"), nullptr);
+    EXPECT_EQ(textures.find("b.png"), nullptr);
+    EXPECT_NE(textures.find("c.png"), nullptr);
+    EXPECT_EQ(textures.find("shown.png"), shown->texture());
+    textures.setIdleBytes(TextureCache::kIdleBytes);
+}

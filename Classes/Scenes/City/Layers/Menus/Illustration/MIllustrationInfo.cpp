@@ -1,7 +1,6 @@
 #include "Scenes/City/Layers/Menus/Illustration/MIllustrationInfo.h"
 
 #include "Engine/Drawing/SpriteFrameCache.h"
-#include "Engine/Drawing/TextureCache.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
@@ -73,8 +72,6 @@ void MIllustrationInfo::onExit()
 {
     Layer::onExit();
     removeAllChildren();
-    SpriteFrameCache::shared().purgeUnused();
-    TextureCache::shared().purgeUnused();
 }
 
 void MIllustrationInfo::setSid(const std::string& templateId)

@@ -1,7 +1,5 @@
 #include "Scenes/City/Layers/Menus/Promotion/CMFirstPurchase.h"
 
-#include "Engine/Drawing/SpriteFrameCache.h"
-#include "Engine/Drawing/TextureCache.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Text/Label.h"
@@ -31,12 +29,6 @@ bool isWebLink(const std::string& link)
 }
 
 } // namespace
-
-CMFirstPurchase::~CMFirstPurchase()
-{
-    SpriteFrameCache::shared().purgeUnused();
-    TextureCache::shared().purgeUnused();
-}
 
 void CMFirstPurchase::bind(Binder& file)
 {

@@ -16,7 +16,6 @@ public:
     static constexpr MenuSpec kMenu{"menu_first_purchase.ccbi", kPlaceMenu};
 
     static CMFirstPurchase* create() { return engine::make<CMFirstPurchase>(); }
-    ~CMFirstPurchase() override;
 
     void onEnter() override;
     bool onTouchBegan(const engine::Touch&) override { return true; }

@@ -8,8 +8,6 @@
 #include "Engine/Actions/Tweens.h"
 #include "Engine/Controls/ControlButton.h"
 #include "Engine/Controls/MenuItem.h"
-#include "Engine/Drawing/SpriteFrameCache.h"
-#include "Engine/Drawing/TextureCache.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Text/BitmapLabel.h"
@@ -196,8 +194,6 @@ void CMStore::onExit()
     const bool leavingWithParent = isLeavingWithParent(*this);
     Node* parentNode = parent();
     removeAllChildren();
-    SpriteFrameCache::shared().purgeUnused();
-    TextureCache::shared().purgeUnused();
     if (!leavingWithParent)
         if (auto* hud = dynamic_cast<CityHud*>(parentNode))
             hud->popupTutorialIfAvailable();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Engine/Drawing/Quad.h"
+#include "drive/Verbs.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class CityHud;
+
+namespace engine {
+class Node;
+}
+
+namespace bench {
+
+/// Runs a journey's text on the stage.
+void run(drive::Scope& scope, const std::string& journey, const std::string& name);
+
+/// The town's HUD; throws when the town does not show.
+CityHud& townHud();
+
+/// The driver draws without waiting for the drawing to end, which would otherwise be charged to what
+/// comes next.
+void settleDrawing();
+
+/// What frames of what shows now came to: the median frame, its ratio to the same quads drawn bare, and
+/// the most draw calls of a frame.
+struct FrameFigures {
+    double frameSeconds = 0;
+    double ratio = 0;
+    double drawCalls = 0;
+};
+
+/// Frames of what shows now, after `warmUp` frames, with every fifth one's quads drawn bare beside it.
+FrameFigures measureFrames(drive::WarningWatch& warnings, int frames, int warmUp = 30);
+
+/// Removes what was added to `parent` since it had `childrenBefore` children. Nothing when the parent has
+/// left the running scene, as a menu that leads to another scene leaves it.
+void closeChildrenAbove(engine::Node& parent, std::size_t childrenBefore);
+
+/// Restarts the session, as the options do, and waits at the title, whose objects are the same each time.
+void restartToTitle(drive::Scope& scope);
+/// Plays from the title into the town.
+void titleToTown(drive::Stage& stage);
+
+} // namespace bench
