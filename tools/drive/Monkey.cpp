@@ -7,6 +7,7 @@
 #include "Engine/Text/Keyboard.h"
 #include "Engine/Text/TextInput.h"
 #include "NodeSearch.h"
+#include "Overlays/Components/Menus.h"
 #include "Stage.h"
 #include "WayOn.h"
 
@@ -18,6 +19,7 @@
 #include <random>
 #include <set>
 #include <stdexcept>
+#include <typeindex>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -98,8 +100,10 @@ public:
             // A fault that no exchange met in its action would otherwise wait for whichever comes next.
             if (faulty)
                 disarmFault();
-            if (const Scene* scene = Director::shared().runningScene())
+            if (const Scene* scene = Director::shared().runningScene()) {
                 _scenes.insert(scene->className());
+                noteMenus(*scene);
+            }
             _wayOn.check();
         }
     }
@@ -126,6 +130,20 @@ public:
 
     std::vector<std::string> scenes() const { return {_scenes.begin(), _scenes.end()}; }
 
+    /// How many of the declared menus showed at some point, and the names of those that never did.
+    std::pair<std::size_t, std::vector<std::string>> menusSeen() const
+    {
+        std::set<std::string> declared;
+        for (const MenuRegistry::Entry& entry : MenuRegistry::shared().entries())
+            if (!entry.file.empty())
+                declared.insert(entry.className);
+        std::vector<std::string> unseen;
+        for (const std::string& name : declared)
+            if (!_menus.contains(name))
+                unseen.push_back(name);
+        return {declared.size(), unseen};
+    }
+
     void reportLastActions() const { fmt::print(stderr, "{}\n{}", report("it stopped"), describeScene()); }
 
 private:
@@ -134,6 +152,22 @@ private:
         if (_last.size() == kActionsRemembered)
             _last.pop_front();
         _last.push_back(fmt::format("{}: {}", _done + 1, std::move(action)));
+    }
+
+    void noteMenus(const Node& node)
+    {
+        if (!node.isVisible())
+            return;
+        // Naming a class costs a demangling, so each type is looked up once.
+        auto [known, added] = _menuOfType.try_emplace(typeid(node));
+        if (added)
+            if (const MenuRegistry::Entry* entry = MenuRegistry::shared().find(node.className());
+                entry && !entry->file.empty())
+                known->second = entry->className;
+        if (!known->second.empty())
+            _menus.insert(known->second);
+        for (const Node* child : node.children())
+            noteMenus(*child);
     }
 
     Rect screen() const { return {{}, Director::shared().windowSize()}; }
@@ -359,6 +393,8 @@ private:
     bool _filledIn = false;
     std::map<std::string, int> _taps;
     std::set<std::string> _scenes;
+    std::set<std::string> _menus;
+    std::map<std::type_index, std::string> _menuOfType;
 };
 
 const Monkey* g_playing = nullptr;
@@ -398,6 +434,12 @@ std::vector<std::string> playMonkey(Stage& stage, const MonkeyPlan& plan)
     g_playing = nullptr;
     fmt::print("the random player of seed {} did {} actions in {:.0f} s of play, in {}\n", plan.seed,
                plan.actions, stage.seconds() - start, monkey.scenesSeen());
+    const auto [declared, unseen] = monkey.menusSeen();
+    std::string names;
+    for (const std::string& name : unseen)
+        names += " " + name;
+    fmt::print("it saw {} of the {} menus; not{}\n", declared - unseen.size(), declared,
+               unseen.empty() ? " one missed" : ":" + names);
     return monkey.scenes();
 }
 

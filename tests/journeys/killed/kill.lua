@@ -33,3 +33,15 @@ function frames_until(test, what, seconds)
     end
     error(what .. " did not come")
 end
+
+--- From the town, the statue's menu and its way into the country war's page.
+function to_country_war()
+    wait_for("CityCore")
+    wait(1)
+    open_menu("menu_building_statue.ccbi")
+    wait_for("CMStatue")
+    wait(0.5)
+    tap("onButtonArena")
+    wait_for("CMStatueArenaMain", 15)
+    wait(2)
+end

@@ -97,6 +97,9 @@ std::string rarityFrame(const std::string& rare)
 engine::Sprite* portraitOf(const std::string& uid)
 {
     const std::string sid = player()["samuri"][uid]["sid"].getString();
+    // A record that a bad answer left without its template's id has no picture to show.
+    if (sid.empty())
+        return nullptr;
     const std::string inset = fileNameForId("char/isa", sid, ".png");
     std::string path = inset.empty() ? std::string() : getUpdatedOrPackagedPath(inset);
     if (path.empty()) {
@@ -118,9 +121,10 @@ engine::Sprite* portraitOf(const std::string& uid)
 void showRarity(engine::Node* holder, const Value& record)
 {
     auto* rarity = holder ? holder->childByTag<engine::Sprite>(kTagRarity) : nullptr;
-    if (!rarity)
+    const std::string& rare = templateOf(record)["Rare"].getString();
+    if (!rarity || rare.empty())
         return;
-    rarity->setFrameName(rarityFrame(templateOf(record)["Rare"].getString()));
+    rarity->setFrameName(rarityFrame(rare));
     rarity->setVisible(true);
 }
 

@@ -1,0 +1,16 @@
+-- The start after the kill: the gold credited before it stays, and no entry into the town credits the
+-- order again.
+dofile(debug.getinfo(1, "S").source:match("^@(.*/)") .. "kill.lua")
+local notes = read_notes()
+to_town("veteran")
+wait(2)
+assert(state("user.gold") == notes.gold, "credited once: " .. tostring(state("user.gold") - notes.gold))
+tap("onButtonLevel")
+wait_for("第一章 尾张起兵")
+tap("第一章 尾张起兵")
+wait_for("CMLevelMain")
+tap("onButtonBack")
+wait_for("CityCore")
+wait(3)
+assert(state("user.gold") == notes.gold, "still once: " .. tostring(state("user.gold") - notes.gold))
+assert(setting("iap_rec0") == "", "no receipt is left to redeem")
