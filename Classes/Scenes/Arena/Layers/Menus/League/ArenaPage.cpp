@@ -234,9 +234,17 @@ void ArenaPage::fillRowHead(Node& row, const Value& rival, const arena::NameLayo
         edge->setVisible(true);
 }
 
-void ArenaPage::fillRow(Node& row, const Value& rival)
+void ArenaPage::fillScoreRow(Node& row, const Value& rival, const char* font)
 {
-    fillRowHead(row, rival, {160, "Helvetica-Bold", false});
+    fillRowHead(row, rival, {160, font, false});
+    if (Node* panel = row.childByTag(kTagRowScorePanel)) {
+        if (auto* score = panel->childByTag<Label>(2))
+            score->setText(std::to_string(rival["score"].getInt()));
+        if (auto* rate = panel->childByTag<Label>(4))
+            rate->setText(DatModuleUtil::getPercentage(float(rival["rate"].getInt()) / 100.0f));
+    }
+    if (Node* rank = row.childByTag(kTagRowRank))
+        rank->setVisible(false);
 }
 
 int ArenaPage::rowIndexOf(Node* sender, int depth) const

@@ -76,9 +76,12 @@ protected:
 
     /// Creates every row at once, then fills one every 0.1 s; `done` runs after the last.
     void fillRows(YKVList& list, std::function<void()> done);
-    virtual void fillRow(engine::Node& row, const JsonBox::Value& rival);
+    /// A row of the league, by default: the head, the score and the win rate.
+    virtual void fillRow(engine::Node& row, const JsonBox::Value& rival) { fillScoreRow(row, rival, "Helvetica-Bold"); }
     /// Fills the portrait, the name and the level of a rival's row.
     void fillRowHead(engine::Node& row, const JsonBox::Value& rival, const arena::NameLayout& name);
+    /// The head with its name in `font`, then the score and the win rate, and no rank.
+    void fillScoreRow(engine::Node& row, const JsonBox::Value& rival, const char* font);
     void selectRow(int index);
     virtual void onRowSelected(int) {}
     int rowIndexOf(engine::Node* sender, int depth) const;

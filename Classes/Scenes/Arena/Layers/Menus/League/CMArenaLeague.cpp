@@ -80,19 +80,6 @@ void CMArenaLeague::showRivals()
     });
 }
 
-void CMArenaLeague::fillRow(Node& row, const Value& rival)
-{
-    ArenaPage::fillRow(row, rival);
-    if (Node* panel = row.childByTag(kTagRowScorePanel)) {
-        if (auto* score = panel->childByTag<Label>(2))
-            score->setText(std::to_string(rival["score"].getInt()));
-        if (auto* rate = panel->childByTag<Label>(4))
-            rate->setText(DatModuleUtil::getPercentage(float(rival["rate"].getInt()) / 100.0f));
-    }
-    if (Node* rank = row.childByTag(kTagRowRank))
-        rank->setVisible(false);
-}
-
 void CMArenaLeague::onButtonRefresh()
 {
     playClick();

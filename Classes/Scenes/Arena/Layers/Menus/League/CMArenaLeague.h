@@ -29,7 +29,6 @@ private:
     JsonBox::Value rewardOf(const Reply& reply) const override;
     void keepOutcome(const Reply& reply, bool won) override;
     void fillCard(MFriendInfo& card, const JsonBox::Value& rival) override;
-    void fillRow(engine::Node& row, const JsonBox::Value& rival) override;
 
     bool _laidOut = false;
 

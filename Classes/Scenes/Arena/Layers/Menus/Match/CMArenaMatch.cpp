@@ -108,15 +108,7 @@ void CMArenaMatch::showFriends()
 
 void CMArenaMatch::fillRow(Node& row, const Value& rival)
 {
-    fillRowHead(row, rival, {160, "Helvetica", false});
-    if (Node* panel = row.childByTag(kTagRowScorePanel)) {
-        if (auto* score = panel->childByTag<Label>(2))
-            score->setText(std::to_string(rival["score"].getInt()));
-        if (auto* rate = panel->childByTag<Label>(4))
-            rate->setText(DatModuleUtil::getPercentage(float(rival["rate"].getInt()) / 100.0f));
-    }
-    if (Node* rank = row.childByTag(kTagRowRank))
-        rank->setVisible(false);
+    fillScoreRow(row, rival, "Helvetica");
 }
 
 void CMArenaMatch::onRowSelected(int index)

@@ -80,6 +80,17 @@ void framePortrait(Node* frame, const std::string& sid)
     frame->addChild(portrait);
 }
 
+/// The page's loading overlay, and refusals told by the page itself; `ownPatch` when the handler merges.
+AskOptions pageOptions(bool ownPatch)
+{
+    AskOptions options;
+    options.overlayZ = kPlaceOnMenu.z;
+    options.handleFailure = true;
+    options.alertOnFailure = false;
+    options.handlerTakesPatch = ownPatch;
+    return options;
+}
+
 Node* frameOf(Node* holder)
 {
     return holder ? holder->childByTag(kTagPortraitFrame) : nullptr;
@@ -158,12 +169,8 @@ bool CMStatueArenaMain::onTouchBegan(const Touch&)
 
 void CMStatueArenaMain::requestState(bool overlay)
 {
-    AskOptions options;
+    AskOptions options = pageOptions(true);
     options.overlay = overlay;
-    options.overlayZ = kPlaceOnMenu.z;
-    options.handleFailure = true;
-    options.alertOnFailure = false;
-    options.handlerTakesPatch = true;
     ask(this, &CMStatueArenaMain::onArenaData, "country.init", {}, options);
 }
 
@@ -353,11 +360,7 @@ void CMStatueArenaMain::onButtonJoinArena()
     playClick();
     // The sign-up is paid: a second tap while the first is out would pay twice.
     m_pMenuItemJoin->setEnabled(false);
-    AskOptions options;
-    options.overlayZ = kPlaceOnMenu.z;
-    options.handleFailure = true;
-    options.alertOnFailure = false;
-    ask(this, &CMStatueArenaMain::onJoinArena, "country.registration", {}, options);
+    ask(this, &CMStatueArenaMain::onJoinArena, "country.registration", {}, pageOptions(false));
 }
 
 void CMStatueArenaMain::onJoinArena(const Reply& reply)
@@ -469,12 +472,7 @@ void CMStatueArenaMain::onReplayButtonClicked(Node* sender)
     const Value& round = key ? _countryInfo["battle_list"]["last"][key->value] : Value::null();
     if (!round.isObject() || round.size() == 0)
         return;
-    AskOptions options;
-    options.overlayZ = kPlaceOnMenu.z;
-    options.handleFailure = true;
-    options.alertOnFailure = false;
-    options.handlerTakesPatch = true;
-    ask(this, &CMStatueArenaMain::onReplayData, "country.view_battle", {round["battle_id"]}, options);
+    ask(this, &CMStatueArenaMain::onReplayData, "country.view_battle", {round["battle_id"]}, pageOptions(true));
 }
 
 void CMStatueArenaMain::onReplayData(const Reply& reply)
