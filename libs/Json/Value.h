@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -38,6 +39,12 @@ public:
             _data = number;
         else
             _data = static_cast<std::int64_t>(number);
+    }
+    // An enumerator is the integer it stands for, never a real number.
+    template <class E>
+        requires std::is_enum_v<E>
+    Value(E value) : Value(static_cast<std::underlying_type_t<E>>(value))
+    {
     }
     Value(double number);
     Value(const char* text);

@@ -85,6 +85,16 @@ TEST(Json, ReadsAreStrictAboutTypes)
     }
 }
 
+TEST(Json, AnEnumeratorIsStoredAsItsInteger)
+{
+    enum Plain { kFirst = 0, kSecond = 1 };
+    enum class Scoped : std::uint8_t { kOnly = 7 };
+    const Value object = JsonBox::Object{{"plain", kSecond}, {"scoped", Scoped::kOnly}};
+    EXPECT_EQ(object["plain"].getInt(), 1);
+    EXPECT_EQ(object["scoped"].getInt(), 7);
+    EXPECT_EQ(object.toJson(), R"({"plain":1,"scoped":7})");
+}
+
 TEST(Json, ReadingWhatIsMissingChangesNothing)
 {
     Value value = Value::parse(R"({"list":[7]})");
