@@ -20,6 +20,7 @@ enum class Refusal {
     LevelTooLow = 7017,
     EvolvedToTop = 7018,
     EvolutionsDiffer = 7019,
+    HorseEvolutionsDiffer = 7119,
     NotAPair = 7124,
 };
 
@@ -95,7 +96,7 @@ struct Evolution {
             if (items[first]["iid"].getString() != items[second]["iid"].getString())
                 return refuse(Refusal::NotAPair);
             if (items[second]["evolution"]["lv"].getInt() != level || items[second]["lv"].getInt() < kLeastLevel)
-                return refuse(Refusal::EvolutionsDiffer);
+                return refuse(type == "20" ? Refusal::HorseEvolutionsDiffer : Refusal::EvolutionsDiffer);
         }
 
         // The prices and the chance that the evolution shows.

@@ -12,6 +12,8 @@ constexpr const char* kA = "2b0000000000000000000001";
 constexpr const char* kB = "2b0000000000000000000002";
 constexpr const char* kStone = "2b0000000000000000000003";
 constexpr const char* kPlain = "2b0000000000000000000004";
+constexpr const char* kHorse = "2b0000000000000000000005";
+constexpr const char* kFoal = "2b0000000000000000000006";
 
 Value readTable(const std::string& path)
 {
@@ -19,7 +21,8 @@ Value readTable(const std::string& path)
         return Value::parse(R"({"base": {"base": [
           {"id": "300", "type": "1", "equip": {"rare": "4", "batk": "50"}},
           {"id": "200", "type": "1", "equip": {"rare": "2", "batk": "10"}},
-          {"id": "800", "type": "8", "equip": {"subtype": "15", "rare": "3"}}]}})");
+          {"id": "800", "type": "8", "equip": {"subtype": "15", "rare": "3"}},
+          {"id": "2001", "type": "20", "equip": {"rare": "4", "bspd": "12", "bhp": "120"}}]}})");
     if (path == "json/evolution_base.json")
         return Value::parse(R"({"base": {"base": [{"id": "4001", "base_add1": "12"}, {"id": "4002", "base_add1": "15"}]}})");
     return {};
@@ -45,7 +48,9 @@ struct Evolution : testing::Test {
       "item": {"2b0000000000000000000001": {"iid": "300", "num": 1, "lv": 30, "evolution": {"base": 20, "lv": 1}},
                "2b0000000000000000000002": {"iid": "300", "num": 1, "lv": 20},
                "2b0000000000000000000003": {"iid": "800", "num": 2, "lv": 1},
-               "2b0000000000000000000004": {"iid": "200", "num": 1, "lv": 30}}})");
+               "2b0000000000000000000004": {"iid": "200", "num": 1, "lv": 30},
+               "2b0000000000000000000005": {"iid": "2001", "num": 1, "lv": 30, "evolution": {"base": 20, "lv": 1}},
+               "2b0000000000000000000006": {"iid": "2001", "num": 1, "lv": 20}}})");
 };
 
 } // namespace
@@ -53,6 +58,7 @@ struct Evolution : testing::Test {
 TEST_F(Evolution, RefusalsNameTheirTextInError)
 {
     EXPECT_EQ(error(evolve(kA, kB, "gold")), 7019) << "evolution levels differ";
+    EXPECT_EQ(error(evolve(kHorse, kFoal, "gold")), 7119) << "the horses' evolution levels differ";
     EXPECT_EQ(error(evolve(kPlain, kStone, "gold")), 7016) << "rarity 2";
     state.member("item").member(kB).member("lv") = 19;
     EXPECT_EQ(error(evolve(kB, kStone, "gold")), 7017) << "below level 20";

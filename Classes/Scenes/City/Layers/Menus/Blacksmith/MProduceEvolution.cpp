@@ -260,8 +260,7 @@ void MProduceEvolution::evolve(const char* payment)
 void MProduceEvolution::onEvolutionForge(const Reply& reply)
 {
     if (!reply.succeeded()) {
-        const std::string refusal = DatModuleUtil::getString("sys_error" + std::to_string(reply["error"].getInt()));
-        showAlertOn(this, refusal.empty() ? errorTextFor(reply.response, DatModuleUtil::getString("item_hint_008")) : refusal,
+        showAlertOn(this, errorTextOr("sys_error" + std::to_string(reply["error"].getInt()), reply.response),
                     kPlaceOnMenu);
         return;
     }

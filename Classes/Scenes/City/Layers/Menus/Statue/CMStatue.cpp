@@ -28,14 +28,15 @@ void CMStatue::onButtonArena()
 void CMStatue::onButtonOpenStatue()
 {
     playClick();
-    JsonBox::Value& celebrity =
-        DatModule::sharedDatModule()->_userDataServer.member("arena").member("challenge").member("celebrity");
+    JsonBox::Value& state = DatModule::sharedDatModule()->_userDataServer;
     engine::Node* hud = parent();
     const engine::RefPtr<CMStatue> keep(this);
-    if (!celebrity.isObject() || celebrity.size() == 0) {
+    // Looked at before it is written, so that a player with no arena yet gains no empty one.
+    if (const JsonBox::Value& crowned = state["arena"]["challenge"]["celebrity"]; !crowned.isObject() || crowned.size() == 0) {
         showAlertOn(hud, DatModuleUtil::getString("arena_revolt_default_001"), kPlaceOnMenu.z, kPlaceOnMenu.tag);
         return closeMenu(this, false);
     }
+    JsonBox::Value& celebrity = state.member("arena").member("challenge").member("celebrity");
     celebrity.member("from_arena") = 1;
     // Without its card the statue stays, so that the player can still go to the country war.
     auto* card = readMenu<MFriendInfo>(this);
