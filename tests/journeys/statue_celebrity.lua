@@ -43,8 +43,14 @@ assert(not find("CMStatue"), "the card takes the statue's place")
 assert(state("arena.challenge.celebrity.from_arena") == 1, "the celebrity is marked as met in the arena")
 shot("statue-celebrity")
 
--- The card shows the celebrity's corps.
-tap("onButtonShowUserInfo")
-wait_for("MFormationUserInfo", 10)
-wait(1)
-shot("statue-celebrity-corps")
+-- A celebrity who is a friend, or with a request between the two, offers no corps view from the
+-- statue's card; a stranger's card shows his corps.
+local status = state("arena.challenge.celebrity.status")
+if status == 0 or status == 1 or status == 2 then
+    assert(not find("onButtonShowUserInfo"), "a known celebrity's card hides its corps button")
+else
+    tap("onButtonShowUserInfo")
+    wait_for("MFormationUserInfo", 10)
+    wait(1)
+    shot("statue-celebrity-corps")
+end

@@ -203,6 +203,11 @@ void MFriendInfo::updateCelebrityInfo(const JsonBox::Value& entry, bool showForm
                 _labelButtonAddFriend->setFontSize(kCelebrityCaptionSize);
                 _labelButtonAddFriend->setText(
                     text(getStatus() == friends::kSent ? "item_hint_053" : "item_hint_054"));
+                // The longer caption wraps inside its button instead of running past it.
+                if (_buttonFunc1) {
+                    _labelButtonAddFriend->setDimensions({_buttonFunc1->contentSize().width - 12, 0});
+                    _labelButtonAddFriend->setHorizontalAlignment(engine::HorizontalAlignment::Center);
+                }
             }
             break;
         default:
