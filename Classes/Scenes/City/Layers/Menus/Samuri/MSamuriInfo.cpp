@@ -51,11 +51,6 @@ constexpr Color kInactiveSkill{166, 166, 166};
 constexpr float kNameWidth = 210;
 constexpr float kTroopScale = 1.1f;
 
-Value& state()
-{
-    return DatModule::sharedDatModule()->_userDataServer;
-}
-
 std::string number(std::int64_t value)
 {
     return std::to_string(value);
@@ -378,7 +373,7 @@ void MSamuriInfo::onButtonKillRight()
         const Value& skill = samuri::skillRow(link);
         m_pLabelSkill1->setText(DatModuleUtil::localized(skill, "SkillName"));
         m_pLabelSkillDesc1->setText(DatModuleUtil::localized(skill, "SkillDesc"));
-        const bool active = samuri::inCorps(state(), _uid) && companionsInCorps(templateRow);
+        const bool active = samuri::inCorps(playerState(), _uid) && companionsInCorps(templateRow);
         m_pLabelSkill1->setColor(active ? kActiveSkill : kInactiveSkill);
         m_pLabelSkillDesc1->setColor(active ? kActiveSkill : kInactiveSkill);
     }
@@ -492,7 +487,7 @@ void MSamuriInfo::onButtonGotoTrooper()
 {
     playClick();
     const Value& table = DatModule::sharedDatModule()->_itemTable;
-    const bool holdsScroll = std::ranges::any_of(state()["item"].getObject(), [&](const auto& entry) {
+    const bool holdsScroll = std::ranges::any_of(playerState()["item"].getObject(), [&](const auto& entry) {
         return DatModuleUtil::tableRow(table, entry.second["iid"].getString())["type"].getString() == "2";
     });
     Node* target = parent();
