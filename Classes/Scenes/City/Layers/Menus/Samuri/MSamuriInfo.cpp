@@ -16,6 +16,7 @@
 #include "Overlays/Components/SortedList.h"
 #include "Overlays/Components/TableText.h"
 #include "Scenes/City/Layers/Menus/Samuri/CMTrooper.h"
+#include "Scenes/City/Layers/Menus/Samuri/SkillLine.h"
 #include "Scenes/City/Layers/Menus/Samuri/MBagScroll.h"
 #include "Scenes/City/Layers/Menus/Samuri/MMerge.h"
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
@@ -46,8 +47,6 @@ constexpr int kSkillLines = 3;
 constexpr int kTutorialStepAfterEquip = 9;
 constexpr int kTagTroopAnimation = 7;
 constexpr int kTagStar = 100;
-constexpr Color kActiveSkill{0, 0, 0};
-constexpr Color kInactiveSkill{166, 166, 166};
 constexpr float kNameWidth = 210;
 constexpr float kTroopScale = 1.1f;
 
@@ -341,17 +340,7 @@ void MSamuriInfo::fillSkillLine(int line)
         return;
     Label* name = line == 1 ? m_pLabelSkill1.get() : line == 2 ? m_pLabelSkill2.get() : m_pLabelSkill3.get();
     Label* desc = line == 1 ? m_pLabelSkillDesc1.get() : line == 2 ? m_pLabelSkillDesc2.get() : m_pLabelSkillDesc3.get();
-    const Value& skill = samuri::skillRow(skillId);
-    const int unlock = DatModuleUtil::intOf(templateRow[field + "UnlockLevel"]);
-    const bool locked = entry["lv"].getInt64() < unlock;
-    std::string title = DatModuleUtil::localized(skill, "SkillName");
-    if (locked)
-        title += "（" + DatModuleUtil::getString("item_hint_134") + std::to_string(unlock) +
-                 DatModuleUtil::getString("item_hint_135") + "）";
-    name->setText(title);
-    desc->setText(DatModuleUtil::localized(skill, "SkillDesc"));
-    name->setColor(locked ? kInactiveSkill : kActiveSkill);
-    desc->setColor(locked ? kInactiveSkill : kActiveSkill);
+    fillSkillText(*name, *desc, templateRow, line, entry["lv"].getInt64());
 }
 
 void MSamuriInfo::showSkillLine(int line, bool visible)
