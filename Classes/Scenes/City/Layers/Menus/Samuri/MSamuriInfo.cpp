@@ -301,7 +301,12 @@ void MSamuriInfo::setUUID(const std::string& uid)
     m_pLabelAtkAdd->setText("(" + number(entry["atk"].getInt64() + bonus.atk) + ")");
     m_pLabelDefAdd->setText("(" + number(entry["def"].getInt64() + bonus.def) + ")");
 
-    const Value& troop = samuri::troopRow(entry["tid"].getString());
+    showTroop(samuri::troopRow(entry["tid"].getString()));
+    showSteps(uid);
+}
+
+void MSamuriInfo::showTroop(const Value& troop)
+{
     m_pLabelTrooper->setText(DatModuleUtil::localized(troop, "Name"));
     m_pLabelTrooperName->setText(DatModuleUtil::localized(troop, "Name"));
     m_pLabelTrooperAtk->setText(troop["BAtk"].getString());
@@ -318,7 +323,10 @@ void MSamuriInfo::setUUID(const std::string& uid)
         figure->setPosition({0.5f * panel.width, 0.25f * panel.height});
         m_pSpriteTrooperPanel->addChild(figure, 0, kTagTroopAnimation);
     }
+}
 
+void MSamuriInfo::showSteps(const std::string& uid)
+{
     YKVList* list = openerList();
     m_pButtonPrevious->setVisible(list && !sorted_list::rows(*list).empty() &&
                                   sorted_list::idOf(*sorted_list::rows(*list).front()) != uid);
