@@ -36,11 +36,6 @@ constexpr const char* kHorseList = "menu_horse_list.ccbi";
 /// The subtype of a samurai card, which brings the samurai it names.
 constexpr const char* kSamuriCard = "9";
 
-Value& state()
-{
-    return DatModule::sharedDatModule()->_userDataServer;
-}
-
 std::string textOrEmpty(const Value& row, const std::string& field)
 {
     const std::string& text = DatModuleUtil::localized(row, field);
@@ -55,14 +50,14 @@ bool isEquipment(const Value& itemRow)
 
 const Value& templateOf(const std::string& uuid)
 {
-    return itemgrid::itemTemplate(state()["item"][uuid]["iid"].getString());
+    return itemgrid::itemTemplate(playerState()["item"][uuid]["iid"].getString());
 }
 
 /// Every uuid of the list the view shows, in key order.
 std::vector<std::string> viewItems(int view)
 {
     std::vector<std::string> uuids;
-    for (const auto& [uuid, item] : state()["item"].getObject()) {
+    for (const auto& [uuid, item] : playerState()["item"].getObject()) {
         const bool equipment = isEquipment(itemgrid::itemTemplate(item["iid"].getString()));
         if (view == CMBag::kViewAll || (view == CMBag::kViewEquip) == equipment)
             uuids.push_back(uuid);
@@ -125,7 +120,7 @@ void CMBag::revalidate()
     const Size rowSize = sample->contentSize();
     const std::vector<std::string> uuids = viewItems(_bagView);
     const int cards = _bagView == kViewAll
-                          ? bag::allViewCards(state()["user"]["bag"].getInt())
+                          ? bag::allViewCards(playerState()["user"]["bag"].getInt())
                           : int(uuids.size());
     for (int i = 0; i < cards; i += itemgrid::kCardsPerRow) {
         std::string ids;
@@ -144,7 +139,7 @@ void CMBag::onListNodeCreate(YKListNode* row)
 {
     if (row->tag() == 0 || _equipped.empty()) {
         _equipped.clear();
-        for (const auto& [uid, samuri] : state()["samuri"].getObject())
+        for (const auto& [uid, samuri] : playerState()["samuri"].getObject())
             for (const char* slot : {"1", "2", "3", "4", "5"})
                 if (const std::string& worn = samuri["arm"][slot].getString(); !worn.empty())
                     _equipped.push_back(worn);
@@ -155,7 +150,7 @@ void CMBag::onListNodeCreate(YKListNode* row)
     row->addChild(cards, 0, 0);
     const auto* ids = dynamic_cast<const ItemId*>(row->userObject());
     const std::string text = ids ? ids->text : "";
-    const int slots = state()["user"]["bag"].getInt();
+    const int slots = playerState()["user"]["bag"].getInt();
     for (int i = 0; i < itemgrid::kCardsPerRow; ++i) {
         Node* card = itemgrid::card(*cards, i);
         if (!card)
@@ -170,7 +165,7 @@ void CMBag::onListNodeCreate(YKListNode* row)
         if (text.size() < std::size_t(kUuidLength * (i + 1)))
             continue;
         const std::string uuid = text.substr(std::size_t(kUuidLength * i), kUuidLength);
-        const Value& item = state()["item"][uuid];
+        const Value& item = playerState()["item"][uuid];
         if (row->tag() == 0 && i == 0) {
             itemgrid::setMarked(*card, true);
             setCurrentDisplayingItem(uuid);
@@ -237,7 +232,7 @@ void CMBag::onButtonItemSelected(Node* sender)
         return;
     const Node* lock = card->childByTag(itemgrid::kTagLock);
     if (lock && lock->isVisible()) {
-        const bag::SlotPrice price = bag::slotPrice(state()["user"]["bag"].getInt());
+        const bag::SlotPrice price = bag::slotPrice(playerState()["user"]["bag"].getInt());
         const std::string text = "##C(0,0,0)##" + DatModuleUtil::getString("item_hint_035") +
                                  std::to_string(price.amount) +
                                  (price.gold ? "##I(ui__city__icon_gold.png)##" : "##I(ui__city__icon_coin.png)##") +
@@ -260,7 +255,7 @@ void CMBag::onButtonItemSelected(Node* sender)
 
 void CMBag::setCurrentDisplayingItem(const std::string& uuid)
 {
-    const Value& item = state()["item"][uuid];
+    const Value& item = playerState()["item"][uuid];
     const Value& row = templateOf(uuid);
     const bool equipment = isEquipment(row);
     if (m_pLabelPropItem)
@@ -289,7 +284,7 @@ void CMBag::setCurrentDisplayingItem(const std::string& uuid)
     } else if (m_pLabelPropItem) {
         m_pLabelPropItem->setText(textOrEmpty(row, "itemdesc"));
     }
-    const bool smithy = state()["city"]["blacksmith"]["lv"].getInt() > 0;
+    const bool smithy = playerState()["city"]["blacksmith"]["lv"].getInt() > 0;
     if (m_pMenuItemImageProduce)
         m_pMenuItemImageProduce->setEnabled(smithy);
 }
@@ -322,7 +317,7 @@ void CMBag::onButtonUse()
     const std::string uuid = selectedUuid();
     if (uuid.empty())
         return;
-    const std::string& iid = state()["item"][uuid]["iid"].getString();
+    const std::string& iid = playerState()["item"][uuid]["iid"].getString();
     const Value& row = itemgrid::itemTemplate(iid);
     const std::string& type = row["type"].getString();
     const std::string& subtype = row["equip"]["subtype"].getString();
@@ -339,7 +334,7 @@ void CMBag::onButtonUse()
         options.handleFailure = true;
         // The server sends back whatever is left of the stack, so the bag drops its copy first.
         options.beforeMerge = [](const Reply& reply) {
-            state().member("item").erase(reply.request[1].getString());
+            playerState().member("item").erase(reply.request[1].getString());
         };
         _usedTemplate = iid;
         ask(this, &CMBag::onItemUseCompleted, "backpack.use_item", {Value(uuid)}, options);
@@ -376,11 +371,11 @@ void CMBag::onItemUseCompleted(const Reply& reply)
     const std::string uuid = reply.request[1].getString();
     if (auto* hud = dynamic_cast<NUIHud*>(parent()))
         hud->revalidate();
-    if (!state()["item"].contains(uuid)) {
+    if (!playerState()["item"].contains(uuid)) {
         revalidate();
     } else if (Node* card = getSelectedItem()) {
         if (auto* count = card->childByTag<Label>(itemgrid::kTagCount))
-            count->setText(std::to_string(state()["item"][uuid]["num"].getInt()));
+            count->setText(std::to_string(playerState()["item"][uuid]["num"].getInt()));
     }
     const Value& used = itemgrid::itemTemplate(_usedTemplate);
     if (used["equip"]["subtype"].getString() == kSamuriCard) {
@@ -437,7 +432,7 @@ void CMBag::onButtonDiscard()
     const std::string uuid = selectedUuid();
     if (uuid.empty())
         return;
-    const Value& item = state()["item"][uuid];
+    const Value& item = playerState()["item"][uuid];
     const Value& row = templateOf(uuid);
     const bag::SaleValue sale = bag::saleValue(row, item);
     const std::string text = "##C(0,0,0)##" + DatModuleUtil::getString("item_hint_042") + "##C(0,127,0)##" +
@@ -480,7 +475,7 @@ void CMBag::onDiscardCompleted(const Reply& reply)
         showAlertOn(this, errorTextOr("", reply.response), kPlaceOnMenu.z, kPlaceOnMenu.tag);
         return;
     }
-    state().member("item").erase(reply.request[1].getString());
+    playerState().member("item").erase(reply.request[1].getString());
     rebuildKeepingScroll();
     if (auto* hud = dynamic_cast<NUIHud*>(parent()))
         hud->revalidate();

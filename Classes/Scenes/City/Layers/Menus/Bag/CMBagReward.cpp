@@ -18,15 +18,6 @@ using JsonBox::Value;
 
 DECLARE_MENU(CMBagReward);
 
-namespace {
-
-Value& state()
-{
-    return DatModule::sharedDatModule()->_userDataServer;
-}
-
-} // namespace
-
 void CMBagReward::bind(Binder& file)
 {
     BIND_MEMBER(file, m_pLabelBasePropName);
@@ -75,7 +66,7 @@ void CMBagReward::revalidate()
     _selectedUuids.clear();
     Node* row = nullptr;
     int j = 0;
-    for (const auto& [uuid, entry] : state()["tmp_backpack"].getObject()) {
+    for (const auto& [uuid, entry] : playerState()["tmp_backpack"].getObject()) {
         if (j % itemgrid::kCardsPerRow == 0) {
             row = itemgrid::readRow(this);
             if (!row)
@@ -117,7 +108,7 @@ void CMBagReward::setCurrentDisplayingItem(const std::string& uuid)
         return;
     m_pLabelPropItem->setVisible(true);
     m_pLabelPropItem->setText(DatModuleUtil::localized(
-        itemgrid::itemTemplate(state()["tmp_backpack"][uuid]["iid"].getString()), "itemdesc"));
+        itemgrid::itemTemplate(playerState()["tmp_backpack"][uuid]["iid"].getString()), "itemdesc"));
 }
 
 void CMBagReward::onButtonItemSelected(Node* sender)
@@ -159,7 +150,7 @@ void CMBagReward::onButtonTake()
     options.alertOnFailure = false;
     options.handleFailure = true;
     options.beforeMerge = [](const Reply& reply) {
-        Value& waiting = state().member("tmp_backpack");
+        Value& waiting = playerState().member("tmp_backpack");
         for (const auto& [index, uuid] : reply.request[1].getObject())
             waiting.erase(uuid.getString());
     };

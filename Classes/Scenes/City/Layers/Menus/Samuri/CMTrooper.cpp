@@ -46,11 +46,6 @@ constexpr float kDecorateAfter = 0.1f;
 constexpr const char* kDecorate = "trooper.decorate";
 constexpr const char* kAnimate = "trooper.animate";
 
-Value& state()
-{
-    return DatModule::sharedDatModule()->_userDataServer;
-}
-
 const Value& treeRow(const std::string& troopId)
 {
     return DatModuleUtil::tableRow(DatModule::sharedDatModule()->_streeTable, troopId);
@@ -66,7 +61,7 @@ int scrollsFor(const std::string& itemId)
 {
     int count = 0;
     if (!itemId.empty())
-        for (const auto& [key, item] : state()["item"].getObject())
+        for (const auto& [key, item] : playerState()["item"].getObject())
             if (item["iid"].getString() == itemId)
                 count += item["num"].getInt();
     return count;
@@ -293,7 +288,7 @@ void CMTrooper::onButtonConfirm()
 {
     const std::string& scroll = treeRow(_shownTroop)["titem"].getString();
     std::string key;
-    for (const auto& [itemKey, item] : state()["item"].getObject())
+    for (const auto& [itemKey, item] : playerState()["item"].getObject())
         if (!scroll.empty() && item["iid"].getString() == scroll)
             key = itemKey;
     if (key.empty() && !_tutorial) {

@@ -37,11 +37,6 @@ constexpr const char* kCardRow = "0";
 constexpr const char* kCardPicture = "wnjjl.png";
 constexpr float kNameWidth = 180;
 
-Value& state()
-{
-    return DatModule::sharedDatModule()->_userDataServer;
-}
-
 MenuItem* rowButton(Node& row)
 {
     Node* menu = row.childByTag(kTagRowMenu);
@@ -168,7 +163,7 @@ void MSamuriAdvanced::revalidateSamuriList(const std::string& templateId, const 
     SpriteFrameCache::shared().addSheet(samuri::kListFrames);
     std::int64_t cards = 0;
     const DatModule& data = *DatModule::sharedDatModule();
-    for (const auto& [itemUid, item] : state()["item"].getObject()) {
+    for (const auto& [itemUid, item] : playerState()["item"].getObject()) {
         const Value& row = DatModuleUtil::tableRow(data._itemTable, item["iid"].getString());
         if (row["type"].getString() == "8" && row["equip"]["subtype"].getString() == "14") {
             cards += item["num"].getInt64();
@@ -193,8 +188,8 @@ void MSamuriAdvanced::revalidateSamuriList(const std::string& templateId, const 
         const std::string picture = getUpdatedOrPackagedPath(kCardPicture);
         addRow(kCardRow, picture.empty() ? nullptr : Sprite::create(picture), std::to_string(cards));
     }
-    for (const std::string& uid : samuri::ownedIds(state())) {
-        if (!samuri::isAdvancementMaterial(state(), uid, target))
+    for (const std::string& uid : samuri::ownedIds(playerState())) {
+        if (!samuri::isAdvancementMaterial(playerState(), uid, target))
             continue;
         const Value& entry = samuri::record(uid);
         if (entry["sid"].getString() != templateId)

@@ -16,6 +16,7 @@
 #include "Overlays/Components/SortedList.h"
 #include "Overlays/Components/TableText.h"
 #include "Scenes/City/Layers/Menus/Samuri/CMTrooper.h"
+#include "Scenes/City/Layers/Menus/Samuri/SkillLine.h"
 #include "Scenes/City/Layers/Menus/Samuri/MBagScroll.h"
 #include "Scenes/City/Layers/Menus/Samuri/MMerge.h"
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriList.h"
@@ -46,15 +47,8 @@ constexpr int kSkillLines = 3;
 constexpr int kTutorialStepAfterEquip = 9;
 constexpr int kTagTroopAnimation = 7;
 constexpr int kTagStar = 100;
-constexpr Color kActiveSkill{0, 0, 0};
-constexpr Color kInactiveSkill{166, 166, 166};
 constexpr float kNameWidth = 210;
 constexpr float kTroopScale = 1.1f;
-
-Value& state()
-{
-    return DatModule::sharedDatModule()->_userDataServer;
-}
 
 std::string number(std::int64_t value)
 {
@@ -307,7 +301,12 @@ void MSamuriInfo::setUUID(const std::string& uid)
     m_pLabelAtkAdd->setText("(" + number(entry["atk"].getInt64() + bonus.atk) + ")");
     m_pLabelDefAdd->setText("(" + number(entry["def"].getInt64() + bonus.def) + ")");
 
-    const Value& troop = samuri::troopRow(entry["tid"].getString());
+    showTroop(samuri::troopRow(entry["tid"].getString()));
+    showSteps(uid);
+}
+
+void MSamuriInfo::showTroop(const Value& troop)
+{
     m_pLabelTrooper->setText(DatModuleUtil::localized(troop, "Name"));
     m_pLabelTrooperName->setText(DatModuleUtil::localized(troop, "Name"));
     m_pLabelTrooperAtk->setText(troop["BAtk"].getString());
@@ -324,7 +323,10 @@ void MSamuriInfo::setUUID(const std::string& uid)
         figure->setPosition({0.5f * panel.width, 0.25f * panel.height});
         m_pSpriteTrooperPanel->addChild(figure, 0, kTagTroopAnimation);
     }
+}
 
+void MSamuriInfo::showSteps(const std::string& uid)
+{
     YKVList* list = openerList();
     m_pButtonPrevious->setVisible(list && !sorted_list::rows(*list).empty() &&
                                   sorted_list::idOf(*sorted_list::rows(*list).front()) != uid);
@@ -346,17 +348,7 @@ void MSamuriInfo::fillSkillLine(int line)
         return;
     Label* name = line == 1 ? m_pLabelSkill1.get() : line == 2 ? m_pLabelSkill2.get() : m_pLabelSkill3.get();
     Label* desc = line == 1 ? m_pLabelSkillDesc1.get() : line == 2 ? m_pLabelSkillDesc2.get() : m_pLabelSkillDesc3.get();
-    const Value& skill = samuri::skillRow(skillId);
-    const int unlock = DatModuleUtil::intOf(templateRow[field + "UnlockLevel"]);
-    const bool locked = entry["lv"].getInt64() < unlock;
-    std::string title = DatModuleUtil::localized(skill, "SkillName");
-    if (locked)
-        title += "（" + DatModuleUtil::getString("item_hint_134") + std::to_string(unlock) +
-                 DatModuleUtil::getString("item_hint_135") + "）";
-    name->setText(title);
-    desc->setText(DatModuleUtil::localized(skill, "SkillDesc"));
-    name->setColor(locked ? kInactiveSkill : kActiveSkill);
-    desc->setColor(locked ? kInactiveSkill : kActiveSkill);
+    fillSkillText(*name, *desc, templateRow, line, entry["lv"].getInt64());
 }
 
 void MSamuriInfo::showSkillLine(int line, bool visible)
@@ -378,7 +370,7 @@ void MSamuriInfo::onButtonKillRight()
         const Value& skill = samuri::skillRow(link);
         m_pLabelSkill1->setText(DatModuleUtil::localized(skill, "SkillName"));
         m_pLabelSkillDesc1->setText(DatModuleUtil::localized(skill, "SkillDesc"));
-        const bool active = samuri::inCorps(state(), _uid) && companionsInCorps(templateRow);
+        const bool active = samuri::inCorps(playerState(), _uid) && companionsInCorps(templateRow);
         m_pLabelSkill1->setColor(active ? kActiveSkill : kInactiveSkill);
         m_pLabelSkillDesc1->setColor(active ? kActiveSkill : kInactiveSkill);
     }
@@ -492,7 +484,7 @@ void MSamuriInfo::onButtonGotoTrooper()
 {
     playClick();
     const Value& table = DatModule::sharedDatModule()->_itemTable;
-    const bool holdsScroll = std::ranges::any_of(state()["item"].getObject(), [&](const auto& entry) {
+    const bool holdsScroll = std::ranges::any_of(playerState()["item"].getObject(), [&](const auto& entry) {
         return DatModuleUtil::tableRow(table, entry.second["iid"].getString())["type"].getString() == "2";
     });
     Node* target = parent();

@@ -78,6 +78,10 @@ private:
     void onLoaded() override;
     void showSkillLine(int line, bool visible);
     void fillSkillLine(int line);
+    /// The troop's panel: its texts and its figure.
+    void showTroop(const JsonBox::Value& troop);
+    /// Previous and next, where the sheet stands over a list, except at the list's ends.
+    void showSteps(const std::string& uid);
     void showTab(bool equipment);
     void step(int direction);
     /// The rows of the list that opened the sheet, or null.

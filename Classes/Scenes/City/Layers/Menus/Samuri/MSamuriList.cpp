@@ -39,11 +39,6 @@ constexpr float kLockHintIn = 0.5f, kLockHintStays = 10, kLockHintOut = 1;
 /// Below this rarity a samurai cannot be advanced.
 constexpr int kAdvanceRarity = 5;
 
-Value& state()
-{
-    return DatModule::sharedDatModule()->_userDataServer;
-}
-
 using samuri_row::show;
 using samuri_row::shows;
 
@@ -135,7 +130,7 @@ bool MSamuriList::compareRare(const std::string& a, const std::string& b)
 std::vector<std::string> MSamuriList::ids() const
 {
     // Null records are no samurai and get no row.
-    return samuri::ownedIds(state());
+    return samuri::ownedIds(playerState());
 }
 
 SortKeys MSamuriList::sortKeys() const
@@ -228,8 +223,8 @@ void MSamuriList::onSetCommander(const Reply& reply)
     if (!selected)
         return;
     const std::string uid = sorted_list::idOf(*selected);
-    Value& corps = state().member("corp");
-    if (!samuri::inCorps(state(), uid)) {
+    Value& corps = playerState().member("corp");
+    if (!samuri::inCorps(playerState(), uid)) {
         const std::string oldLeader = corps["leader"].getString();
         for (int spot = 1; spot <= samuri::kCorpsSpots; ++spot)
             if (const std::string key = std::to_string(spot); !oldLeader.empty() && corps[key].getString() == oldLeader) {

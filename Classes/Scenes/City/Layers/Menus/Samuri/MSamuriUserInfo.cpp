@@ -12,6 +12,7 @@
 #include "Overlays/Components/Portrait.h"
 #include "Scenes/City/Layers/Menus/HQ/PlayerDetailRules.h"
 #include "Scenes/City/Layers/Menus/Samuri/EquipmentText.h"
+#include "Scenes/City/Layers/Menus/Samuri/SkillLine.h"
 #include "UIExt/YKDroppableMenuItemImage.h"
 #include "UIExt/YKHList.h"
 #include "UIExt/YKUILayer.h"
@@ -25,8 +26,6 @@ using JsonBox::Value;
 
 namespace {
 
-constexpr engine::Color kBlack{0, 0, 0};
-constexpr engine::Color kGrey{166, 166, 166};
 constexpr const char* kSlotPictures[samuri::kArmSlots] = {"samuri_weapon.png", "samuri_arm.png", "samuri_item.png",
                                                           "samuri_feet.png", "samuri_horse.png"};
 // An equipment cell's parts, by tag.
@@ -218,17 +217,7 @@ void MSamuriUserInfo::fillSkill(int line, bool fill)
     show(desc, named(skillId));
     if (!named(skillId) || !fill || !name || !desc)
         return;
-    const Value& skill = samuri::skillRow(skillId);
-    const int unlock = DatModuleUtil::intOf(templateRow[field + "UnlockLevel"]);
-    const bool locked = level < unlock;
-    std::string title = DatModuleUtil::localized(skill, "SkillName");
-    if (locked)
-        title += "（" + DatModuleUtil::getString("item_hint_134") + std::to_string(unlock) +
-                 DatModuleUtil::getString("item_hint_135") + "）";
-    name->setText(title);
-    desc->setText(DatModuleUtil::localized(skill, "SkillDesc"));
-    name->setColor(locked ? kGrey : kBlack);
-    desc->setColor(locked ? kGrey : kBlack);
+    fillSkillText(*name, *desc, templateRow, line, level);
 }
 
 void MSamuriUserInfo::onButtonKillLeft()
@@ -256,8 +245,8 @@ void MSamuriUserInfo::onButtonKillRight()
         show(m_pLabelSkill1, true);
         show(m_pLabelSkillDesc1, true);
         const bool holds = player_detail::combinationHolds(_uuid, templateRow, _corp, _samuriBase);
-        m_pLabelSkill1->setColor(holds ? kBlack : kGrey);
-        m_pLabelSkillDesc1->setColor(holds ? kBlack : kGrey);
+        m_pLabelSkill1->setColor(holds ? kActiveSkill : kInactiveSkill);
+        m_pLabelSkillDesc1->setColor(holds ? kActiveSkill : kInactiveSkill);
     }
     for (engine::Node* node : {static_cast<engine::Node*>(m_pLabelSkill2.get()), static_cast<engine::Node*>(m_pLabelSkillDesc2.get()),
                                static_cast<engine::Node*>(m_pLabelSkill3.get()), static_cast<engine::Node*>(m_pLabelSkillDesc3.get())})

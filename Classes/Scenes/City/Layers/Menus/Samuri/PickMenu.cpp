@@ -106,12 +106,13 @@ void PickMenu::playSuccess(bool oneButton, std::size_t stripSparks, Vec2 runAt)
     SndModule::sharedSndModule()->playEffect("update");
     if (oneButton) {
         const float scale = Director::shared().contentScale();
-        _effects->playSwfAnim(pick_grid::kEffect, {240 / scale, 100 / scale}, NUIEffectsView::kBlendLighten, "fx5",
-                              false, 1.0f, false, 0);
+        _effects->playSwfAnim(pick_grid::kEffect, {240 / scale, 100 / scale}, NUIEffectsView::kBlendLighten,
+                              "fx5", false, 1.0f, false, 0);
     } else {
         pick_grid::playStripEffects(*_effects, *m_pHListSamuri, stripSparks);
     }
-    _effects->playSwfAnim(pick_grid::kEffect, runAt, NUIEffectsView::kBlendLighten, "run", false, 1.0f, false, 0);
+    _effects->playSwfAnim(pick_grid::kEffect, runAt, NUIEffectsView::kBlendLighten, "run", false, 1.0f, false,
+                          0);
     pick_grid::afterSuccess(*this, [this] { removeLoadingMask(); });
 }
 
@@ -182,7 +183,8 @@ void FeedMenu::showGain(long gain)
     const Value& entry = samuri::record(_uid);
     const std::string& templateId = entry["sid"].getString();
     const int reached = DatModuleUtil::getLevelByExp(templateId, int(entry["exp"].getInt64() + gain));
-    m_pLabelLevelNext->setText("Lv." + std::to_string(entry["lv"].getInt64()) + ">Lv." + std::to_string(reached));
+    m_pLabelLevelNext->setText("Lv." + std::to_string(entry["lv"].getInt64()) + ">Lv." +
+                               std::to_string(reached));
     fitName(*m_pLabelName2, DatModuleUtil::localized(samuri::templateRow(templateId), "Name"), kNameWidth,
             kReadableNameScale);
 }

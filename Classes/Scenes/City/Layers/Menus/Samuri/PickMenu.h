@@ -49,7 +49,10 @@ protected:
     void unpick(const std::string& id);
 
     /// How a pick's request is sent: no standard overlay or alert, and the handler hears of refusals.
-    static AskOptions ownOverlay() { return {.overlay = false, .alertOnFailure = false, .handleFailure = true}; }
+    static AskOptions ownOverlay()
+    {
+        return {.overlay = false, .alertOnFailure = false, .handleFailure = true};
+    }
     /// Sends the batch under the menu's own overlay, which `failed` or `removeLoadingMask` removes.
     void sendUnderOverlay(std::vector<Ask> asks);
     /// A refusal: its error text in an alert inside the menu, and the overlay goes.

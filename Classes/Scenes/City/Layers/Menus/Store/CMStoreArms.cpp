@@ -36,11 +36,6 @@ constexpr float kBufferSeconds = 0.1f;
 constexpr const char* kBuffer = "onBuffer";
 constexpr const char* kShadowBuy = "menu_store_shadow.ccbi";
 
-DatModule& data()
-{
-    return *DatModule::sharedDatModule();
-}
-
 std::string textOrEmpty(const Value& row, const std::string& field)
 {
     const std::string& text = DatModuleUtil::localized(row, field);
@@ -115,7 +110,7 @@ void CMStoreArms::onEnter()
     CMStore* store = _storeRef.get();
     if (store && store->_tutorialArms && m_pItemList)
         m_pItemList->isScrollEnabled = false;
-    data()._shopPage1Table.member("_visited") = 1;
+    dataStore()._shopPage1Table.member("_visited") = 1;
     if (auto* parentHud = store ? dynamic_cast<NUIHud*>(store->parent()) : nullptr)
         parentHud->revalidate();
 }
@@ -126,8 +121,8 @@ void CMStoreArms::onBuffer(float)
     const bool tutorial = store && store->_tutorialArms;
     if (_cardsBuilt == 0 && _shownRows.isNull()) {
         const long now = DatModuleUtil::getTimeDiffBetweenNowAndServerTime(0);
-        _shownRows = store::shownShopRows(data()._shopPage1Table, data()._hotShopTable, now, tutorial,
-                                          !tutorial && data().isEventAvailable("1"));
+        _shownRows = store::shownShopRows(dataStore()._shopPage1Table, dataStore()._hotShopTable, now, tutorial,
+                                          !tutorial && dataStore().isEventAvailable("1"));
         const int rows = (int(_shownRows.size()) + 3) / 4;
         SpriteFrameCache::shared().addSheet("ui/programmable.plist");
         for (int i = 0; i < rows && m_pItemList; ++i)
@@ -157,7 +152,7 @@ void CMStoreArms::fillCard(int k)
     const Value& shopRow = _shownRows[std::size_t(k)];
     const Value& item = itemgrid::itemTemplate(shopRow["uuid"].getString());
     setText(*card, itemgrid::kTagName, DatModuleUtil::localized(item, "name"));
-    const std::string badge = store::badgeFrame(shopRow, data().getPostfix());
+    const std::string badge = store::badgeFrame(shopRow, dataStore().getPostfix());
     if (SpriteFrame* frame = badge.empty() ? nullptr : SpriteFrameCache::shared().find(badge))
         if (auto* sprite = card->childByTag<Sprite>(kTagBadge)) {
             sprite->setFrame(frame);
@@ -247,7 +242,7 @@ void CMStoreArms::setCurrentDisplayingItem(const std::string& templateId)
         m_pLabelAdvancedProp->setText(
             skill.empty() || skill == "0"
                 ? ""
-                : DatModuleUtil::localized(DatModuleUtil::tableRow(data()._skillTable, skill), "SkillDesc"));
+                : DatModuleUtil::localized(DatModuleUtil::tableRow(dataStore()._skillTable, skill), "SkillDesc"));
     if (m_pLabelDesc)
         m_pLabelDesc->setText(textOrEmpty(item, "itemdesc"));
 }
@@ -279,7 +274,7 @@ void CMStoreArms::onShopBuyNormal(const Reply& reply)
             parentHud->revalidate();
         store->removeLoading();
         const std::string& id = reply.request[1].getString();
-        for (const Value& row : data()._shopPage1Table["shop"]["base"].getArray())
+        for (const Value& row : dataStore()._shopPage1Table["shop"]["base"].getArray())
             if (row["id"].getString() == id && parentHud)
                 parentHud->showSplashText(
                     DatModuleUtil::localized(itemgrid::itemTemplate(row["uuid"].getString()), "name") +

@@ -41,14 +41,9 @@ constexpr int kTagHot = 7;
 constexpr int kTagNew = 8;
 constexpr int kTagSaleFirst = 9;
 
-DatModule& data()
-{
-    return *DatModule::sharedDatModule();
-}
-
 const Value& rechargeRows()
 {
-    return data()._shopPage2Table["shop"]["base"];
+    return dataStore()._shopPage2Table["shop"]["base"];
 }
 
 const Value& rowOf(const std::string& id)
@@ -145,8 +140,8 @@ std::vector<Branch> branches()
          [](const Order& o, StringMap& map, Plugin&) {
              map = {{"GlrPayConversionRatio", o.row["ConversionRatio"].getString()},
                     {"GlrPayPromptMessage", o.row["PromptMessage"].getString()},
-                    {"GlrPayPrivateData", std::to_string(data().getServerID()) + "_" +
-                                              data()._loginData["data"]["player_data"]["uid"].getString() + "_" +
+                    {"GlrPayPrivateData", std::to_string(dataStore().getServerID()) + "_" +
+                                              dataStore()._loginData["data"]["player_data"]["uid"].getString() + "_" +
                                               o.reply["transaction_id"].getString()},
                     {"GlrPayPaymoney", fen(o.rmb)}};
              return true;
@@ -169,11 +164,11 @@ std::vector<Branch> branches()
              ENGINE_ASSERT(ware.has_value());
              if (!ware)
                  return false;
-             const Value& user = data()._userDataServer["user"];
+             const Value& user = dataStore()._userDataServer["user"];
              map = {{"order_id", orderId(o)},
                     {"submit_time", o.reply["order_data"]["submit_time"].getString()},
                     {"productCPParam", o.reply["order_data"]["cpparam"].getString()},
-                    {"loginServer", data()._routerData["url"].getString()},
+                    {"loginServer", dataStore()._routerData["url"].getString()},
                     {"productPrice", std::to_string(o.rmb)},
                     {"productId", o.productId},
                     {"productName", o.name},
@@ -183,9 +178,9 @@ std::vector<Branch> branches()
                     {"exchangrate", std::to_string(ware->exchangrate)},
                     {"roleId", user["uid"].getString()},
                     {"roleName", user["username"].getString()},
-                    {"roleLevel", std::to_string(data()._userDataServer["city"]["hq"]["lv"].getInt())},
-                    {"zoneId", std::to_string(data()._selectedServer["server_id"].getInt())},
-                    {"zoneName", data()._selectedServer["server_name"].getString()}};
+                    {"roleLevel", std::to_string(dataStore()._userDataServer["city"]["hq"]["lv"].getInt())},
+                    {"zoneId", std::to_string(dataStore()._selectedServer["server_id"].getInt())},
+                    {"zoneName", dataStore()._selectedServer["server_name"].getString()}};
              notifyTalkingData(orderId(o), o);
              plugin.setDebugMode(true);
              ProtocolDynamic::m_bPaying = false;
@@ -218,7 +213,7 @@ std::vector<Branch> branches()
          true, false, false},
         {"DynamicQihooPay", Kind::Dynamic,
          [orderId](const Order& o, StringMap& map, Plugin& plugin) {
-             const Value& user = data()._userDataServer["user"];
+             const Value& user = dataStore()._userDataServer["user"];
              map = {{"productPrice", fen(o.rmb)},
                     {"productId", o.productId},
                     {"productName", o.name},
@@ -296,7 +291,7 @@ void CMStoreLottery::onEnter()
 {
     Layer::onEnter();
     revalidate();
-    Value& rows = data()._shopPage2Table.member("shop").member("base");
+    Value& rows = dataStore()._shopPage2Table.member("shop").member("base");
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (!rows[i].isNull())
             rows.element(i).member("_price") = rows[i]["rmb"].getString() + "元";

@@ -45,14 +45,9 @@ constexpr int kTutorialOver = 10;
 constexpr float kCatalogueDelay = 3.0f;
 constexpr const char* kShadowGoldDraw = "menu_store_shadow.ccbi";
 
-Value& state()
-{
-    return DatModule::sharedDatModule()->_userDataServer;
-}
-
 int tutorialStep()
 {
-    return state()["tutorial"]["tutorial"].getInt();
+    return playerState()["tutorial"]["tutorial"].getInt();
 }
 
 int rarityOf(const std::string& sid)
@@ -66,7 +61,7 @@ void keepDrawnSamuri(const Reply& reply)
 {
     const std::string& uid = reply["data"]["id"].getString();
     if (!uid.empty())
-        state().member("samuri").member(uid) = reply["data"]["data"];
+        playerState().member("samuri").member(uid) = reply["data"]["data"];
 }
 
 Ask saveStep(int step, ReplyHandler handler)
@@ -144,7 +139,7 @@ void CMStoreSamuri::initCards(const Value&)
         }
         if (auto* price = card->childByTag<Label>(kTagPrice))
             price->setText(std::to_string(std::atoi(row["cost"].getString().c_str())));
-        const int held = store::heldTickets(state()["item"], row);
+        const int held = store::heldTickets(playerState()["item"], row);
         for (int tag = kTagTicketFirst; tag <= kTagTicketCount; ++tag)
             if (Node* decoration = card->childByTag(tag))
                 decoration->setVisible(held >= 1);
@@ -253,7 +248,7 @@ void CMStoreSamuri::onPaymentConfirmedFive(Node*)
     CMStore* store = _storeRef.get();
     if (_selectedSlot < 0 || !store)
         return;
-    if (const auto refusal = store::fiveDrawRefusal(state(), slot(_selectedSlot))) {
+    if (const auto refusal = store::fiveDrawRefusal(playerState(), slot(_selectedSlot))) {
         showAlertOn(store->parent(), DatModuleUtil::getString(*refusal));
         return;
     }
@@ -319,7 +314,7 @@ void CMStoreSamuri::onReceivedSamuri(const Reply& reply)
     SndModule::sharedSndModule()->playEffect(reveal::kSound);
     _cardInfo = reveal::cardInfoOf(samuri);
     playEffects(reveal::kEffect, storeCentre());
-    updateTickets(store::heldTickets(state()["item"], slot(_selectedSlot)));
+    updateTickets(store::heldTickets(playerState()["item"], slot(_selectedSlot)));
     if (tutorialStep() > kTutorialOver) {
         // Every entry counts, shown or not; the catalogue picks those it shows.
         _newCollects = reply["base_data"]["samurai_collect"];
@@ -369,7 +364,7 @@ void CMStoreSamuri::onReceivedSamuriFive(const Reply& reply)
         SndModule::sharedSndModule()->playEffect(reveal::kSound);
         playEffectsFive(reveal::kEffect, storeCentre());
         // The same count as before the draw and after a single one: both tickets of the slot.
-        updateTickets(store::heldTickets(state()["item"], slot(_selectedSlot)));
+        updateTickets(store::heldTickets(playerState()["item"], slot(_selectedSlot)));
         if (tutorialStep() > kTutorialOver && _newCollects.size() > 0) {
             scheduleOnce("illustration", kCatalogueDelay, [this] { showIllustration(); });
         } else {

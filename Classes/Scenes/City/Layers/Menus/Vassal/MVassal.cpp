@@ -40,11 +40,6 @@ constexpr int kOpenerVassals = -2;
 constexpr float kArcFadeOut = 0.5f, kArcAfterFlow = 0.5f, kCircleOut = 0.3f, kCircleIn = 0.4f, kTextFadeIn = 0.2f;
 constexpr float kFireAfterAchieved = 0.5f;
 
-Value& state()
-{
-    return DatModule::sharedDatModule()->_userDataServer;
-}
-
 void show(Node* node, int tag, bool visible)
 {
     if (Node* child = node ? node->childByTag(tag) : nullptr)
@@ -74,7 +69,7 @@ const Value& attributeRow(long id)
 
 long hqLevel()
 {
-    return long(state()["city"]["hq"]["lv"].getInt64());
+    return long(playerState()["city"]["hq"]["lv"].getInt64());
 }
 
 } // namespace
@@ -156,7 +151,7 @@ Node* MVassal::arc(int link) const
 
 const Value& MVassal::recordAt(int index) const
 {
-    return state()["vassal"]["pos"][std::to_string(index + 1)];
+    return playerState()["vassal"]["pos"][std::to_string(index + 1)];
 }
 
 Vec2 MVassal::centreOf(const Node& node) const
@@ -192,7 +187,7 @@ void MVassal::fillPosition(int index)
     }
     const std::string& uid = record["sid"].getString();
     if (!uid.empty()) {
-        std::string templateId = state()["samuri"][uid]["sid"].getString();
+        std::string templateId = playerState()["samuri"][uid]["sid"].getString();
         if (templateId.empty())
             templateId = uid;
         const Value& row = DatModuleUtil::getValueByID(DatModule::sharedDatModule()->_samuriTable["base"]["base"], templateId);
@@ -217,7 +212,7 @@ void MVassal::revalidate()
 {
     for (int index = 0; index < vassal::kPositions; ++index)
         fillPosition(index);
-    const Value& skills = state()["vassal"]["skill"];
+    const Value& skills = playerState()["vassal"]["skill"];
     if (!skills.isArray() || skills.size() == 0) {
         m_pNodeAchieved->setVisible(false);
     } else {
@@ -229,15 +224,15 @@ void MVassal::revalidate()
         playFireEffect();
     }
     setText(m_pNodeSamuriCost.get(), kTagCostLabel, std::to_string(vassal::kReplacementCoin));
-    setText(m_pNodeSamuriCost.get(), kTagOwnedLabel, std::to_string(state()["user"]["coin"].getInt64()));
+    setText(m_pNodeSamuriCost.get(), kTagOwnedLabel, std::to_string(playerState()["user"]["coin"].getInt64()));
     setText(m_pNodeSoulCost.get(), kTagCostLabel, std::to_string(vassal::kRefreshSouls));
-    setText(m_pNodeSoulCost.get(), kTagOwnedLabel, std::to_string(state()["user"]["sore"].getInt64()));
+    setText(m_pNodeSoulCost.get(), kTagOwnedLabel, std::to_string(playerState()["user"]["sore"].getInt64()));
     updateEffects();
 }
 
 void MVassal::updateEffects()
 {
-    const Value& totals = state()["vassal"]["addition"];
+    const Value& totals = playerState()["vassal"]["addition"];
     for (int k = 0; k < 3; ++k) {
         const Value& total = totals[std::to_string(k + 1)];
         setText(m_pNodeEffects.get(), k, total.isNull() ? "0" : std::to_string(total.getInt64()));
@@ -266,7 +261,7 @@ void MVassal::selectIndex(int index)
 
 void MVassal::getTrigers(vassal::Links& flags) const
 {
-    flags = vassal::linksOf(state()["vassal"]["pos"]);
+    flags = vassal::linksOf(playerState()["vassal"]["pos"]);
 }
 
 void MVassal::updateArcs()
@@ -296,7 +291,7 @@ void MVassal::onButtonSamuri()
     playClick();
     if (_selectedIndex < 0)
         return;
-    if (recordAt(_selectedIndex).isObject() && state()["user"]["coin"].getInt64() < vassal::kReplacementCoin) {
+    if (recordAt(_selectedIndex).isObject() && playerState()["user"]["coin"].getInt64() < vassal::kReplacementCoin) {
         if (NUIAlert* alert = NUIAlert::createWithText(this, DatModuleUtil::getString("sys_error1100"),
                                                        DatModuleUtil::getString("globe_accpect"))) {
             alert->setPosition({});

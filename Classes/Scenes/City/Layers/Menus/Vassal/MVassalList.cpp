@@ -31,11 +31,6 @@ constexpr Place kPlaceAlert{1, 1};
 /// A promotion card raises only samurai of this rarity and above.
 constexpr int kPromotionRarity = 5;
 
-Value& state()
-{
-    return DatModule::sharedDatModule()->_userDataServer;
-}
-
 long levelOf(const std::string& uid)
 {
     return long(samuri::record(uid)["lv"].getInt64());
@@ -100,7 +95,7 @@ bool MVassalList::compareRare(const std::string& a, const std::string& b)
 
 std::vector<std::string> MVassalList::ids() const
 {
-    return samuri::ownedIds(state());
+    return samuri::ownedIds(playerState());
 }
 
 SortKeys MVassalList::sortKeys() const
@@ -129,7 +124,7 @@ void MVassalList::onButtonSetVassal()
     const std::string uid = selectedId();
     if (uid.empty())
         return;
-    if (!samuri::canBecomeVassal(state(), uid)) {
+    if (!samuri::canBecomeVassal(playerState(), uid)) {
         if (NUIAlert* alert = NUIAlert::createWithText(this, DatModuleUtil::getString("vassal_cannot_set"),
                                                        DatModuleUtil::getString("globe_accpect"))) {
             alert->setPosition({});
