@@ -13,6 +13,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <map>
@@ -33,6 +34,8 @@ namespace {
 constexpr std::size_t kActionsRemembered = 25;
 /// A screen may offer nothing to touch this long, as while a late answer is awaited, before it is tried.
 constexpr float kQuietSeconds = 12;
+/// A button tapped this often in its menu is nothing new.
+constexpr int kStaleTaps = 4;
 /// In one action in this many, the server's next exchange fails.
 constexpr int kOneInFaulty = 6;
 
@@ -154,18 +157,24 @@ private:
         _last.push_back(fmt::format("{}: {}", _done + 1, std::move(action)));
     }
 
-    void noteMenus(const Node& node)
+    /// The class of a declared menu, or "" for a node of another class.
+    const std::string& menuClassOf(const Node& node)
     {
-        if (!node.isVisible())
-            return;
         // Naming a class costs a demangling, so each type is looked up once.
         auto [known, added] = _menuOfType.try_emplace(typeid(node));
         if (added)
             if (const MenuRegistry::Entry* entry = MenuRegistry::shared().find(node.className());
                 entry && !entry->file.empty())
                 known->second = entry->className;
-        if (!known->second.empty())
-            _menus.insert(known->second);
+        return known->second;
+    }
+
+    void noteMenus(const Node& node)
+    {
+        if (!node.isVisible())
+            return;
+        if (const std::string& menu = menuClassOf(node); !menu.empty())
+            _menus.insert(menu);
         for (const Node* child : node.children())
             noteMenus(*child);
     }
@@ -215,6 +224,9 @@ private:
         // Having filled a form in, a person presses one of its buttons.
         if (std::exchange(_filledIn, false) && !buttons.empty())
             return tapSpot(pickNovel(buttons));
+        // A person who has tried everything that a screen offers mostly leaves it, the way it came.
+        if (!buttons.empty() && allStale(buttons) && !_dice.oneIn(3))
+            return leaveScreen(buttons);
         const std::size_t roll = _dice.below(100);
         if (roll < 50 && !buttons.empty())
             return tapSpot(pickNovel(buttons));
@@ -237,13 +249,49 @@ private:
         wait();
     }
 
+    /// The menu that a node stands in, by class, or "" outside every menu.
+    const std::string& menuOf(const Node& node)
+    {
+        static const std::string none;
+        for (const Node* at = &node; at; at = at->parent())
+            if (const std::string& menu = menuClassOf(*at); !menu.empty())
+                return menu;
+        return none;
+    }
+
+    /// What the player remembers having tapped: a button's name within its menu, since every menu has
+    /// a close button of the same name.
+    std::string tapKey(const Node& node) { return menuOf(node) + "/" + nameOf(node); }
+
+    bool allStale(const std::vector<const Spot*>& spots)
+    {
+        return std::ranges::all_of(spots, [&](const Spot* spot) { return _taps[tapKey(*spot->node)] >= kStaleTaps; });
+    }
+
+    void leaveScreen(const std::vector<const Spot*>& buttons)
+    {
+        std::vector<const Spot*> ways;
+        for (const Spot* spot : buttons) {
+            const NodeNames& names = spot->node->names();
+            for (const char* word : {"Close", "Back", "Cancel", "Return", "close", "back"})
+                if (names.selector.find(word) != std::string::npos || names.member.find(word) != std::string::npos) {
+                    ways.push_back(spot);
+                    break;
+                }
+        }
+        note("nothing new here: leave");
+        if (ways.empty() || _dice.oneIn(4))
+            return pressBack();
+        tapSpot(*ways[_dice.below(ways.size())]);
+    }
+
     /// Mostly what has been tapped least, so that the player gets beyond the first screens.
     const Spot& pickNovel(const std::vector<const Spot*>& spots)
     {
         std::vector<double> weights;
         double total = 0;
         for (const Spot* spot : spots) {
-            const double taps = double(_taps[nameOf(*spot->node)]);
+            const double taps = double(_taps[tapKey(*spot->node)]);
             total += weights.emplace_back(1 / ((1 + taps) * (1 + taps)));
         }
         double chosen = total * _dice.between(0, 1);
@@ -255,7 +303,7 @@ private:
 
     void tapSpot(const Spot& spot)
     {
-        ++_taps[nameOf(*spot.node)];
+        ++_taps[tapKey(*spot.node)];
         // Mostly near the middle, where a person aims, but now and then at an edge.
         const Rect& area = spot.area;
         const bool edge = _dice.oneIn(5);
@@ -318,6 +366,10 @@ private:
     void fillIn(const std::vector<const Spot*>& fields)
     {
         note("fill in the form");
+        // A tap may close the form, and the frames after it free what it held.
+        std::vector<RefPtr<Node>> held;
+        for (const Spot* spot : fields)
+            held.emplace_back(spot->node);
         for (const Spot* spot : fields) {
             auto* field = dynamic_cast<TextInput*>(spot->node);
             if (!field || !field->isRunning())

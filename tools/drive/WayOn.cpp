@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 using namespace engine;
@@ -30,6 +31,14 @@ void fingerprint(const Node& node, std::string& out)
     out += ')';
 }
 
+Rect united(const Rect& a, const Rect& b)
+{
+    const float minX = std::min(a.minX(), b.minX()), minY = std::min(a.minY(), b.minY());
+    const float maxX = std::max(a.minX() + a.size.width, b.minX() + b.size.width);
+    const float maxY = std::max(a.minY() + a.size.height, b.minY() + b.size.height);
+    return {{minX, minY}, {maxX - minX, maxY - minY}};
+}
+
 } // namespace
 
 std::vector<Spot> touchSpots()
@@ -42,11 +51,30 @@ std::vector<Spot> touchSpots()
         return std::find(listeners.begin(), listeners.end(), node) != listeners.end();
     };
 
-    std::vector<Spot> found;
-    for (const Match& match : visibleNodes()) {
-        Node* node = match.node;
+    // A listener of no size of its own, such as a building on the town's map, answers where its
+    // pictures show.
+    const std::vector<Match> visible = visibleNodes();
+    std::map<Node*, Rect> drawnArea;
+    for (const Match& match : visible) {
         if (match.visibleArea.isEmpty())
             continue;
+        for (Node* above = match.node->parent(); above; above = above->parent())
+            if (listens(above)) {
+                auto [area, added] = drawnArea.try_emplace(above, match.visibleArea);
+                if (!added)
+                    area->second = united(area->second, match.visibleArea);
+            }
+    }
+
+    std::vector<Spot> found;
+    for (Match match : visible) {
+        Node* node = match.node;
+        if (match.visibleArea.isEmpty()) {
+            const auto drawn = drawnArea.find(node);
+            if (drawn == drawnArea.end())
+                continue;
+            match.visibleArea = drawn->second;
+        }
         if (auto* item = dynamic_cast<MenuItem*>(node)) {
             auto* menu = dynamic_cast<Menu*>(item->parent());
             if (item->isEnabled() && menu && menu->isEnabled() && listens(menu))
