@@ -3,6 +3,9 @@
 #include "Engine/Services/Assert.h"
 #include "Engine/Services/JavaBridge.h"
 
+#include <algorithm>
+#include <cctype>
+
 using engine::JavaArguments;
 using engine::JavaBridge;
 using engine::javaResult;
@@ -102,6 +105,17 @@ int DeviceModule::getReachability()
 bool DeviceModule::isWiFiActive()
 {
     return javaResult<bool>(callDevice("isWiFiActive", "()Z"));
+}
+
+bool DeviceModule::isWebLink(const std::string& link)
+{
+    std::string scheme = link.substr(0, std::min(link.find("://"), link.size()));
+    std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (scheme != "http" && scheme != "https")
+        return false;
+    const std::string rest = link.substr(scheme.size() + 3);
+    return !rest.empty() && rest.front() != '/' &&
+           std::ranges::none_of(link, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
 }
 
 void DeviceModule::openURL(const std::string& url)

@@ -28,6 +28,9 @@ public:
     static int getReachability();
     static bool isWiFiActive();
 
+    /// Whether a link from a table or a server may be opened: an http(s) address with a host, and
+    /// nothing that a shell or a terminal would read as more than one word.
+    static bool isWebLink(const std::string& link);
     static void openURL(const std::string& url);
     static bool openApp(const std::string& package);
     static bool isAppExists(const std::string& package);

@@ -145,3 +145,30 @@ TEST_F(DeviceModuleTest, GameAnalyticsGoToTheLog)
 }
 
 } // namespace
+
+TEST(DeviceModule, OnlyAWebPageOpensFromALink)
+{
+    const struct {
+        const char* link;
+        bool opens;
+    } cases[] = {
+        {"https://tavrosk.game/invite", true},
+        {"http://tavrosk.game/invite?from=1", true},
+        {"HTTPS://tavrosk.game/", true},
+        {"", false},
+        {"https://", false},
+        {"https:///etc/passwd", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"tavrosk.game/invite", false},
+        {"intent://scan/#Intent;scheme=zxing;end", false},
+        {"https://a.b/ && rm -rf ~", false},
+        {"https://a.b/\nx", false},
+        {"ftp://tavrosk.game/", false},
+        {"market://details", false},
+        {"; rm -rf /", false},
+        {" https://x", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeviceModule::isWebLink(c.link), c.opens) << c.link;
+}

@@ -143,12 +143,3 @@ TEST(Achievements, ClaimableRowsLeadEachTabAndAnOpenRowWaitsForItsLinkToBeClaime
     EXPECT_EQ(groups["2"], (std::vector<std::string>{"3", "5"}));
     EXPECT_TRUE(groups["3"].empty());
 }
-
-TEST(Achievements, OnlyAWebAddressIsOpened)
-{
-    EXPECT_TRUE(achievements::isWebLink("https://example.org/a"));
-    EXPECT_TRUE(achievements::isWebLink("http://example.org"));
-    for (const char* link :
-         {"", "file:///etc/passwd", "javascript:alert(1)", "market://details", "; rm -rf /", " https://x"})
-        EXPECT_FALSE(achievements::isWebLink(link)) << link;
-}

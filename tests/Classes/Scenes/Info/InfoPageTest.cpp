@@ -1,6 +1,5 @@
 #include "Engine/Text/Label.h"
 #include "Scenes/Info/Layers/Menus/Main/CMInfoMain.h"
-#include "Scenes/Info/Layers/Menus/Recommend/CMRecommend.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -8,30 +7,6 @@
 using namespace engine;
 
 using InfoPageTest = EngineTest;
-
-TEST(InvitationHelp, OnlyAWebPageOpens)
-{
-    const struct {
-        const char* link;
-        bool opens;
-    } cases[] = {
-        {"https://tavrosk.game/invite", true},
-        {"http://tavrosk.game/invite?from=1", true},
-        {"HTTPS://tavrosk.game/", true},
-        {"", false},
-        {"https://", false},
-        {"https:///etc/passwd", false},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"tavrosk.game/invite", false},
-        {"intent://scan/#Intent;scheme=zxing;end", false},
-        {"https://a.b/ && rm -rf ~", false},
-        {"https://a.b/\nx", false},
-        {"ftp://tavrosk.game/", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(isWebPageLink(c.link), c.opens) << c.link;
-}
 
 TEST_F(InfoPageTest, ANameWithACharacterOfFourBytesIsDrawnOneLabelACharacter)
 {

@@ -22,12 +22,6 @@ const Value& offer()
     return DatModule::sharedDatModule()->_firstRechargeTable["base"]["base"];
 }
 
-/// Only a web address is opened; anything else in the table is left alone.
-bool isWebLink(const std::string& link)
-{
-    return link.starts_with("https://") || link.starts_with("http://");
-}
-
 } // namespace
 
 void CMFirstPurchase::bind(Binder& file)
@@ -88,7 +82,7 @@ void CMFirstPurchase::onButtonCloseView()
 void CMFirstPurchase::onButtonLink()
 {
     const std::string& link = offer()["weblink"].getString();
-    if (isWebLink(link))
+    if (DeviceModule::isWebLink(link))
         DeviceModule::openURL(link);
 }
 

@@ -88,9 +88,4 @@ Shortcut shortcutFor(const std::string& code)
     return {};
 }
 
-bool isWebLink(const std::string& link)
-{
-    return link.starts_with("https://") || link.starts_with("http://");
-}
-
 } // namespace achievements

@@ -41,7 +41,4 @@ struct Shortcut {
 };
 Shortcut shortcutFor(const std::string& code);
 
-/// A link that may be opened: a web address and nothing else.
-bool isWebLink(const std::string& link);
-
 } // namespace achievements

@@ -569,7 +569,7 @@ void CMAchievement::completeLink(Node* sender)
     const Value& mission = sendForRow(sender, "achievement.complete", false);
     // Only a web page is opened, and never through anything that would run the table's text.
     const std::string& link = mission["var1"].getString();
-    if (mission["mtype"].getString() == kLinkKind && isWebLink(link))
+    if (mission["mtype"].getString() == kLinkKind && DeviceModule::isWebLink(link))
         DeviceModule::openURL(link);
 }
 

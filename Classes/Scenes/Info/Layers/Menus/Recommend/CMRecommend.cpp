@@ -15,18 +15,6 @@ using JsonBox::Value;
 
 DECLARE_MENU(CMRecommend);
 
-bool isWebPageLink(const std::string& link)
-{
-    std::string scheme = link.substr(0, std::min(link.find("://"), link.size()));
-    std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    if (scheme != "http" && scheme != "https")
-        return false;
-    // A host must follow, and nothing that a terminal or a shell would read as more than one word.
-    const std::string rest = link.substr(scheme.size() + 3);
-    return !rest.empty() && rest.front() != '/' &&
-           std::ranges::none_of(link, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
-}
-
 void CMRecommend::bind(engine::Binder& file)
 {
     BIND_MEMBER(file, m_pLabelMyCode);
@@ -78,6 +66,6 @@ void CMRecommend::onCode(const Reply& reply)
 void CMRecommend::onButtonHelp()
 {
     const std::string& link = playerState()["code_url"].getString();
-    if (isWebPageLink(link))
+    if (DeviceModule::isWebLink(link))
         DeviceModule::openURL(link);
 }

@@ -29,6 +29,3 @@ private:
     engine::RefPtr<engine::Sprite> _mLinkImg;
 };
 
-/// Only a web page opens from a link of the server or the tables; anything else (a file, an
-/// application's scheme, a command) stays closed.
-bool isWebPageLink(const std::string& link);
