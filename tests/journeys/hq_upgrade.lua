@@ -27,12 +27,15 @@ assert(state("city.samuri.lv") == 1, "the second level builds the samurai base")
 -- Neither temple nor church stands yet, so the choice comes up; it can wait.
 wait_for("MHqChooseTech")
 shot("hq-upgraded")
--- The help of the two branches comes over the choice.
+-- The help of the two branches comes over the choice, one book, which a second choice does not stack.
 wait_for("CMTutorialSingleFunc")
-while find("CMTutorialSingleFunc") do
-    tap("onButtonCloseForm")
-    wait(0.3)
-end
+open_menu("menu_choose_tech.ccbi")
+wait(0.5)
+tap("onButtonCloseForm")
+wait(0.3)
+assert(not find("CMTutorialSingleFunc"), "one book of help, closed at once")
+tap("onButtonClose")
+wait(0.3)
 tap("onButtonClose")
 wait(0.5)
 

@@ -11,6 +11,12 @@ tap("onButtonSamuriInfo")
 wait_for("MSamuriInfo")
 wait(0.3)
 local first = find("m_pLabelName").text
+-- A samurai at full strength fills the whole bar under its figures.
+local hp, max = find("m_pLabelHP").text:match("(%d+)/(%d+)")
+if hp == max then
+    local bar = find("m_pLayerHp")
+    assert(bar.width >= 231, "a full bar is " .. bar.width .. " of 232 wide")
+end
 assert(not find("onButtonPrevious"), "the first row has no previous")
 tap("onButtonNext")
 assert(find("onButtonPrevious"), "the second row has a previous")

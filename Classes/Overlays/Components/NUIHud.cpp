@@ -13,6 +13,7 @@ constexpr std::size_t kMaxSplashLines = 100;
 constexpr float kSplashFontSize = 24;
 constexpr float kSplashShowSeconds = 4;
 constexpr float kSplashFadeSeconds = 1;
+constexpr float kSplashRim = 2;
 
 engine::Label* splashLabel(const std::string& text, engine::Color color)
 {
@@ -47,6 +48,8 @@ void NUIHud::showSplashText(const std::string& text)
     const engine::Size size = shadow->contentSize();
     shadow->setPosition({-size.width / 2, -size.height / 2 - size.height * lines});
     engine::Label* face = splashLabel(text, engine::Color{0, 255, 0});
+    // An ink rim keeps the bright green readable where the notice passes over a paper window.
+    face->setOutline({kSplashRim, engine::kInk});
     face->setPosition({-1, 1});
     shadow->addChild(face);
 

@@ -53,6 +53,10 @@ constexpr float kBracketGap = 16;
 /// Ink rims keep the field's floating texts clear of the troops, sea and sand behind them, vermilion
 /// troops under a vermilion number included.
 constexpr Outline kHpRim{3, kInk};
+/// Behind the rimmed number a yellow shadow of the same text, a point down and right, with a broad gold
+/// rim of its own: it rings the ink rim with light, so that a red loss reads over red troops and fire.
+constexpr Color kHpShadowColor{200, 200, 0};
+constexpr Outline kHpShadowRim{6, Color{0xD9, 0xA4, 0x41}};
 constexpr Outline kSkillNameRim{2, kInk};
 constexpr Outline kSkillLineRim{3, kInk};
 constexpr Outline kSplashRim{2, kInk};
@@ -222,24 +226,30 @@ void BattleHud::showHpText(const std::string& text, Vec2 at, float seconds, Colo
     const float s = Director::shared().contentScale();
     Label* shown = label(text, kHpFont, color);
     shown->setOutline(kHpRim);
+    Label* shadow = label(text, kHpFont, kHpShadowColor);
+    shadow->setOutline(kHpShadowRim);
+    shadow->setPosition(Vec2{1, -1} / s);
     // The number rises inside a holder that stands where it started, so that a skill text that shows
     // later can move it aside whole.
     Node* holder = Node::create();
     holder->setPosition(FloatingTexts::besideBox(
         skillTextBox(), {at.x + turn.shift() / s, at.y + kHpStart / s}, shown->textSize()));
-    holder->addChild(shown);
+    holder->addChild(shadow, kTagHpShadow);
+    holder->addChild(shown, kTagHpShadow + 1);
     addChild(holder, kTagHpShadow + 1);
     std::erase_if(_risingNumbers, [](const WeakPtr<Node>& one) { return !one; });
     _risingNumbers.emplace_back(holder);
-    if (turn.wait > 0) {
-        shown->setVisible(false);
-        shown->runAction(Sequence::create({Delay::create(turn.wait), Show::create()}));
+    for (Label* part : {shadow, shown}) {
+        if (turn.wait > 0) {
+            part->setVisible(false);
+            part->runAction(Sequence::create({Delay::create(turn.wait), Show::create()}));
+        }
+        ActionList moves{MoveBy::create(0.7f * seconds, {0, FloatingTexts::kNumberRise}),
+                         ScaleTo::create(0.5f * seconds, FloatingTexts::kNumberGrowth)};
+        part->runAction(Sequence::create(
+            {Delay::create(turn.wait + kTextDelay), Parallel::create(moves), FadeOut::create(0.5f * seconds)}));
     }
-    ActionList moves{MoveBy::create(0.7f * seconds, {0, FloatingTexts::kNumberRise}),
-                     ScaleTo::create(0.5f * seconds, FloatingTexts::kNumberGrowth)};
     const float shows = turn.wait + kTextDelay + 0.7f * seconds + 0.5f * seconds;
-    shown->runAction(Sequence::create(
-        {Delay::create(turn.wait + kTextDelay), Parallel::create(moves), FadeOut::create(0.5f * seconds)}));
     holder->runAction(Sequence::create({Delay::create(shows), RemoveAction::action()}));
 }
 

@@ -103,7 +103,11 @@ bool LevelLayer::initWithID(int level)
 {
     _id = level;
     auto* map = LayerPanZoom::layer();
-    _effects = NUIEffectsView::create(map);
+    // The clouds drift over the land, beneath the stages and their arrows, so that no band of mist
+    // crosses a soldier standing on the map.
+    auto* mist = Layer::create();
+    _mist = mist;
+    _effects = NUIEffectsView::create(mist);
     addChild(_effects, 0, kTagEffects);
 
     auto* background =
@@ -115,6 +119,7 @@ bool LevelLayer::initWithID(int level)
     background->setAnchor({0, 0});
     auto* ground = Layer::create();
     ground->addChild(background);
+    ground->addChild(mist);
 
     _levelData = campaign::loadLevelFile(level, "data.json");
     auto* menu = YKMenu::create();
@@ -292,7 +297,7 @@ void LevelLayer::driftClouds()
     const float restart = cloudRestart();
     for (Cloud& cloud : _clouds) {
         cloud.x += cloud.speed;
-        if (Node* effect = map->childByTag(cloud.effectTag))
+        if (Node* effect = _mist ? _mist->childByTag(cloud.effectTag) : nullptr)
             effect->setPosition({cloud.x, cloud.y});
         if (cloud.x > width + kCloudMargin) {
             cloud.x = restart;

@@ -56,4 +56,5 @@ private:
     JsonBox::Value _levelData;
     std::array<Cloud, 20> _clouds{};
     engine::RefPtr<NUIEffectsView> _effects;
+    engine::WeakPtr<engine::Node> _mist;
 };

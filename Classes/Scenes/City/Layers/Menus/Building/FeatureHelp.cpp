@@ -13,6 +13,11 @@ engine::Node* openFeatureHelp(engine::Node* parent, const std::string& key)
 {
     if (!parent || !SceneFileHelper::exists(kHelpFile))
         return nullptr;
+    // One book at a time: a second opener, such as the branch choice that comes up again after a
+    // headquarters upgrade, leaves the book already showing alone instead of stacking another on it.
+    for (const auto& child : parent->children())
+        if (dynamic_cast<FeatureHelpPages*>(child.get()))
+            return nullptr;
     engine::Node* pages = readMenuFile(kHelpFile, parent);
     auto* keyed = dynamic_cast<FeatureHelpPages*>(pages);
     if (!keyed)

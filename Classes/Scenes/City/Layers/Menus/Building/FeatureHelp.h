@@ -14,6 +14,6 @@ public:
     virtual void setKey(const std::string& key) = 0;
 };
 
-/// Shows a feature's help pages over `parent` (z order and tag 1001), when the game has them. Returns
-/// the pages, or null.
+/// Shows a feature's help pages over `parent` (z order and tag 1001), when the game has them and no
+/// help book shows over `parent` yet. Returns the pages, or null.
 engine::Node* openFeatureHelp(engine::Node* parent, const std::string& key);
