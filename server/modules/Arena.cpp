@@ -81,9 +81,18 @@ int leagueRank(int score)
     return 1 + int(std::ranges::count_if(players, [score](const PoolPlayer& p) { return p.score > score; }));
 }
 
+/// A rival's row as the player sees it: with the relation that the player's friend list keeps, so that a
+/// friend or a player already asked shows no ask button.
+Value rivalRow(const PoolPlayer& player, const Value& state)
+{
+    const Value& relation = state["friends"][player.uid];
+    return Pool::row(player, relation.isObject() ? relation["status"].getInt() : -1);
+}
+
 /// `count` players of the world whose score lies near the player's, none of `taken`, in a random order
 /// of the nearest dozen.
-Array chooseRivals(int score, std::size_t count, const std::set<std::string>& taken, Chance& chance)
+Array chooseRivals(const Value& state, int score, std::size_t count, const std::set<std::string>& taken,
+                   Chance& chance)
 {
     std::vector<const PoolPlayer*> near;
     for (const PoolPlayer& player : Pool::shared().players())
@@ -96,7 +105,7 @@ Array chooseRivals(int score, std::size_t count, const std::set<std::string>& ta
     Array rivals;
     while (rivals.size() < count && !near.empty()) {
         const std::size_t at = std::size_t(chance.below(int(near.size())));
-        rivals.push_back(Pool::row(*near[at], -1));
+        rivals.push_back(rivalRow(*near[at], state));
         near.erase(near.begin() + std::ptrdiff_t(at));
     }
     return rivals;
@@ -145,7 +154,7 @@ Reply refreshEnemyList(Request& request)
         return Reply::refuse(ErrorCode::NotEnoughGold);
     user.member("gold") = difference(user["gold"].getInt64(), std::int64_t(price));
     const std::size_t count = std::max(kLeagueRivals, arena["today_rivals"].getArray().size());
-    Array rivals = chooseRivals(arena["score"].getInt(), count, uidsOf(arena["today_rivals"]), request.chance);
+    Array rivals = chooseRivals(state, arena["score"].getInt(), count, uidsOf(arena["today_rivals"]), request.chance);
     if (rivals.size() < count)
         return Reply::refuse(ErrorCode::RivalUnknown);
     arena.member("today_rivals") = Value(std::move(rivals));
@@ -203,10 +212,10 @@ Reply todayBattle(Request& request)
     if (won) {
         arena.member("today_score") = sum(arena["today_score"].getInt(), kLeagueWinScore);
         arena.member("score") = sum(arena["score"].getInt(), kLeagueWinScore);
-        append = chooseRivals(arena["score"].getInt(), 1, uidsOf(arena["today_rivals"]), request.chance);
+        append = chooseRivals(state, arena["score"].getInt(), 1, uidsOf(arena["today_rivals"]), request.chance);
         // With nobody left to offer, the beaten rival comes round again.
         if (append.empty())
-            append.push_back(Pool::row(*rival, -1));
+            append.push_back(rivalRow(*rival, state));
         Array kept;
         bool removed = false;
         for (const Value& row : arena["today_rivals"].getArray()) {

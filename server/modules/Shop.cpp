@@ -117,6 +117,10 @@ const Value* goodsRow(const std::string& id)
 /// Buys one row of the goods of the store's first page at its listed price: as many items as its "count".
 Reply buyNormal(Request& request)
 {
+    // A ticket that the store's page does not list comes with no goods at all: the player is told that
+    // the store lacks it, not that the request went wrong.
+    if (request.args.empty())
+        return Reply::refuse(ErrorCode::GoodsUnknown);
     if (request.args.size() != 1 || !request.args[0].isString())
         return Reply::refuse(ErrorCode::MalformedRequest);
     const Value* row = goodsRow(request.args[0].getString());

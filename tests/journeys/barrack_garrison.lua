@@ -25,8 +25,9 @@ tap("onButtonStation")
 wait_for("MStation")
 wait(0.5)
 shot("barrack-garrison")
--- The first candidate goes to the slot, with what it adds to the levy.
-drag({258, 448}, "m_pDroppable", 0.6)
+-- The first candidate, top left in the list, goes to the slot, with what it adds to the levy.
+local list = find("m_pListSamuri")
+drag({list.x - list.width / 2 + 70, list.y + list.height / 2 - 54}, "m_pDroppable", 0.6)
 wait(0.5)
 local level = tonumber(find("m_pLabelLevel").text:match("^Lv%.(%d+)$"))
 assert(level, "the slot shows its samurai's level")

@@ -4,9 +4,15 @@ launch{profile="veteran", at="city"}
 wait_for("CityCore")
 wait(1)
 
-local function open_editor()
-    tap({568, 430})
+-- The castle stands above its name, whatever the window's width.
+local function open_castle()
+    local label = find("天守阁 Lv.20")
+    tap({label.x, label.y + 100})
     wait_for("CMHQ")
+end
+
+local function open_editor()
+    open_castle()
     tap("onButtonOpenFormation")
     wait_for("MHqFormation")
     wait(1)
@@ -22,8 +28,14 @@ assert(not find("MHqFormation"))
 assert(#requests() == sent, "nothing changed, nothing sent")
 
 open_editor()
--- The leader stands on the fourth spot; others stand on the fifth and the seventh.
-local spot4, spot5, spot7 = {218, 384}, {324, 384}, {218, 278}
+-- The spots stand in rows of three on the editor's window, which stays centred however wide the
+-- screen is. The leader stands on the fourth spot; others stand on the fifth and the seventh.
+local function spot(number)
+    local spots = find("m_pMenuSpots")
+    local column, row = (number - 1) % 3, math.floor((number - 1) / 3)
+    return {spots.x - spots.width / 2 + 110 + 106 * column, spots.y - spots.height / 2 + 470 - 106 * row}
+end
+local spot4, spot5, spot7 = spot(4), spot(5), spot(7)
 local leader, fifth, seventh = state("corp.4"), state("corp.5"), state("corp.7")
 assert(state("corp.leader") == leader and fifth ~= "" and seventh ~= "")
 -- The seventh spot's samurai swaps with the leader's; the leader stays who it was.

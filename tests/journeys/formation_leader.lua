@@ -4,8 +4,10 @@ dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "common/roads.lu
 to_town("veteran")
 wait(1)
 
+-- The castle stands above its name, whatever the window's width.
 local function open_editor()
-    tap({568, 430})
+    local castle = find("天守阁 Lv.20")
+    tap({castle.x, castle.y + 100})
     wait_for("CMHQ")
     tap("onButtonOpenFormation")
     wait_for("MHqFormation")
@@ -32,19 +34,25 @@ wait(0.5)
 assert(state("samuri." .. young .. ".lv") == 30, "the young samurai has come")
 
 open_editor()
-local spot4 = {218, 384}
+-- The spots stand in rows of three on the editor's window, which stays centred however wide the
+-- screen is.
+local function spot(number)
+    local spots = find("m_pMenuSpots")
+    local column, row = (number - 1) % 3, math.floor((number - 1) / 3)
+    return {spots.x - spots.width / 2 + 110 + 106 * column, spots.y - spots.height / 2 + 470 - 106 * row}
+end
+local spot4 = spot(4)
 -- The others of the corps go, so that nobody of the leader's own house stands beside the new one.
-for _, x in ipairs({218, 324, 430}) do
-    for _, y in ipairs({490, 384, 278}) do
-        if not (x == 218 and y == 384) then
-            drag({x, y}, "m_pDroppable", 0.6)
-            wait(0.3)
-        end
+for number = 1, 9 do
+    if number ~= 4 then
+        drag(spot(number), "m_pDroppable", 0.6)
+        wait(0.3)
     end
 end
 local sent = #requests()
 local panel = find("m_pHListSamuri")
-drag({panel.x - panel.width / 2 + 124, panel.y + 12}, spot4, 0.6)
+-- The panel's first row, 112 wide, starts at its left edge.
+drag({panel.x - panel.width / 2 + 56, panel.y + 12}, spot4, 0.6)
 wait(0.5)
 shot("formation-new-leader")
 tap("onButtonClose")

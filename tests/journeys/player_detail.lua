@@ -26,6 +26,12 @@ local asked = requests()
 assert(#asked > sent and asked[#asked]:find("player_detail", 1, true), "the view asks for the player's detail")
 assert(not find("MFriendInfo"), "the card gives way to the formation")
 assert(find("m_pLabelName").text ~= "", "the leader's panel is filled")
+-- The third skill line stays clear of the button beneath it; for a leader with two skills it would
+-- stand a step below the second.
+local first, second, sheet = find("m_pLabelSkill1"), find("m_pLabelSkill2"), find("onButtonSamuriInfo")
+local third = find("m_pLabelSkill3") or (second and {y = 2 * second.y - first.y})
+assert(third, "the leader shows two skills at least")
+assert(third.y - 12 > sheet.y + sheet.height / 2, "the third skill line touches the sheet's button")
 
 -- The panel's pages, for a leader with a combination skill or a player with a family mark.
 if find("onButtonSkillRight") then

@@ -1,6 +1,7 @@
 #include "server/Chance.h"
 #include "server/Handlers.h"
 #include "server/Seed.h"
+#include "server/world/Pool.h"
 
 #include <gtest/gtest.h>
 
@@ -223,4 +224,19 @@ TEST_F(Arena, AWeekPaysOffItsPlacingsAndTheLadderOpensItsNextSeasonAtMondayNoon)
     const std::string paid = state["item"].toJson();
     ASSERT_FALSE(call("arena.refresh_rank_list", {}, 1, kEarly + 60).refusal);
     EXPECT_EQ(state["item"].toJson(), paid) << "a week pays once";
+}
+
+TEST_F(Arena, RivalsOfferedCarryTheRelationThatThePlayersFriendListKeeps)
+{
+    // The whole world is asked or befriended, so that no rival offered is a stranger.
+    int status = 1;
+    for (const server::world::PoolPlayer& player : server::world::Pool::shared().players()) {
+        state.member("friends").member(player.uid) = JsonBox::Object{{"status", status}, {"can_help", 1}};
+        status = 1 - status;
+    }
+    ASSERT_FALSE(call("arena.refresh_enemy_list").refusal);
+    ASSERT_FALSE(state["arena"]["today_rivals"].getArray().empty());
+    for (const Value& row : state["arena"]["today_rivals"].getArray())
+        EXPECT_EQ(row["status"].getInt(), state["friends"][row["uid"].getString()]["status"].getInt())
+            << row["uid"].getString();
 }

@@ -13,6 +13,7 @@ constexpr int kSumTooLarge = 1004;
 constexpr int kOrderUnknown = 2001;
 constexpr int kReceiptUnreadable = 2002;
 constexpr int kGoldAtStart = 50;
+constexpr int kGoodsUnknown = 3102;
 
 const Value& data(const Value& answer, int index = 0)
 {
@@ -168,4 +169,14 @@ TEST_F(ServerTest, ThePushRewardWindowIsTheOpenOneOrTheNext)
     EXPECT_GT(window["start_time"].getInt64(), _now);
     EXPECT_EQ(window["end_time"].getInt64() - window["start_time"].getInt64(), 3600);
     EXPECT_EQ(window["next"]["start_time"].getInt64() - window["start_time"].getInt64(), 24 * 3600);
+}
+
+TEST_F(ShopTest, GoodsThatTheStoreDoesNotListAreRefusedAsMissingAndCostNothing)
+{
+    for (const char* batch : {R"([["shop.buy_normal"]])", R"([["shop.buy_normal","999999"]])"}) {
+        const Value answer = data(ask(json(batch)));
+        EXPECT_EQ(answer["result"].getInt(), 0) << batch;
+        EXPECT_EQ(answer["data"].getInt(), kGoodsUnknown) << batch;
+    }
+    EXPECT_EQ(gold(), kGoldAtStart);
 }

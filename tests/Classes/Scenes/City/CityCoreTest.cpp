@@ -163,11 +163,17 @@ TEST_F(CityCoreTest, TheLoaderBringsTheHudThenCitizensThenTheEntryChain)
     for (std::size_t k = 0; k < citizens.size(); ++k)
         EXPECT_EQ(citizens[k]->tag(), city::kFirstCitizenTag + int(k));
 
-    // Each walks its leg and stands at the other waypoint, its own state following it.
+    // Each walks its leg and stands at the other waypoint, its own state following it: a citizen on its
+    // way reads back as walking, one at a waypoint as standing.
+    constexpr int kWalking = 1;
     step(30);
-    for (std::size_t k = 0; k < citizens.size(); ++k)
-        EXPECT_EQ(core->getCitizenStates()[k]["state"].getInt() == 0 || citizens[k]->runningActionCount() > 1,
-                  true);
+    int walking = 0;
+    for (std::size_t k = 0; k < citizens.size(); ++k) {
+        const bool onItsWay = citizens[k]->runningActionCount() > 1;
+        EXPECT_EQ(core->getCitizenStates()[k]["state"].getInt() == kWalking, onItsWay) << "citizen " << k;
+        walking += onItsWay ? 1 : 0;
+    }
+    EXPECT_GT(walking, 0) << "somebody is out walking";
 }
 
 TEST_F(CityCoreTest, AQuickTapOpensTheBuildingsMenuCentredOnTheTap)

@@ -230,7 +230,7 @@ void MHqFormation::buildSamuriRow(YKListNode* placeholder)
 {
     const std::string key = garrison::keyOf(placeholder);
     const Value& record = _samuriCopy[key];
-    engine::Node* row = readMenuFile(kRoleRow, this);
+    engine::Node* row = readMenuFileAsLaidOut(kRoleRow, this);
     if (!row)
         return;
     if (auto* name = row->childByTag<engine::Label>(kTagRowName))
