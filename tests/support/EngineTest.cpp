@@ -35,14 +35,25 @@ public:
         EGLint count = 0;
         eglInitialize(_display, nullptr, nullptr);
         eglChooseConfig(_display, kConfig, &config, 1, &count);
-        const EGLSurface surface = eglCreatePbufferSurface(_display, config, kSurface);
-        if (!eglMakeCurrent(_display, surface, surface,
-                            eglCreateContext(_display, config, nullptr, kContext)))
+        _surface = eglCreatePbufferSurface(_display, config, kSurface);
+        _context = eglCreateContext(_display, config, nullptr, kContext);
+        if (!eglMakeCurrent(_display, _surface, _surface, _context))
             throw std::runtime_error("No off-screen OpenGL ES 2 context can be made.");
+    }
+
+    // The driver may still hold pictures and buffers that were deleted while drawing was under way, and
+    // lets them go only with the context; the leak check at exit would take them for ours.
+    ~OffScreenSurface()
+    {
+        eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        eglDestroyContext(_display, _context);
+        eglDestroySurface(_display, _surface);
     }
 
 private:
     EGLDisplay _display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
+    EGLSurface _surface = EGL_NO_SURFACE;
+    EGLContext _context = EGL_NO_CONTEXT;
 };
 
 std::filesystem::path makeTemporaryFolder()

@@ -6,6 +6,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -30,6 +32,38 @@ Rect snapped(const Rect& pixels)
 bool hasArea(const Rect& rect)
 {
     return rect.size.width > 0 && rect.size.height > 0;
+}
+
+/// How many waiting batches a draw looks back over for one it can join. Enough for the rows of a list,
+/// few enough that a frame of many materials stays cheap.
+constexpr std::size_t kLookBack = 24;
+
+/// Rectangles that touch count as overlapping, so that no pixel on a shared edge changes.
+bool overlaps(const Rect& a, const Rect& b)
+{
+    return a.minX() <= b.maxX() && b.minX() <= a.maxX() && a.minY() <= b.maxY() && b.minY() <= a.maxY();
+}
+
+/// The bounds of quads in clip space; null when a corner is not a finite number, which nothing may pass.
+std::optional<Rect> boundsOf(std::span<const Quad> quads)
+{
+    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (const Quad& quad : quads)
+        for (const Vertex* corner : {&quad.bottomLeft, &quad.bottomRight, &quad.topLeft, &quad.topRight}) {
+            if (!std::isfinite(corner->position.x) || !std::isfinite(corner->position.y))
+                return std::nullopt;
+            minX = std::min(minX, corner->position.x);
+            maxX = std::max(maxX, corner->position.x);
+            minY = std::min(minY, corner->position.y);
+            maxY = std::max(maxY, corner->position.y);
+        }
+    return Rect{{minX, minY}, {maxX - minX, maxY - minY}};
+}
+
+Rect unionOf(const Rect& a, const Rect& b)
+{
+    const float minX = std::min(a.minX(), b.minX()), minY = std::min(a.minY(), b.minY());
+    return {{minX, minY}, {std::max(a.maxX(), b.maxX()) - minX, std::max(a.maxY(), b.maxY()) - minY}};
 }
 
 Quad transformed(Quad quad, const Transform& transform)
@@ -61,7 +95,7 @@ void Renderer::beginFrame(const Rect& viewportPixels, Size designSize)
         _toClipSpace = {.a = 2 / designSize.width, .d = 2 / designSize.height, .tx = -1, .ty = -1};
     }
     _scissors = {viewport};
-    _batch.clear();
+    _batchCount = 0;
     _drawCalls = 0;
 
     glViewport(viewport.minX(), viewport.minY(), viewport.size.width, viewport.size.height);
@@ -85,13 +119,48 @@ void Renderer::draw(const Texture* texture, Blend blend, std::span<const Quad> q
         return;
     if (!texture)
         texture = _white;
-    if (texture != _material.texture || blend != _material.blend || scissor != _material.scissor) {
-        flush();
-        _material = {texture, blend, scissor};
-    }
     const Transform toClipSpace = _toClipSpace * toWorld;
+    const std::size_t first = _incoming.size();
     for (const Quad& quad : quads)
-        _batch.push_back(transformed(quad, toClipSpace));
+        _incoming.push_back(transformed(quad, toClipSpace));
+    const std::span<const Quad> added = std::span<const Quad>(_incoming).subspan(first);
+    const std::optional<Rect> bounds = boundsOf(added);
+    Batch& batch = batchFor({texture, blend, scissor}, bounds);
+    batch.quads.insert(batch.quads.end(), added.begin(), added.end());
+    // Quads whose corners are not finite numbers are taken to cover everything.
+    const Rect spanBounds = bounds.value_or(Rect{{-1e30f, -1e30f}, {2e30f, 2e30f}});
+    batch.spans.push_back(spanBounds);
+    batch.bounds = batch.quads.size() == added.size() ? spanBounds : unionOf(batch.bounds, spanBounds);
+    _incoming.clear();
+}
+
+Renderer::Batch& Renderer::batchFor(const Material& material, const std::optional<Rect>& bounds)
+{
+    const auto sameMaterial = [&material](const Batch& batch) {
+        return batch.material.texture.get() == material.texture.get() && batch.material.blend == material.blend &&
+               batch.material.scissor == material.scissor;
+    };
+    const auto covers = [&bounds](const Batch& batch) {
+        if (!overlaps(batch.bounds, *bounds))
+            return false;
+        return std::any_of(batch.spans.begin(), batch.spans.end(),
+                           [&bounds](const Rect& span) { return overlaps(span, *bounds); });
+    };
+    for (std::size_t back = 0; bounds && back < std::min(_batchCount, kLookBack); ++back) {
+        Batch& batch = _batches[_batchCount - 1 - back];
+        if (sameMaterial(batch))
+            return batch;
+        // What this batch draws lies over the new quads, so they must come after it.
+        if (covers(batch))
+            break;
+    }
+    if (_batchCount == _batches.size())
+        _batches.emplace_back();
+    Batch& batch = _batches[_batchCount++];
+    batch.material = material;
+    batch.quads.clear();
+    batch.spans.clear();
+    return batch;
 }
 
 void Renderer::pushScissor(const Rect& world)
@@ -108,25 +177,30 @@ void Renderer::popScissor()
 
 void Renderer::flush()
 {
-    if (_batch.empty())
+    if (_batchCount == 0)
         return;
     if (!_program)
         _program = std::make_unique<QuadProgram>();
-
-    const auto& [texture, blend, scissor] = _material;
-    texture->bind();
-    // The surface's own alpha stays opaque, or a compositor would let the desktop shine through.
-    glBlendFuncSeparate(toGl(blend.source), toGl(blend.destination), GL_ZERO, GL_ONE);
-    glScissor(scissor.minX(), scissor.minY(), scissor.size.width, scissor.size.height);
-    if (_copies)
-        _copies->insert(_copies->end(), _batch.begin(), _batch.end());
-    for (std::span<const Quad> rest = _batch; !rest.empty(); ++_drawCalls) {
-        const std::size_t count = std::min(rest.size(), QuadProgram::kMaxQuads);
-        _program->draw(rest.first(count), texture->isRepeating());
-        rest = rest.subspan(count);
+    for (std::size_t index = 0; index < _batchCount; ++index) {
+        Batch& batch = _batches[index];
+        const auto& [texture, blend, scissor] = batch.material;
+        texture->bind();
+        // The surface's own alpha stays opaque, or a compositor would let the desktop shine through.
+        glBlendFuncSeparate(toGl(blend.source), toGl(blend.destination), GL_ZERO, GL_ONE);
+        glScissor(scissor.minX(), scissor.minY(), scissor.size.width, scissor.size.height);
+        if (_copies)
+            _copies->insert(_copies->end(), batch.quads.begin(), batch.quads.end());
+        for (std::span<const Quad> rest = batch.quads; !rest.empty(); ++_drawCalls) {
+            const std::size_t count = std::min(rest.size(), QuadProgram::kMaxQuads);
+            _program->draw(rest.first(count), texture->isRepeating());
+            rest = rest.subspan(count);
+        }
+        // The texture may go now; the storage stays for the next frame.
+        batch.material = {};
+        batch.quads.clear();
+        batch.spans.clear();
     }
-    _batch.clear();
-    _material = {};
+    _batchCount = 0;
 }
 
 Image Renderer::readPixels(const Rect& pixels)

@@ -4,6 +4,7 @@
 #include "Engine/Drawing/Texture.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -11,7 +12,9 @@ namespace engine {
 
 class QuadProgram;
 
-/// Draws quads in the order given; neighbours of the same texture, blend and scissor share a draw call.
+/// Draws quads as if in the order given. Quads of the same texture, blend and scissor share a draw call
+/// when they are neighbours, or when nothing drawn between them overlaps the later ones: moving those
+/// earlier changes no pixel.
 class Renderer {
 public:
     static Renderer& shared();
@@ -50,6 +53,18 @@ private:
         Rect scissor;
     };
 
+    /// The quads of one future draw call, with the bounds, in clip space, of each `draw` that added to it.
+    struct Batch {
+        Material material;
+        std::vector<Quad> quads;
+        std::vector<Rect> spans;
+        Rect bounds;
+    };
+
+    /// The batch that quads of `material` within `bounds` can join without changing what shows; a new one
+    /// for quads without bounds.
+    Batch& batchFor(const Material& material, const std::optional<Rect>& bounds);
+    /// Draws the batches waiting, in their order.
     void flush();
 
     std::unique_ptr<QuadProgram> _program;
@@ -58,8 +73,11 @@ private:
     Transform _toClipSpace;
     /// In pixels; the first is the viewport.
     std::vector<Rect> _scissors{Rect{}};
-    Material _material;
-    std::vector<Quad> _batch;
+    /// The first `_batchCount` wait to be drawn; the rest keep their storage for the next frame.
+    std::vector<Batch> _batches;
+    std::size_t _batchCount = 0;
+    /// One draw's quads in clip space, before they join a batch.
+    std::vector<Quad> _incoming;
     int _drawCalls = 0;
     std::vector<Quad>* _copies = nullptr;
 };

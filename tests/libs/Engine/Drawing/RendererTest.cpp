@@ -21,6 +21,26 @@ TEST_F(RendererTest, KeepsPaintersOrderAcrossTextures)
     EXPECT_EQ(Renderer::shared().drawCalls(), 3);
 }
 
+TEST_F(RendererTest, RowsOfTwoTexturesTakeTwoCallsWhileWhatOverlapsKeepsItsOrder)
+{
+    Texture* icon = Texture::create(Image::filled(8, 8, kGreen));
+    for (int row = 0; row < 5; ++row) {
+        show(ColorLayer::create(kRed, {50, 10}), {0, float(row * 20)});
+        show(Sprite::createWithTexture(icon), {float(6 + row), float(row * 20 + 5)});
+    }
+    // Over the last icon: it must stay beneath, though the other squares join the rows' call.
+    show(ColorLayer::create(kBlue, {4, 4}), {8, 87});
+
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_EQ(pixelAt({40, float(row * 20 + 5)}), kRed);
+        EXPECT_EQ(pixelAt({float(10 + row), float(row * 20 + 7)}), kGreen);
+        EXPECT_EQ(pixelAt({40, float(row * 20 + 15)}), kBackground);
+    }
+    EXPECT_EQ(pixelAt({11, 89}), kBlue);
+    EXPECT_EQ(pixelAt({16, 89}), kGreen);
+    EXPECT_EQ(Renderer::shared().drawCalls(), 3);
+}
+
 TEST_F(RendererTest, BlendsEachQuadInItsOwnWay)
 {
     show(ColorLayer::create({200, 100, 0, 255}));
