@@ -32,7 +32,7 @@ namespace {
 /// The pages that the arena's layer holds by tag: the arena opens them there, never over the town.
 struct ArenaPage {
     const char* className;
-    MenuSpec spec;
+    MenuSpec menu;
 };
 constexpr ArenaPage kArenaPages[] = {
     {"CMArenaMain", CMArenaMain::kMenu},           {"CMArenaTitle", CMArenaTitle::kMenu},
@@ -107,10 +107,10 @@ public:
     void open()
     {
         if (_page) {
-            Node* page = readArenaPage(_page->spec.file, _parent.get());
+            Node* page = readArenaPage(_page->menu.file, _parent.get());
             if (!page)
                 throw std::runtime_error(_entry.file + " cannot be read");
-            _parent->addChild(page, _page->spec.place.z, _page->spec.place.tag);
+            _parent->addChild(page, _page->menu.place.z, _page->menu.place.tag);
         } else {
             // A holder of its own: removing it takes the menu away as a leaving scene would, so that no
             // menu reopens its opener.
