@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Json/BlockPool.h"
+
 #include <concepts>
 #include <cstdint>
 #include <iosfwd>
@@ -18,8 +20,10 @@ class Builder;
 }
 
 using Array = std::vector<Value>;
-/// Members are kept, walked and written in the byte order of their keys.
-using Object = std::map<std::string, Value, std::less<>>;
+/// Members are kept, walked and written in the byte order of their keys. Their nodes come from a pool,
+/// since a player's state holds hundreds of thousands of them.
+using Object =
+    std::map<std::string, Value, std::less<>, detail::PoolAllocator<std::pair<const std::string, Value>>>;
 
 /// A JSON value whose reads are strict about types and never fail, insert or go out of range.
 ///

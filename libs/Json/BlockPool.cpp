@@ -1,0 +1,192 @@
+#include "Json/BlockPool.h"
+
+#include <algorithm>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+// A free block is poisoned, so that a member used after its object is gone is reported as it would be on
+// the general heap.
+#define POOL_POISON(block, size) ASAN_POISON_MEMORY_REGION(block, size)
+#define POOL_UNPOISON(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
+#else
+#define POOL_POISON(block, size) ((void)(block), (void)(size))
+#define POOL_UNPOISON(block, size) ((void)(block), (void)(size))
+#endif
+
+namespace JsonBox {
+namespace detail {
+
+struct BlockPool::FreeBlock {
+    FreeBlock* next;
+};
+
+namespace {
+
+constexpr std::size_t kSlabBytes = std::size_t(64) << 10;
+
+std::mutex& poolsLock()
+{
+    static std::mutex& lock = *new std::mutex;
+    return lock;
+}
+
+/// Every pool by its index; pools are made rarely and never go away.
+std::vector<BlockPool*>& allPools()
+{
+    static std::vector<BlockPool*>& pools = *new std::vector<BlockPool*>;
+    return pools;
+}
+
+std::size_t registerPool(BlockPool* pool)
+{
+    const std::lock_guard hold(poolsLock());
+    allPools().push_back(pool);
+    return allPools().size() - 1;
+}
+
+std::size_t blockBytes(std::size_t size, std::size_t alignment)
+{
+    const std::size_t bytes = std::max(size, sizeof(void*));
+    return (bytes + alignment - 1) / alignment * alignment;
+}
+
+/// Set when this thread's shelves are gone: the thread is ending, or it is the main thread past main.
+thread_local bool shelvesGone = false;
+
+/// A thread's shelves, one a pool.
+struct Shelves {
+    std::vector<BlockPool::Shelf> byPool;
+
+    ~Shelves()
+    {
+        shelvesGone = true;
+        std::vector<BlockPool*> pools;
+        {
+            const std::lock_guard hold(poolsLock());
+            pools = allPools();
+        }
+        for (std::size_t index = 0; index < byPool.size(); ++index)
+            pools[index]->leave(byPool[index]);
+    }
+};
+
+} // namespace
+
+BlockPool::BlockPool(std::size_t size, std::size_t alignment)
+    : _size(blockBytes(size, alignment)), _alignment(alignment), _index(registerPool(this))
+{
+}
+
+BlockPool::Shelf& BlockPool::shelf()
+{
+    thread_local Shelves shelves;
+    if (shelves.byPool.size() <= _index)
+        shelves.byPool.resize(_index + 1);
+    return shelves.byPool[_index];
+}
+
+void BlockPool::refill(Shelf& shelf)
+{
+    const std::lock_guard hold(_lock);
+    if (_orphans) {
+        shelf.free = _orphans;
+        _orphans = nullptr;
+        return;
+    }
+    auto* const slab = static_cast<std::byte*>(::operator new(kSlabBytes, std::align_val_t(_alignment)));
+    POOL_POISON(slab, kSlabBytes);
+    _slabs.push_back(slab);
+    _carved += kSlabBytes / _size;
+    shelf.next = slab;
+    shelf.end = slab + kSlabBytes / _size * _size;
+}
+
+void BlockPool::orphan(FreeBlock* head)
+{
+    if (!head)
+        return;
+    FreeBlock* tail = head;
+    for (;;) {
+        POOL_UNPOISON(tail, _size);
+        FreeBlock* const following = tail->next;
+        if (!following)
+            break;
+        POOL_POISON(tail, _size);
+        tail = following;
+    }
+    const std::lock_guard hold(_lock);
+    tail->next = _orphans;
+    POOL_POISON(tail, _size);
+    _orphans = head;
+}
+
+void BlockPool::leave(Shelf& shelf)
+{
+    for (std::byte* block = shelf.next; block < shelf.end; block += _size) {
+        auto* const free = reinterpret_cast<FreeBlock*>(block);
+        POOL_UNPOISON(free, _size);
+        free->next = shelf.free;
+        POOL_POISON(free, _size);
+        shelf.free = free;
+    }
+    orphan(shelf.free);
+    shelf = {};
+}
+
+void* BlockPool::take()
+{
+    if (shelvesGone) {
+        // Past this thread's end a shelf of its own would never be handed on: borrow one.
+        Shelf spare;
+        refill(spare);
+        if (!spare.free) {
+            spare.free = reinterpret_cast<FreeBlock*>(spare.next);
+            POOL_UNPOISON(spare.free, _size);
+            spare.free->next = nullptr;
+            spare.next += _size;
+            POOL_POISON(spare.free, _size);
+        }
+        FreeBlock* const block = spare.free;
+        POOL_UNPOISON(block, _size);
+        spare.free = block->next;
+        leave(spare);
+        return block;
+    }
+    Shelf& own = shelf();
+    if (!own.free && own.next == own.end)
+        refill(own);
+    if (FreeBlock* const block = own.free) {
+        POOL_UNPOISON(block, _size);
+        own.free = block->next;
+        return block;
+    }
+    void* const block = own.next;
+    own.next += _size;
+    POOL_UNPOISON(block, _size);
+    return block;
+}
+
+void BlockPool::give(void* pointer) noexcept
+{
+    auto* const block = static_cast<FreeBlock*>(pointer);
+    if (shelvesGone) {
+        block->next = nullptr;
+        POOL_POISON(block, _size);
+        orphan(block);
+        return;
+    }
+    Shelf& own = shelf();
+    block->next = own.free;
+    POOL_POISON(block, _size);
+    own.free = block;
+}
+
+std::size_t BlockPool::carved()
+{
+    const std::lock_guard hold(_lock);
+    return _carved;
+}
+
+} // namespace detail
+} // namespace JsonBox
