@@ -122,7 +122,8 @@ void CMFriendList::onEnter()
     if (std::exchange(_entered, true))
         return;
     if (userData()["tutorial"]["friendlist"].getInt() == 0 && parent())
-        openFeatureHelp(parent(), "friendlist");
+        // The book lies on the town beside the list, in the list's own place.
+        openFeatureHelp(parent(), "friendlist", kPlaceMenu);
 }
 
 void CMFriendList::onExit()
