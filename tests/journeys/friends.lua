@@ -8,10 +8,13 @@ local pages = find("m_pHPages")
 local left = pages.x - pages.width / 2
 drag({left + 162, pages.y}, {left - 238, pages.y}, 0.4)
 wait(0.8)
+-- The list's help has been read; it comes back once the server forgets that (checked at the end).
+server.arrange("friends.get_friends_info", "tutorial.friendlist", "0")
 tap("onButtonSocial")
 wait_for("CMFriendList")
 wait(3)
 shot("friends-list")
+assert(not find("CMTutorialSingleFunc"), "help that was read is not shown again")
 
 -- The veteran has three requests waiting, listed first; the first is chosen, and its button accepts.
 assert(find("_labelButtonHelp").text == "接受", "a request received is accepted with the help button")
@@ -54,3 +57,12 @@ assert(#requests() == sent and state("user.coin") == coin - 500, "a friend is he
 tap("onButtonCloseView")
 wait(0.5)
 assert(not find("CMFriendList"), "the close button closes the list")
+
+-- Help not read yet opens with the list, in the list's own place on the town.
+tap("onButtonSocial")
+wait_for("CMTutorialSingleFunc")
+wait(0.5)
+shot("friends-help")
+local help = find("CMTutorialSingleFunc")
+assert(help.z == 1000 and help.tag == 1000, "the help lies at z order and tag 1000, found " .. help.z .. "/" .. help.tag)
+assert(find("CMFriendList"), "the list opens beneath its help")

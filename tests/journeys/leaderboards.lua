@@ -14,8 +14,13 @@ assert(find("1") and find("当前积分"), "the first tab ranks by arena score, 
 
 -- Another tab asks for its own ranking.
 local sent = #requests()
+server.fail("late")
 tap("名声")
-wait(1)
+wait(0.5)
+local cover = find("LoadingLayer")
+assert(cover and cover.z == 127 and cover.tag == 127, "the ranking waits under its cover at 127")
+wait(4)
+assert(not find("LoadingLayer"), "the cover goes with the answer")
 assert(find("当前名声"), "the second tab ranks by reputation")
 local asked = requests()
 assert(#asked > sent and asked[#asked]:find("arena.refresh_challenge_rank_list", 1, true),

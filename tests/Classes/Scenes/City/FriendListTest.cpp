@@ -1,10 +1,13 @@
 #include "Engine/Text/Label.h"
 #include "Scenes/City/Layers/Menus/FriendList/FriendListRules.h"
+#include "Scenes/City/Layers/Menus/FriendList/FriendNames.h"
 #include "Scenes/City/Layers/Menus/FriendList/MFriendInfo.h"
 
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using JsonBox::Value;
 
@@ -56,4 +59,28 @@ TEST_F(PlayerCard, ANameThatNeedsOneShrinkEndsAStepBelowTheWorkingSize)
         EXPECT_EQ(labelSize, c.label) << c.share;
         EXPECT_EQ(working, c.working) << c.share;
     }
+}
+
+TEST_F(PlayerCard, ANameDrawnByCharacterPutsEachWhereTheOneBeforeEnds)
+{
+    const engine::RefPtr<engine::Node> holder(engine::Node::create());
+    friends::drawNameByCharacter(*holder, "德\xF0\xA0\x80\x80川", 18, {5, 7}, {0, 1});
+    // Whether a font here draws the wide character does not matter to where the labels stand.
+    takeWarnings();
+    const auto& labels = holder->children();
+    ASSERT_EQ(labels.size(), 3u);
+    float x = 5;
+    for (const auto& child : labels) {
+        auto* label = dynamic_cast<engine::Label*>(child.get());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->position().x, x);
+        EXPECT_EQ(label->position().y, 7);
+        EXPECT_EQ(label->anchor().y, 1);
+        EXPECT_EQ(label->fontSize(), 18);
+        x += std::floor(label->contentSize().width);
+    }
+    // The characters of the name's own font in ink; the wide one keeps the label's white.
+    EXPECT_EQ(labels[0]->color(), (engine::Color{0, 0, 0}));
+    EXPECT_NE(labels[1]->color(), (engine::Color{0, 0, 0}));
+    EXPECT_EQ(labels[2]->color(), (engine::Color{0, 0, 0}));
 }

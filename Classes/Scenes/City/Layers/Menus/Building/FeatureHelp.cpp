@@ -9,7 +9,7 @@ constexpr const char* kHelpFile = "tutorial_single_func.ccbi";
 
 } // namespace
 
-engine::Node* openFeatureHelp(engine::Node* parent, const std::string& key)
+engine::Node* openFeatureHelp(engine::Node* parent, const std::string& key, Place place)
 {
     if (!parent || !SceneFileHelper::exists(kHelpFile))
         return nullptr;
@@ -23,6 +23,6 @@ engine::Node* openFeatureHelp(engine::Node* parent, const std::string& key)
     if (!keyed)
         return nullptr;
     keyed->setKey(key);
-    showMenu(parent, pages, kPlaceSheet);
+    showMenu(parent, pages, place);
     return pages;
 }

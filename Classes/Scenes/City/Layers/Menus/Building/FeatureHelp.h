@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Overlays/Components/Menus.h"
+
 #include <string>
 
 namespace engine {
@@ -14,6 +16,6 @@ public:
     virtual void setKey(const std::string& key) = 0;
 };
 
-/// Shows a feature's help pages over `parent` (z order and tag 1001), when the game has them and no
-/// help book shows over `parent` yet. Returns the pages, or null.
-engine::Node* openFeatureHelp(engine::Node* parent, const std::string& key);
+/// Shows a feature's help pages over `parent` (z order and tag 1001 unless the opener says otherwise),
+/// when the game has them and no help book shows over `parent` yet. Returns the pages, or null.
+engine::Node* openFeatureHelp(engine::Node* parent, const std::string& key, Place place = kPlaceSheet);

@@ -17,10 +17,9 @@
 #include "Overlays/Components/TableText.h"
 #include "Scenes/City/Layers/Menus/Building/FeatureHelp.h"
 #include "Scenes/City/Layers/Menus/FriendList/FriendListRules.h"
+#include "Scenes/City/Layers/Menus/FriendList/FriendNames.h"
 #include "Scenes/City/Layers/Menus/FriendList/MFriendResult.h"
 #include "UIExt/YKVList.h"
-
-#include <cmath>
 
 DECLARE_MENU_WITH_LOADER(CMFriendList, CMFriendListLoader);
 
@@ -46,29 +45,6 @@ void setEnabled(engine::MenuItem* item, bool enabled)
 {
     if (item)
         item->setEnabled(enabled);
-}
-
-/// Draws the name one label a character, each where the one before ends.
-void drawByCharacter(engine::Label& name)
-{
-    JsonBox::Array characters;
-    DatModuleUtil::getCharArrayInUTF8String(std::string(name.text()), &characters);
-    // The labels hang from the top of the name's own box, where its text stood.
-    const float top = name.contentSize().height;
-    float x = 0;
-    for (const JsonBox::Value& character : characters) {
-        const std::string& glyph = character.getString();
-        engine::Label* label = engine::Label::create(glyph, "Helvetica", name.fontSize());
-        label->setAnchor({0, 1});
-        label->setPosition({x, top});
-        if (glyph.size() <= 3)
-            label->setColor({0, 0, 0});
-        else
-            label->setOutline({friends::kWideCharacterOutline});
-        name.addChild(label);
-        x += std::floor(label->contentSize().width);
-    }
-    name.setText("");
 }
 
 } // namespace
@@ -122,7 +98,8 @@ void CMFriendList::onEnter()
     if (std::exchange(_entered, true))
         return;
     if (userData()["tutorial"]["friendlist"].getInt() == 0 && parent())
-        openFeatureHelp(parent(), "friendlist");
+        // The book lies on the town beside the list, in the list's own place.
+        openFeatureHelp(parent(), "friendlist", kPlaceMenu);
 }
 
 void CMFriendList::onExit()
@@ -260,8 +237,12 @@ void CMFriendList::setUserTag(int index)
         name->removeAllChildren();
         name->setText(entry["user_name"].getString());
         shrinkFontToFit(*name, kNameWidth, kNameShrink);
-        if (friends::needsCharacterLabels(entry["user_name"].getString()))
-            drawByCharacter(*name);
+        if (friends::needsCharacterLabels(entry["user_name"].getString())) {
+            // The labels hang from the top of the name's own box, where its text stood.
+            friends::drawNameByCharacter(*name, entry["user_name"].getString(), name->fontSize(),
+                                         {0, name->contentSize().height}, {0, 1});
+            name->setText("");
+        }
     }
     if (engine::Node* group = node->childByTag(kTagRowFriend)) {
         if (auto* level = group->childByTag<engine::Label>(kTagRowLevel))

@@ -12,9 +12,8 @@
 #include "Overlays/Components/Requests.h"
 #include "Overlays/Components/TableText.h"
 #include "Scenes/City/Layers/Menus/FriendList/FriendListRules.h"
+#include "Scenes/City/Layers/Menus/FriendList/FriendNames.h"
 #include "Scenes/City/Layers/Menus/HQ/MFormationUserInfo.h"
-
-#include <cmath>
 
 DECLARE_MENU_WITH_LOADER(MFriendInfo, MFriendInfoLoader);
 
@@ -113,23 +112,9 @@ void MFriendInfo::updateCommon(const JsonBox::Value& entry)
         _labelName->setText(name);
         const float working = fitNameSizes(*_labelName, kNameWidth / engine::Director::shared().contentScale()).second;
         if (friends::needsCharacterLabels(name)) {
-            JsonBox::Array characters;
-            DatModuleUtil::getCharArrayInUTF8String(name, &characters);
-            const float top = _labelName->contentSize().height;
+            friends::drawNameByCharacter(*_labelName, name, working, {0, _labelName->contentSize().height},
+                                         {0, 1});
             _labelName->setText("");
-            float x = 0;
-            for (const JsonBox::Value& character : characters) {
-                const std::string& glyph = character.getString();
-                engine::Label* label = engine::Label::create(glyph, "Helvetica", working);
-                label->setAnchor({0, 1});
-                label->setPosition({x, top});
-                if (glyph.size() <= 3)
-                    label->setColor({0, 0, 0});
-                else
-                    label->setOutline({friends::kWideCharacterOutline});
-                _labelName->addChild(label);
-                x += std::floor(label->contentSize().width);
-            }
         }
     }
     if (_labelValueLevel)

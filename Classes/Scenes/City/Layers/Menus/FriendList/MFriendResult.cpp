@@ -11,9 +11,8 @@
 #include "Overlays/Components/TextFields.h"
 #include "Scenes/City/Layers/Menus/FriendList/CMFriendList.h"
 #include "Scenes/City/Layers/Menus/FriendList/FriendListRules.h"
+#include "Scenes/City/Layers/Menus/FriendList/FriendNames.h"
 #include "UIExt/YKVList.h"
-
-#include <cmath>
 
 DECLARE_MENU_WITH_LOADER(MFriendResult, MFriendResultLoader);
 
@@ -170,21 +169,7 @@ void MFriendResult::setUserCell(int index)
         shrinkFontToFit(*name, kNameWidth, kNameShrink);
         if (friends::needsCharacterLabels(userName)) {
             name->setVisible(false);
-            JsonBox::Array characters;
-            DatModuleUtil::getCharArrayInUTF8String(userName, &characters);
-            engine::Vec2 at = name->position();
-            for (const JsonBox::Value& character : characters) {
-                const std::string& glyph = character.getString();
-                engine::Label* label = engine::Label::create(glyph, "Helvetica", name->fontSize());
-                label->setAnchor({0, 0.5f});
-                label->setPosition(at);
-                if (glyph.size() <= 3)
-                    label->setColor({0, 0, 0});
-                else
-                    label->setOutline({friends::kWideCharacterOutline});
-                node->addChild(label);
-                at.x += std::floor(label->contentSize().width);
-            }
+            friends::drawNameByCharacter(*node, userName, name->fontSize(), name->position(), {0, 0.5f});
         }
     }
     if (auto* level = node->childByTag<engine::Label>(kTagRowLevel))

@@ -8,6 +8,7 @@
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
+#include "Overlays/Components/LoadingLayer.h"
 #include "Overlays/Components/MenuHelpers.h"
 #include "Overlays/Components/Portrait.h"
 #include "Overlays/Components/Requests.h"
@@ -223,16 +224,22 @@ void CMLeaderboardSub::requestLeaderboard(int tab)
         leaderboard::requestFor(data()._leaderboardTable, _tabKeys[std::size_t(std::max(tab, 0))].getString());
     if (request.empty())
         return;
+    // One cover, whatever number of tabs are being asked for.
+    if (!childByTag(kPlaceLoading.tag))
+        if (LoadingLayer* cover = LoadingLayer::read(this))
+            addChild(cover, kPlaceLoading.z, kPlaceLoading.tag);
     AskOptions options;
-    options.overlayZ = kPlaceLoading.z;
+    options.overlay = false;
     options.alertOnFailure = false;
     options.handleFailure = true;
     askServer(
         this,
         [this, tab](const Reply& reply) {
             // A reply for a tab that is no longer chosen would show its rows under this tab's caption.
-            if (tab == _tabIndex)
-                onRequestLeaderboard(reply);
+            if (tab != _tabIndex)
+                return;
+            removeChildByTag(kPlaceLoading.tag);
+            onRequestLeaderboard(reply);
         },
         request, {}, options);
 }
