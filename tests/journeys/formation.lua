@@ -20,6 +20,20 @@ end
 open_editor()
 shot("formation")
 
+-- The leader has no fourth skill, so the panel's toggle shows the family mark in use in place of the
+-- skills and the formations, and then the skills again.
+assert(find("m_pLabelSkillTitle").text == "武将技能")
+tap("onButtonSkillRight")
+wait(0.3)
+assert(find("m_pLabelSkillTitle").text == "羁绊技能")
+assert(find("m_pNodeFamily") and not find("m_pLabelSkill1") and not find("m_pVListFormation"),
+       "the mark's view")
+shot("formation-mark")
+tap("onButtonSkillRight")
+wait(0.3)
+assert(find("m_pLabelSkillTitle").text == "武将技能", "back to the first skills")
+assert(find("m_pLabelSkill1") and find("m_pVListFormation") and not find("m_pNodeFamily"))
+
 -- Opening and closing without a change sends nothing.
 local sent = #requests()
 tap("onButtonClose")

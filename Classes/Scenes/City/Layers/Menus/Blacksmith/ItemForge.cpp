@@ -40,9 +40,8 @@ void ItemForge::bind(engine::Binder& file)
 void ItemForge::onLoaded()
 {
     ItemWorkbench::onLoaded();
-    m_pDroppable->setFilter([this](YKDroppable*, engine::Node* node, YKDroppable*) {
-        placeInSlot(idOf(node));
-        return false;
+    m_pDroppable->setFilter([this](YKDroppable* source, engine::Node* node, YKDroppable* target) {
+        return filterAccept(source, node, target);
     });
     schedule("cooldown", 1.0f, [this](float dt) { onCountdown(dt); });
 }
@@ -81,9 +80,26 @@ void ItemForge::buildList()
         if (!record.isNull() && templateOf(uid)["type"].getString() == _kind.itemType)
             ids.push_back(uid);
     lazy_cells::fill(*m_pItemList, kRowFile, kCells, std::move(ids), [this](engine::Node* cell, const std::string& uid) {
-        if (YKDroppableMenuItemImage* item = fillCell(cell, uid, true, !wearerOf(uid).empty()))
-            item->setHandler("onButtonItemSelected", [this](engine::Node* sender) { onButtonItemSelected(sender); });
+        YKDroppableMenuItemImage* item = fillCell(cell, uid, true, !wearerOf(uid).empty());
+        if (!item)
+            return;
+        item->setFilter([this](YKDroppable* source, engine::Node* node, YKDroppable* target) {
+            return filterReject(source, node, target);
+        });
+        item->setHandler("onButtonItemSelected", [this](engine::Node* sender) { onButtonItemSelected(sender); });
     });
+}
+
+bool ItemForge::filterAccept(YKDroppable*, engine::Node* node, YKDroppable*)
+{
+    // The slot takes a new icon of the item, and the dragged one goes back where it came from.
+    placeInSlot(idOf(node));
+    return false;
+}
+
+bool ItemForge::filterReject(YKDroppable*, engine::Node*, YKDroppable*)
+{
+    return false;
 }
 
 void ItemForge::placeInSlot(const std::string& uid)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+class YKDroppable;
 class YKMenu;
 
 /// What sets one forge apart from the other.
@@ -40,6 +41,10 @@ public:
     void onButtonProduceGold();
     void onButtonAccelerate();
     void onButtonItemSelected(engine::Node* sender);
+    /// The slot's drop filter: the item dropped is placed in the slot.
+    bool filterAccept(YKDroppable* source, engine::Node* node, YKDroppable* target);
+    /// The list cells' drop filter: they take nothing.
+    bool filterReject(YKDroppable* source, engine::Node* node, YKDroppable* target);
 
 protected:
     void bind(engine::Binder& file) override;

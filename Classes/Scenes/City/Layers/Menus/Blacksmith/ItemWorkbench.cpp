@@ -95,6 +95,9 @@ YKDroppableMenuItemImage* ItemWorkbench::fillCell(engine::Node* cell, const std:
         icon->setPosition({icon->contentSize().width / 2, icon->contentSize().height / 2});
         item->setDraggable(icon);
     }
+    // A second picture stays in the cell while its icon is dragged away.
+    if (engine::Node* picture = iconOf(uid))
+        item->setNormalImage(picture);
     item->setFilter([](YKDroppable*, engine::Node*, YKDroppable*) { return false; });
     item->setVisible(true);
     if (!level)

@@ -35,8 +35,9 @@ protected:
     static engine::Node* iconOf(const std::string& uid);
     /// The droppable item of a list cell, or nullptr.
     static YKDroppableMenuItemImage* cellItem(engine::Node* cell);
-    /// Fills one list cell with the item: its name, its icon to drag (the cell itself takes no drop) and,
-    /// with `level`, its level and whether it is worn. Returns the cell's item, or nullptr.
+    /// Fills one list cell with the item: its name, its icon to drag over a picture of it that stays (the
+    /// cell itself takes no drop) and, with `level`, its level and whether it is worn. Returns the cell's
+    /// item, or nullptr.
     static YKDroppableMenuItemImage* fillCell(engine::Node* cell, const std::string& uid, bool level,
                                               bool worn);
     /// Shows an owned item's level on its cell.

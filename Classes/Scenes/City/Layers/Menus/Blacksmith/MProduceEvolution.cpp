@@ -132,8 +132,6 @@ void MProduceEvolution::revalidateItemList()
         YKDroppableMenuItemImage* item = fillCell(cell, uid, !isMaterial(uid), equipped.contains(uid));
         if (!item)
             return;
-        if (engine::Node* picture = iconOf(uid))
-            item->setNormalImage(picture);
         item->setFilter([this](YKDroppable* source, engine::Node* node, YKDroppable* target) {
             return filterReject(source, node, target);
         });

@@ -4,14 +4,12 @@
 #include "Modules/DatModule.h"
 #include "Modules/DatModuleUtil.h"
 #include "Modules/SamuriRules.h"
-#include "Modules/UpgradablePath.h"
 #include "Scenes/City/Layers/Menus/HQ/FormationRules.h"
 #include "Scenes/City/Layers/Menus/HQ/MHqFormation.h"
 #include "UIExt/YKUILayer.h"
 #include "UIExt/YKVList.h"
 
 #include <algorithm>
-#include <cmath>
 
 using JsonBox::Value;
 
@@ -56,24 +54,6 @@ const std::string& markInUse()
     return player()["use_family_mark"].getString();
 }
 
-/// The attack and defence that the mark in use adds at its level.
-std::pair<int, int> markBonus()
-{
-    const std::string& key = markInUse();
-    if (key.empty())
-        return {0, 0};
-    const Value& mark = player()["family"][key];
-    const Value& row =
-        DatModuleUtil::getValueByID(store()._markTable["base"]["mark"], mark["family_mark_id"].getString());
-    const std::string file = fileNameForId("json/", row["link"].getString(), ".json");
-    if (file.empty())
-        return {0, 0};
-    Value levels;
-    DatModule::loadJsonFile(getUpgradablePathFromRelativePath(file).c_str(), &levels);
-    const Value& level = levels["base"]["base"][std::size_t(std::max(mark["level"].getInt() - 1, 0))];
-    return {DatModuleUtil::intOf(level["ubatk"]), DatModuleUtil::intOf(level["ubdef"])};
-}
-
 } // namespace
 
 void MHqFormation::showSamuri(const std::string& key)
@@ -112,12 +92,13 @@ void MHqFormation::showSamuri(const std::string& key)
 
     const int atk = DatModuleUtil::getBaseAtkByUUID(key);
     const int def = DatModuleUtil::getBaseDefByUUID(key);
-    const auto [bonusAtk, bonusDef] = markBonus();
+    // A mark's level counts from 1; a level the mark's file lacks adds nothing.
+    const samuri::MarkBonus bonus = samuri::familyMarkBonus();
     m_pButtonSkillRight->setVisible(!markInUse().empty() || hasSkill(row, "Skill4"));
     m_pLabelAtk->setText(std::to_string(atk));
     m_pLabelDef->setText(std::to_string(def));
-    m_pLabelAtkAdd->setText("(" + std::to_string(DatModuleUtil::getAdditiveAtkByUUID(key) + atk + bonusAtk) + ")");
-    m_pLabelDefAdd->setText("(" + std::to_string(DatModuleUtil::getAdditiveDefByUUID(key) + def + bonusDef) + ")");
+    m_pLabelAtkAdd->setText("(" + std::to_string(DatModuleUtil::getAdditiveAtkByUUID(key) + atk + bonus.atk) + ")");
+    m_pLabelDefAdd->setText("(" + std::to_string(DatModuleUtil::getAdditiveDefByUUID(key) + def + bonus.def) + ")");
     const Value& troop = DatModuleUtil::tableRow(store()._soldierTable, record["tid"].getString());
     m_pLabelTrooper->setText(DatModuleUtil::localized(troop, "Name"));
 }
