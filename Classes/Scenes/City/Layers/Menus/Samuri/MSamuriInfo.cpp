@@ -48,6 +48,7 @@ constexpr int kTutorialStepAfterEquip = 9;
 constexpr int kTagTroopAnimation = 7;
 constexpr int kTagStar = 100;
 constexpr float kNameWidth = 210;
+constexpr float kTroopNameWidth = 110;
 constexpr float kTroopScale = 1.1f;
 
 std::string number(std::int64_t value)
@@ -307,7 +308,8 @@ void MSamuriInfo::setUUID(const std::string& uid)
 
 void MSamuriInfo::showTroop(const Value& troop)
 {
-    m_pLabelTrooper->setText(DatModuleUtil::localized(troop, "Name"));
+    // The troop's name stands left of the scroll button, which a long name would run into.
+    fitName(*m_pLabelTrooper, DatModuleUtil::localized(troop, "Name"), kTroopNameWidth, kReadableNameScale);
     m_pLabelTrooperName->setText(DatModuleUtil::localized(troop, "Name"));
     m_pLabelTrooperAtk->setText(troop["BAtk"].getString());
     m_pLabelTrooperDef->setText(troop["BDef"].getString());
