@@ -490,9 +490,9 @@ void MSamuriInfo::onButtonGotoTrooper()
         return DatModuleUtil::tableRow(table, entry.second["iid"].getString())["type"].getString() == "2";
     });
     Node* target = parent();
-    if (!holdsScroll) {
-        if (auto* hud = dynamic_cast<NUIHud*>(target))
-            hud->showSplashText("沒有兵種卷軸，請前往商店購買！");
+    // Without a scroll the HUD says where to get one; elsewhere the picker shows that none is held.
+    if (auto* hud = dynamic_cast<NUIHud*>(target); hud && !holdsScroll) {
+        hud->showSplashText("沒有兵種卷軸，請前往商店購買！");
         return;
     }
     auto* picker = readMenu<MBagScroll>(target);
