@@ -24,6 +24,7 @@ for _ = 1, 3 do
     wait(0.8)
 end
 assert(find("明智光秀") and find("NO.20") and not find("NO.1"))
+shot("samurai-catalogue-next")
 
 tap("明智光秀")
 wait_for("MIllustrationInfo")

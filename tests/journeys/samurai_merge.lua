@@ -48,7 +48,8 @@ tap({level.x, level.y + 58})
 wait(0.3)
 shot("samurai-merge-picked")
 local gain = tonumber(find("m_pLabelExp").text)
-assert(gain == 729 or gain == 728, "the preview gives " .. find("m_pLabelExp").text)
+-- ceil(1.4 * 2.6 * 200) in double precision, where the product falls just short of 728.
+assert(gain == 728, "the preview gives " .. find("m_pLabelExp").text)
 local foretold = find("m_pLabelLevelNext").text
 assert(foretold == "Lv.5>Lv.6", foretold)
 

@@ -10,6 +10,7 @@ wait(0.3)
 tap("onButtonSamuriInfo")
 wait_for("MSamuriInfo")
 wait(0.3)
+shot("samurai-sheet")
 local first = find("m_pLabelName").text
 -- A samurai at full strength fills the whole bar under its figures.
 local hp, max = find("m_pLabelHP").text:match("(%d+)/(%d+)")

@@ -25,6 +25,8 @@ public:
     ~SortedListMenu() override;
 
     virtual YKVList* list() const = 0;
+    /// Lays the list out from an entry of "json/style.json" (`NUIForm::initWithStyle`).
+    void setStyle(const std::string& styleName) { initWithStyle(styleName); }
     engine::Node* getSelectedItem() const;
     /// Every record's id, sorted as chosen (ascending is applied when the ids are handed to the rows).
     void sort(std::vector<std::string>& ids) const;

@@ -48,6 +48,7 @@ constexpr int kTutorialStepAfterEquip = 9;
 constexpr int kTagTroopAnimation = 7;
 constexpr int kTagStar = 100;
 constexpr float kNameWidth = 210;
+constexpr float kTroopNameWidth = 110;
 constexpr float kTroopScale = 1.1f;
 
 std::string number(std::int64_t value)
@@ -307,7 +308,8 @@ void MSamuriInfo::setUUID(const std::string& uid)
 
 void MSamuriInfo::showTroop(const Value& troop)
 {
-    m_pLabelTrooper->setText(DatModuleUtil::localized(troop, "Name"));
+    // The troop's name stands left of the scroll button, which a long name would run into.
+    fitName(*m_pLabelTrooper, DatModuleUtil::localized(troop, "Name"), kTroopNameWidth, kReadableNameScale);
     m_pLabelTrooperName->setText(DatModuleUtil::localized(troop, "Name"));
     m_pLabelTrooperAtk->setText(troop["BAtk"].getString());
     m_pLabelTrooperDef->setText(troop["BDef"].getString());
@@ -488,9 +490,9 @@ void MSamuriInfo::onButtonGotoTrooper()
         return DatModuleUtil::tableRow(table, entry.second["iid"].getString())["type"].getString() == "2";
     });
     Node* target = parent();
-    if (!holdsScroll) {
-        if (auto* hud = dynamic_cast<NUIHud*>(target))
-            hud->showSplashText("沒有兵種卷軸，請前往商店購買！");
+    // Without a scroll the HUD says where to get one; elsewhere the picker shows that none is held.
+    if (auto* hud = dynamic_cast<NUIHud*>(target); hud && !holdsScroll) {
+        hud->showSplashText("沒有兵種卷軸，請前往商店購買！");
         return;
     }
     auto* picker = readMenu<MBagScroll>(target);
