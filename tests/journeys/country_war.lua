@@ -4,16 +4,7 @@ dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "common/roads.lu
 
 --- From the town, the statue's menu and its way into the country war.
 local function to_country_war()
-    wait_for("CityCore")
-    wait(1)
-    local statue = find("英雄像")
-    if statue then
-        tap({x=statue.x, y=statue.y + 50})
-    else
-        open_menu("menu_building_statue.ccbi")
-    end
-    wait_for("CMStatue")
-    wait(0.5)
+    open_statue()
     tap("onButtonArena")
     wait_for("CMStatueArenaMain", 15)
     wait(2)
@@ -40,6 +31,17 @@ shot("country-war-joined")
 tap("onButtonOnSamuri")
 wait(0.5)
 shot("country-war-corps")
+-- The rewards of each placing, and an item's description on its board.
+tap("onButtonReward")
+wait_for("CMStatueArenaRanking", 5)
+wait(1)
+assert(find("天下一将"), "the first placing's rewards are listed")
+tap("onItemSelected")
+wait(0.5)
+shot("country-war-rewards")
+tap("onButtonCloseForm")
+wait(0.5)
+assert(not find("CMStatueArenaRanking"), "the rewards close over the page")
 
 -- The practice world's week starts on a Monday morning; the rounds are fought on Saturday evening. So
 -- long away ends the session, and the player logs in again.

@@ -2,19 +2,6 @@
 -- arena's ladder has been looked at, the celebrity's card opens in the statue's place.
 dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "common/roads.lua")
 
-local function open_statue()
-    wait_for("CityCore")
-    wait(1)
-    local statue = find("英雄像")
-    if statue then
-        tap({x=statue.x, y=statue.y + 50})
-    else
-        open_menu("menu_building_statue.ccbi")
-    end
-    wait_for("CMStatue")
-    wait(0.5)
-end
-
 to_town("veteran")
 open_statue()
 tap("onButtonOpenStatue")

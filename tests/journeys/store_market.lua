@@ -1,16 +1,8 @@
 -- The market exchanges souls for goods: a tap on the building opens its menu, the exchange lists the
 -- goods with what they cost, and an exchange takes the souls and brings the goods.
-launch{profile="veteran", at="city"}
-wait_for("CityCore")
-wait(1)
-local market = find("市集 Lv.20")
-if market then
-    tap({x=market.x, y=market.y + 50})
-else
-    open_menu("menu_building_market.ccbi")
-end
-wait_for("CMMarket")
-wait(0.5)
+dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "common/roads.lua")
+to_town("veteran")
+open_building("市集 Lv.20", "menu_building_market.ccbi", "CMMarket")
 shot("market")
 tap("onButtonExchange")
 wait_for("CMMarketInfo")

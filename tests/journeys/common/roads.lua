@@ -68,3 +68,23 @@ function talk_to_battle()
     end
     wait_for("BMMain", 10)
 end
+
+--- From the town, a building's menu: by a tap on the building above its name where the town shows it,
+--- else read from its scene file as the town opens it.
+function open_building(name, file, menu)
+    wait_for("CityCore")
+    wait(1)
+    local label = find(name)
+    if label then
+        tap({x=label.x, y=label.y + 50})
+    else
+        open_menu(file)
+    end
+    wait_for(menu)
+    wait(0.5)
+end
+
+--- From the town, the statue's menu.
+function open_statue()
+    open_building("英雄像", "menu_building_statue.ccbi", "CMStatue")
+end

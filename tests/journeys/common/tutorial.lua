@@ -41,6 +41,22 @@ local function step(name, text, button)
     if button then tap(button) end
 end
 
+--- The overlay's button leads into a menu, whose picture is taken once it shows.
+local function step_into(name, text, button, menu, picture)
+    step(name, text, button)
+    wait_for(menu)
+    wait(1)
+    tutorial_shot(picture)
+end
+
+--- A menu that the last part left open closes after its picture; after a restart it is not there.
+local function close_left_open(menu, seconds, picture, close)
+    if not find(menu) then return end
+    wait(seconds)
+    tutorial_shot(picture)
+    tap(close)
+end
+
 --- The store's gold slot, where the second draw and the five draw are made.
 local function tap_gold_slot()
     tap({x = find("_cardList").x - 150, y = find("100").y})
@@ -90,19 +106,13 @@ parts[2] = function()
         tap("onButtonCloseView")
     end
     step("05", "排好阵形", "onButtonNext")
-    step("06", "排好阵形", "onButtonOpenFormation")
-    wait_for("MHqFormation")
-    wait(1)
-    tutorial_shot("06-formation")
+    step_into("06", "排好阵形", "onButtonOpenFormation", "MHqFormation", "06-formation")
     tap("确定")
     wait_saved(3)
 end
 
 parts[3] = function()
-    step("07", "点击“出阵”", "onButtonForceLevel")
-    wait_for("CMLevelList")
-    wait(1)
-    tutorial_shot("07-levels")
+    step_into("07", "点击“出阵”", "onButtonForceLevel", "CMLevelList", "07-levels")
     tap("onButtonGotoLevel")
     wait_for("CMLevelMain")
     wait(1)
@@ -132,10 +142,7 @@ parts[4] = function()
         tap("onButtonCloseDetail")
     end
     wait_for("CMLevelMain", 20)
-    step("08", "草鞋", "onButtonForceSamurai")
-    wait_for("MSamuriList")
-    wait(1)
-    tutorial_shot("08-roster")
+    step_into("08", "草鞋", "onButtonForceSamurai", "MSamuriList", "08-roster")
     tap("onButtonSamuriInfo")
     wait_for("MSamuriInfo")
     wait(1)
@@ -187,26 +194,16 @@ parts[7] = function()
 end
 
 parts[8] = function()
-    step("20", "一次招募五位", "onButtonForceStoreFive")
-    wait_for("CMStoreSamuri")
-    wait(1)
-    tutorial_shot("20-store")
+    step_into("20", "一次招募五位", "onButtonForceStoreFive", "CMStoreSamuri", "20-store")
     tap_gold_slot()
     tap("onButtonPurchaseFive")
     wait_saved(9)
 end
 
 parts[9] = function()
-    if find("CMStore") then
-        wait(7)
-        tutorial_shot("20-drawn")
-        tap("onButtonCloseView")
-    end
+    close_left_open("CMStore", 7, "20-drawn", "onButtonCloseView")
     step("21", "可以合成", "onButtonNext")
-    step("22", "点击“合成”", "onButtonForceMerge")
-    wait_for("MSamuriList")
-    wait(1)
-    tutorial_shot("22-roster")
+    step_into("22", "点击“合成”", "onButtonForceMerge", "MSamuriList", "22-roster")
     tap("onButtonMerge")
     wait_for("MMerge")
     wait(1)
@@ -218,11 +215,7 @@ parts[9] = function()
 end
 
 parts[10] = function()
-    if find("MMerge") then
-        wait(3)
-        tutorial_shot("22-merged")
-        tap("onButtonCloseForm")
-    end
+    close_left_open("MMerge", 3, "22-merged", "onButtonCloseForm")
     step("23", "用兵之道", "onButtonNext")
     step("24", "老臣能教的", "onButtonNext")
     wait_saved(11)

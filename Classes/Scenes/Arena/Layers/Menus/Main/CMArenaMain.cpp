@@ -61,10 +61,11 @@ void switchScene(int scene, int parameter)
     }
 }
 
-/// A page's time left, as the summaries show it: days, hours and minutes, and seconds when under a day.
+/// A page's time left, as the summaries show it: days, hours and minutes, and seconds when under a day;
+/// once the time has passed, that the week is over.
 std::string timeLeft(std::int64_t until)
 {
-    const double left = double(std::max<std::int64_t>(0, until - std::int64_t(Clock::shared().now())));
+    const double left = double(until - std::int64_t(Clock::shared().now()));
     constexpr double kDay = 86400;
     return DatModuleUtil::getString("item_hint_125") + DatModuleUtil::getTimeStringDHMS(left, left >= kDay);
 }

@@ -71,10 +71,10 @@ void CMArenaTitle::onButtonChallenge()
     const long wait = DatModuleUtil::getTimeDiffBetweenNowAndServerTime(
         long(playerState()["arena"]["challenge"]["start_time"].getInt64()));
     if (wait < 0) {
-        if (NUIAlert* alert = showAlertOn(this, DatModuleUtil::getString("arena_revolt_default_002") +
-                                                     DatModuleUtil::getTimeStringDHMS(double(-wait), true),
-                                          kPlaceClosedAlert))
-            (void)alert;
+        showAlertOn(this,
+                    DatModuleUtil::getString("arena_revolt_default_002") +
+                        DatModuleUtil::getTimeStringDHMS(double(-wait), true),
+                    kPlaceClosedAlert);
         return;
     }
     openPage(arena::kViewChallenge);

@@ -348,9 +348,8 @@ void CMAchievement::onTaskReward(WeakPtr<Node> row, const Reply& reply)
 {
     Node* content = row.get();
     if (!reply.succeeded()) {
-        // The claim can be tried again; the alert goes on the menu, where no row's clipping cuts it.
-        if (MenuItem* claim = content ? buttonOf(*content, kTagClaimMenu, kTagClaimButton) : nullptr)
-            claim->setVisible(true);
+        // The claim button stays hidden until the list is built again. The alert goes on the menu, where
+        // the list's clipping cannot cut it or its button.
         if (reply["result"].getInt64() == 0)
             alertOnMenu(reply.response);
         return;
