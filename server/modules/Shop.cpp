@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <fmt/core.h>
 
@@ -114,7 +115,27 @@ const Value* goodsRow(const std::string& id)
     return nullptr;
 }
 
-/// Buys one row of the goods of the store's first page at its listed price: as many items as its "count".
+/// Whether the row's sale runs at `now`: between its "begin" and "end", both included, read as local
+/// time, as the store's card reads them when it shows the sale price.
+bool onSale(const Value& row, std::int64_t now)
+{
+    if (row["isonsale"].getString() != "1")
+        return false;
+    auto parse = [](const std::string& text) -> std::optional<std::int64_t> {
+        std::tm fields{};
+        const char* end = strptime(text.c_str(), "%Y-%m-%d %H:%M:%S", &fields);
+        if (!end || *end)
+            return std::nullopt;
+        fields.tm_isdst = -1;
+        return std::int64_t(std::mktime(&fields));
+    };
+    const auto begin = parse(row["begin"].getString());
+    const auto end = parse(row["end"].getString());
+    return begin && end && *begin <= now && now <= *end;
+}
+
+/// Buys one row of the goods of the store's first page at its listed price, or at its sale price while
+/// the sale runs: as many items as its "count".
 Reply buyNormal(Request& request)
 {
     // A ticket that the store's page does not list comes with no goods at all: the player is told that
@@ -127,9 +148,11 @@ Reply buyNormal(Request& request)
     if (!row)
         return Reply::refuse(ErrorCode::GoodsUnknown);
     for (const auto& [column, currency] : kCosts) {
-        const int price = std::atoi((*row)[column].getString().c_str());
+        int price = std::atoi((*row)[column].getString().c_str());
         if (price == 0)
             continue;
+        if (onSale(*row, request.now))
+            price = std::atoi((*row)["discount"].getString().c_str());
         Value& user = request.state.member("user");
         if (user[currency].getInt() < price)
             return Reply::refuse(ErrorCode::NotEnoughCurrency);

@@ -171,6 +171,24 @@ TEST_F(ServerTest, ThePushRewardWindowIsTheOpenOneOrTheNext)
     EXPECT_EQ(window["next"]["start_time"].getInt64() - window["start_time"].getInt64(), 24 * 3600);
 }
 
+TEST_F(ShopTest, GoodsOnSaleCostTheirSalePriceOnlyWhileTheSaleRuns)
+{
+    // Row 1006 sells for 30 kizuna, and for 24 from the start of 2026 to the end of 2027.
+    const struct {
+        std::int64_t now;
+        int price;
+    } cases[] = {{1744000000, 30}, {1780272000, 24}, {1843430400, 30}};
+    for (const auto& c : cases) {
+        _now = c.now;
+        // A new session for each moment, since a session idles out over hours.
+        _sid = _server->openSession(kUid);
+        _server->arrangeState("shop.buy_normal", "user.kizuna", Value(100));
+        const Value bought = data(ask(json(R"([["shop.buy_normal","1006"]])")));
+        EXPECT_EQ(bought["result"].getInt(), 1) << c.now;
+        EXPECT_EQ(bought["base_data"]["user"]["kizuna"].getInt(), 100 - c.price) << c.now;
+    }
+}
+
 TEST_F(ShopTest, GoodsThatTheStoreDoesNotListAreRefusedAsMissingAndCostNothing)
 {
     for (const char* batch : {R"([["shop.buy_normal"]])", R"([["shop.buy_normal","999999"]])"}) {

@@ -12,8 +12,9 @@ class LoadingLayer;
 /// Credits the purchases that were paid but are not yet in the player's account: each stored receipt
 /// is placed as an order and exchanged for its gold, one after the other, until none is left.
 ///
-/// The city runs it on every entry and the store's recharge tab when it opens, so a purchase that was
-/// cut off by a crash or a lost connection is credited at the next chance, and only once.
+/// The city runs it on every entry and the store's recharge tab after a purchase through the platform's
+/// store, so a purchase that was cut off by a crash or a lost connection is credited at the next chance,
+/// and only once.
 class ReceiptDrain : public engine::Ref {
 public:
     /// The overlay and the alerts go on `host`.

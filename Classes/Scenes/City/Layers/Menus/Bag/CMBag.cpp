@@ -16,6 +16,7 @@
 #include "Overlays/Components/Requests.h"
 #include "Overlays/Components/SceneFileHelper.h"
 #include "Scenes/City/Layers/Menus/Bag/BagRules.h"
+#include "Scenes/City/Layers/Menus/Blacksmith/MProduce.h"
 #include "UIExt/YKListNode.h"
 #include "UIExt/YKVList.h"
 
@@ -509,8 +510,9 @@ void CMBag::onButtonProduce()
         return;
     const std::string& type = templateOf(uuid)["type"].getString();
     if (type == "1") {
-        // The forge takes the item it is to work on.
-        handOver(kProduce, uuid);
+        // The forge opens with the item in its slot.
+        if (auto* forge = dynamic_cast<MProduce*>(handOver(kProduce)))
+            forge->setCurrentProduceItem(uuid);
     } else if (type == "20") {
         handOver(kHorseList);
     } else {

@@ -163,6 +163,25 @@ void CMMarketInfo::onEnter()
     showSelectedPage(1);
 }
 
+// The pages' tabs click; entering and the rebuild after an exchange show a page silently.
+void CMMarketInfo::onButtonNormal()
+{
+    playClick();
+    showSelectedPage(1);
+}
+
+void CMMarketInfo::onButtonWeapon()
+{
+    playClick();
+    showSelectedPage(2);
+}
+
+void CMMarketInfo::onButtonSamuri()
+{
+    playClick();
+    showSelectedPage(3);
+}
+
 ColorLayer* CMMarketInfo::holdingsPanel() const
 {
     return _page == 1 ? m_LayDescItem.get() : _page == 2 ? m_LayDescEquip.get() : m_LayDescSamuri.get();
@@ -172,7 +191,6 @@ void CMMarketInfo::showSelectedPage(int number, bool force)
 {
     if (number < 1 || number > 3 || (number == _page && !force))
         return;
-    playClick();
     _page = number;
     const std::array<Sprite*, 3> marks{m_PageSelected0.get(), m_PageSelected1.get(), m_PageSelected2.get()};
     const std::array<ColorLayer*, 3> panels{m_LayDescItem.get(), m_LayDescEquip.get(), m_LayDescSamuri.get()};

@@ -46,9 +46,9 @@ public:
 private:
     void bind(engine::Binder& file) override;
     void onLoaded() override;
-    void onButtonNormal() { showSelectedPage(1); }
-    void onButtonWeapon() { showSelectedPage(2); }
-    void onButtonSamuri() { showSelectedPage(3); }
+    void onButtonNormal();
+    void onButtonWeapon();
+    void onButtonSamuri();
     void onButtonItemSelected(engine::Node* sender);
     void onButtonExchange();
     void onButtonClose();

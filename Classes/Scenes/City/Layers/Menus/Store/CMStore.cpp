@@ -116,7 +116,8 @@ bool CMStore::scrollHintFor(int tab) const
     const DatModule& data = *DatModule::sharedDatModule();
     switch (tab) {
     case kTabSamuri:
-        return data._slotsTable["samuri"].size() > 3;
+        // The draw slots stand one to a row.
+        return data._slotsTable["slotsbase"]["slot"].size() > 3;
     case kTabArms:
         return store::needsScrollHint(int(data._shopPage1Table["shop"]["base"].size()));
     default:

@@ -386,10 +386,8 @@ void CMTutorial::onButtonForceStoreFive()
 
 void CMTutorial::onButtonForceItem()
 {
-    openInstead<CMStore>(kPlaceGuidedMenu, [](CMStore& store) {
-        store._tutorialArms = true;
-        store._initialTab = CMStore::kTabArms;
-    });
+    // The store opens on its draws; the guide's first pointer shows the way to the item shop's tab.
+    openInstead<CMStore>(kPlaceGuidedMenu, [](CMStore& store) { store._tutorialArms = true; });
 }
 
 void CMTutorial::onButtonForceReward()
