@@ -23,7 +23,7 @@ struct BlockPool::FreeBlock {
 
 namespace {
 
-constexpr std::size_t kSlabBytes = std::size_t(64) << 10;
+constexpr std::size_t kSlabBytes = std::size_t(32) << 10;
 
 std::mutex& poolsLock()
 {
@@ -71,6 +71,26 @@ struct Shelves {
     }
 };
 
+/// Puts a block, which is unpoisoned, in front of a chain; the block ends up poisoned.
+void push(BlockPool::Batch& batch, BlockPool::FreeBlock* block, std::size_t bytes)
+{
+    block->next = batch.first;
+    POOL_POISON(block, bytes);
+    batch.first = block;
+    ++batch.count;
+}
+
+/// The first block of a chain that is not empty, unpoisoned.
+BlockPool::FreeBlock* pop(BlockPool::Batch& batch, std::size_t bytes)
+{
+    BlockPool::FreeBlock* const block = batch.first;
+    POOL_UNPOISON(block, bytes);
+    batch.first = block->next;
+    if (--batch.count == 0)
+        batch = {};
+    return block;
+}
+
 } // namespace
 
 BlockPool::BlockPool(std::size_t size, std::size_t alignment)
@@ -89,9 +109,9 @@ BlockPool::Shelf& BlockPool::shelf()
 void BlockPool::refill(Shelf& shelf)
 {
     const std::lock_guard hold(_lock);
-    if (_orphans) {
-        shelf.free = _orphans;
-        _orphans = nullptr;
+    if (!_spare.empty()) {
+        shelf.free = _spare.back();
+        _spare.pop_back();
         return;
     }
     auto* const slab = static_cast<std::byte*>(::operator new(kSlabBytes, std::align_val_t(_alignment)));
@@ -102,35 +122,21 @@ void BlockPool::refill(Shelf& shelf)
     shelf.end = slab + kSlabBytes / _size * _size;
 }
 
-void BlockPool::orphan(FreeBlock* head)
+void BlockPool::handOn(Batch batch)
 {
-    if (!head)
+    if (batch.count == 0)
         return;
-    FreeBlock* tail = head;
-    for (;;) {
-        POOL_UNPOISON(tail, _size);
-        FreeBlock* const following = tail->next;
-        if (!following)
-            break;
-        POOL_POISON(tail, _size);
-        tail = following;
-    }
     const std::lock_guard hold(_lock);
-    tail->next = _orphans;
-    POOL_POISON(tail, _size);
-    _orphans = head;
+    _spare.push_back(batch);
 }
 
 void BlockPool::leave(Shelf& shelf)
 {
     for (std::byte* block = shelf.next; block < shelf.end; block += _size) {
-        auto* const free = reinterpret_cast<FreeBlock*>(block);
-        POOL_UNPOISON(free, _size);
-        free->next = shelf.free;
-        POOL_POISON(free, _size);
-        shelf.free = free;
+        POOL_UNPOISON(block, _size);
+        push(shelf.free, reinterpret_cast<FreeBlock*>(block), _size);
     }
-    orphan(shelf.free);
+    handOn(shelf.free);
     shelf = {};
 }
 
@@ -140,26 +146,24 @@ void* BlockPool::take()
         // Past this thread's end a shelf of its own would never be handed on: borrow one.
         Shelf spare;
         refill(spare);
-        if (!spare.free) {
-            spare.free = reinterpret_cast<FreeBlock*>(spare.next);
-            POOL_UNPOISON(spare.free, _size);
-            spare.free->next = nullptr;
+        void* block = nullptr;
+        if (spare.free.count) {
+            block = pop(spare.free, _size);
+        } else {
+            block = spare.next;
             spare.next += _size;
-            POOL_POISON(spare.free, _size);
+            POOL_UNPOISON(block, _size);
         }
-        FreeBlock* const block = spare.free;
-        POOL_UNPOISON(block, _size);
-        spare.free = block->next;
         leave(spare);
         return block;
     }
     Shelf& own = shelf();
-    if (!own.free && own.next == own.end)
+    if (own.free.count)
+        return pop(own.free, _size);
+    if (own.next == own.end) {
         refill(own);
-    if (FreeBlock* const block = own.free) {
-        POOL_UNPOISON(block, _size);
-        own.free = block->next;
-        return block;
+        if (own.free.count)
+            return pop(own.free, _size);
     }
     void* const block = own.next;
     own.next += _size;
@@ -171,15 +175,17 @@ void BlockPool::give(void* pointer) noexcept
 {
     auto* const block = static_cast<FreeBlock*>(pointer);
     if (shelvesGone) {
-        block->next = nullptr;
-        POOL_POISON(block, _size);
-        orphan(block);
+        Batch single;
+        push(single, block, _size);
+        handOn(single);
         return;
     }
     Shelf& own = shelf();
-    block->next = own.free;
-    POOL_POISON(block, _size);
-    own.free = block;
+    if (own.free.count == kKeptBlocks) {
+        handOn(own.free);
+        own.free = {};
+    }
+    push(own.free, block, _size);
 }
 
 std::size_t BlockPool::carved()

@@ -13,8 +13,10 @@ namespace detail {
 /// where the general heap costs a hundred, and neighbouring members lie close together.
 ///
 /// Each thread hands out from a free list and a slab of its own, so no lock is taken on the way; a block
-/// given back goes to the list of the thread that gives it back. Slabs stay for the life of the process,
-/// and a thread that ends leaves its free blocks to the next thread that runs short.
+/// given back goes to the list of the thread that gives it back. A thread keeps a few hundred free
+/// blocks at most and hands the rest, in batches, to the threads that run short, as it does with all of
+/// them when it ends; so a thread that reads what another frees does not carve slab after slab, and many
+/// idle threads do not each sit on a state's worth of blocks. Slabs stay for the life of the process.
 class BlockPool {
 public:
     BlockPool(std::size_t size, std::size_t alignment);
@@ -35,10 +37,18 @@ public:
     /// Blocks carved from slabs so far, whether in use or free; for tests.
     std::size_t carved();
 
+    /// The free blocks a thread keeps before it hands them on.
+    static constexpr std::size_t kKeptBlocks = 512;
+
     struct FreeBlock;
+    /// A chain of free blocks.
+    struct Batch {
+        FreeBlock* first = nullptr;
+        std::size_t count = 0;
+    };
     /// One thread's blocks of one pool: its free list and what is left of its slab.
     struct Shelf {
-        FreeBlock* free = nullptr;
+        Batch free;
         std::byte* next = nullptr;
         std::byte* end = nullptr;
     };
@@ -48,8 +58,8 @@ public:
 private:
     Shelf& shelf();
     void refill(Shelf& shelf);
-    /// Puts a chain of free blocks in front of the common list.
-    void orphan(FreeBlock* head);
+    /// Puts a chain of free blocks among the common batches.
+    void handOn(Batch batch);
 
     /// Bytes a block, enough for the size, the alignment and a link.
     const std::size_t _size;
@@ -58,7 +68,7 @@ private:
     const std::size_t _index;
 
     std::mutex _lock;
-    FreeBlock* _orphans = nullptr;
+    std::vector<Batch> _spare;
     /// Kept so that no slab looks lost to a leak checker.
     std::vector<void*> _slabs;
     std::size_t _carved = 0;

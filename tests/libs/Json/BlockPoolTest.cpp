@@ -60,6 +60,28 @@ TEST(BlockPool, AThreadThatEndsLeavesItsBlocksToTheNext)
     EXPECT_EQ(pool.carved(), carved);
 }
 
+TEST(BlockPool, BlocksFreedByOneThreadServeAnotherThatTakes)
+{
+    // As when replies are read on one thread and dropped on another: without handing free blocks on,
+    // the reading thread would carve new slabs every round.
+    BlockPool& pool = testPool();
+    std::vector<void*> blocks(3000);
+    const auto takeAll = [&] {
+        for (void*& block : blocks)
+            block = pool.take();
+    };
+    std::thread(takeAll).join();
+    for (void* block : blocks)
+        pool.give(block);
+    const std::size_t carved = pool.carved();
+    for (int round = 0; round < 20; ++round) {
+        std::thread(takeAll).join();
+        for (void* block : blocks)
+            pool.give(block);
+    }
+    EXPECT_LE(pool.carved(), carved + 2 * BlockPool::kKeptBlocks);
+}
+
 TEST(BlockPool, ObjectsMadeOnOneThreadLiveAndDieOnAnother)
 {
     std::vector<Value> states(4);
