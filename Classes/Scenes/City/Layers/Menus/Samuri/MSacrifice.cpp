@@ -180,7 +180,8 @@ void MSacrifice::succeeded(const Reply& reply, bool oneButton)
     const Vec2 strip = m_pHListSamuri->position();
     playSuccess(oneButton, kConfirmEffects,
                 oneButton ? Vec2{640 / scale, 360 / scale}
-                          : Vec2{strip.x, strip.y + m_pHListSamuri->contentSize().height / 2});
+                          : pick_grid::inEffects(*_effects, m_pHListSamuri->parent(),
+                                                 {strip.x, strip.y + m_pHListSamuri->contentSize().height / 2}));
     showSouls();
     samurai_picks::forget(reply.request[1]);
 }
