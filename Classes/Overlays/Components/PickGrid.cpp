@@ -144,9 +144,10 @@ void playStripEffects(NUIEffectsView& effects, const YKHList& strip, std::size_t
     for (std::size_t position = 0; position < count && position < pane->children().size(); ++position) {
         const float width = pane->children()[position]->contentSize().width;
         // The strip stands in the menu's window; the sparks play over the menu.
-        const Vec2 over = inEffects(effects, strip.parent(), {at.x + (float(position) + 0.5f) * width, at.y + size.height / 2});
-        effects.playSwfAnim(kEffect, over, NUIEffectsView::kBlendLighten, "fx" + std::to_string(position + 1), false, 1.0f,
-                            false, 0);
+        const Vec2 over = inEffects(effects, strip.parent(),
+                                    {at.x + (float(position) + 0.5f) * width, at.y + size.height / 2});
+        effects.playSwfAnim(kEffect, over, NUIEffectsView::kBlendLighten, "fx" + std::to_string(position + 1),
+                            false, 1.0f, false, 0);
     }
 }
 

@@ -275,14 +275,17 @@ void MSamuriAdvanced::onSamuriAdvanceHttpCompleted(const Reply& reply)
         if (rows[index]->childByTag(kTagMarker)) {
             const float width = rows[index]->contentSize().width;
             // The list and the cards stand in the menu's window; the effects play over the menu.
-            const Vec2 over = pick_grid::inEffects(*_effects, m_pHListSamuri->parent(),
-                                                   {m_pHListSamuri->position().x + (float(index) + 0.5f) * width,
-                                                    m_pHListSamuri->position().y + m_pHListSamuri->contentSize().height / 2});
-            _effects->playSwfAnim("fx_merge_card", over, NUIEffectsView::kBlendLighten, "fx1", false, 1.0f, false, 0);
+            const Vec2 over = pick_grid::inEffects(
+                *_effects, m_pHListSamuri->parent(),
+                {m_pHListSamuri->position().x + (float(index) + 0.5f) * width,
+                 m_pHListSamuri->position().y + m_pHListSamuri->contentSize().height / 2});
+            _effects->playSwfAnim("fx_merge_card", over, NUIEffectsView::kBlendLighten, "fx1", false, 1.0f,
+                                  false, 0);
             break;
         }
     if (Node* left = m_pNodeLeft->childByTag(kTagBackground))
-        _effects->playSwfAnim("fx_merge_card", pick_grid::inEffects(*_effects, m_pNodeLeft.get(), left->position()),
+        _effects->playSwfAnim("fx_merge_card",
+                              pick_grid::inEffects(*_effects, m_pNodeLeft.get(), left->position()),
                               NUIEffectsView::kBlendLighten, "run", false, 1.0f, false, 0);
     pick_grid::afterSuccess(*this, [this] { removeLoadingMask(); });
 }

@@ -13,9 +13,9 @@
 #include "Overlays/Components/NUIAlert.h"
 #include "Overlays/Components/PickGrid.h"
 #include "Overlays/Components/Requests.h"
+#include "Overlays/Components/SortedList.h"
 #include "Scenes/City/Layers/CityHud.h"
 #include "Scenes/City/Layers/Menus/Blacksmith/MProduce.h"
-#include "Overlays/Components/SortedList.h"
 #include "Scenes/City/Layers/Menus/Samuri/EquipmentText.h"
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriInfo.h"
 #include "UIExt/YKDroppableMenuItemImage.h"
@@ -313,7 +313,8 @@ void MSamuriInfo::onButtonProduce()
     const std::string& type = itemRow(_displayedItem)["type"].getString();
     Node* target = parent();
     if (type == "1") {
-        auto* forge = target && SceneFileHelper::exists(MProduce::kMenu.file) ? readMenu<MProduce>(target) : nullptr;
+        auto* forge =
+            target && SceneFileHelper::exists(MProduce::kMenu.file) ? readMenu<MProduce>(target) : nullptr;
         if (!forge)
             return;
         // The forge opens on the item the panel shows.
