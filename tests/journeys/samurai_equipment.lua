@@ -19,14 +19,18 @@ shot("samurai-equipment")
 local slots = find("m_pHListEquip")
 local weapon = {slots.x - slots.width / 2 + 54, slots.y - slots.height / 2 + 58}
 -- The list holds every item that can be worn, horses too; the sword may lie further down.
-local sword = find("村正妖刀")
-for _ = 1, 8 do
-    if sword and sword.y > slots.y - 280 then break end
-    local items = find("m_pVListEquiments")
-    drag({items.x, items.y - 60}, {items.x, items.y + 60}, 0.5)
-    wait(0.8)
-    sword = find("村正妖刀")
+local function find_sword()
+    local sword = find("村正妖刀")
+    for _ = 1, 8 do
+        if sword and sword.y > slots.y - 280 then break end
+        local items = find("m_pVListEquiments")
+        drag({items.x, items.y - 60}, {items.x, items.y + 60}, 0.5)
+        wait(0.8)
+        sword = find("村正妖刀")
+    end
+    return sword
 end
+local sword = find_sword()
 drag({sword.x, sword.y + 52}, weapon, 0.8)
 wait(1)
 shot("samurai-equipped")
@@ -57,3 +61,20 @@ wait_for("MSamuriList")
 tap("onButtonOrderLevel")
 wait(0.2)
 assert(find("m_pSpriteOrderLevel"), "the roster answered")
+
+-- The tab's forge button takes the item shown to the blacksmith's forge, already in its place.
+tap("onButtonSamuriInfo")
+wait_for("MSamuriInfo")
+wait(0.3)
+tap("onButtonEquipments")
+wait(0.3)
+sword = find_sword()
+tap({sword.x, sword.y + 52})
+wait(0.2)
+assert(find("m_pLabelCurrEquipName").text == "村正妖刀")
+tap("onButtonProduce")
+wait_for("MProduce")
+wait(0.5)
+assert(not find("MSamuriInfo") and not find("MSamuriList"), "the forge takes the place of the sheet and the roster")
+assert(find("m_pLabelItemLevelCurr").text == level .. ">", "the forge holds the sword")
+shot("samurai-equipment-forge")

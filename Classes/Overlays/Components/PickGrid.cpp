@@ -143,9 +143,17 @@ void playStripEffects(NUIEffectsView& effects, const YKHList& strip, std::size_t
     const Size size = strip.contentSize();
     for (std::size_t position = 0; position < count && position < pane->children().size(); ++position) {
         const float width = pane->children()[position]->contentSize().width;
-        effects.playSwfAnim(kEffect, {at.x + (float(position) + 0.5f) * width, at.y + size.height / 2},
-                            NUIEffectsView::kBlendLighten, "fx" + std::to_string(position + 1), false, 1.0f, false, 0);
+        // The strip stands in the menu's window; the sparks play over the menu.
+        const Vec2 over = inEffects(effects, strip.parent(),
+                                    {at.x + (float(position) + 0.5f) * width, at.y + size.height / 2});
+        effects.playSwfAnim(kEffect, over, NUIEffectsView::kBlendLighten, "fx" + std::to_string(position + 1),
+                            false, 1.0f, false, 0);
     }
+}
+
+Vec2 inEffects(const NUIEffectsView& effects, const Node* from, Vec2 local)
+{
+    return from ? effects.convertToNode(from->convertToWorld(local)) : local;
 }
 
 JsonBox::Value materials(const std::vector<std::string>& ids)

@@ -70,6 +70,9 @@ void rewindStrip(YKHList& strip);
 void unpick(YKHList& strip, YKVList& grid, const std::string& id);
 /// "fx1", "fx2", ... over the first `count` entries of the strip.
 void playStripEffects(NUIEffectsView& effects, const YKHList& strip, std::size_t count);
+/// A point given in the space of `from` (a node of the menu, maybe inside its window) in the space of the
+/// menu's effects, where its effects are played.
+engine::Vec2 inEffects(const NUIEffectsView& effects, const engine::Node* from, engine::Vec2 local);
 /// The materials object of a request: {"0": id, "1": id, ...} in the given order.
 JsonBox::Value materials(const std::vector<std::string>& ids);
 

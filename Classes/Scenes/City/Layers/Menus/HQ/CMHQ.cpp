@@ -27,6 +27,7 @@ namespace {
 
 constexpr float kMessageFontSize = 30;
 constexpr engine::Color kMessageColor{0, 255, 0};
+constexpr float kMessageRim = 2;
 constexpr float kMessageStays = 3;
 constexpr float kMessageFades = 2;
 constexpr float kButtonPopDelay = 1.5f;
@@ -153,6 +154,8 @@ void CMHQ::showLevelMessage(int level)
         return;
     engine::Label* label = engine::Label::create(message.getString(), store().getTtfFontName(), kMessageFontSize);
     label->setColor(kMessageColor);
+    // An ink rim keeps the green readable over the bright town and the castle.
+    label->setOutline({kMessageRim, engine::kInk});
     const engine::Size window = engine::Director::shared().windowSize();
     label->setPosition({window.width * 0.5f, window.height * 0.7f});
     parent()->addChild(label, kPlaceMenu.z);

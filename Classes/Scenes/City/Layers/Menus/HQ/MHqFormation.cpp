@@ -206,7 +206,8 @@ void MHqFormation::showHint(const char* file)
         old->removeFromParent();
     if (!SceneFileHelper::exists(file))
         return;
-    engine::Node* hint = readMenuFile(file, this);
+    // The hint lies over the editor, which is centred already.
+    engine::Node* hint = readMenuFileAsLaidOut(file, this);
     if (!hint)
         return;
     addChild(hint, 1, kTagHint);

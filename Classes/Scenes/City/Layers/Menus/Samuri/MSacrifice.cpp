@@ -179,8 +179,10 @@ void MSacrifice::succeeded(const Reply& reply, bool oneButton)
     const float scale = Director::shared().contentScale();
     const Vec2 strip = m_pHListSamuri->position();
     playSuccess(oneButton, kConfirmEffects,
-                oneButton ? Vec2{640 / scale, 360 / scale}
-                          : Vec2{strip.x, strip.y + m_pHListSamuri->contentSize().height / 2});
+                oneButton
+                    ? Vec2{640 / scale, 360 / scale}
+                    : pick_grid::inEffects(*_effects, m_pHListSamuri->parent(),
+                                           {strip.x, strip.y + m_pHListSamuri->contentSize().height / 2}));
     showSouls();
     samurai_picks::forget(reply.request[1]);
 }

@@ -274,15 +274,19 @@ void MSamuriAdvanced::onSamuriAdvanceHttpCompleted(const Reply& reply)
     for (std::size_t index = 0; index < rows.size(); ++index)
         if (rows[index]->childByTag(kTagMarker)) {
             const float width = rows[index]->contentSize().width;
-            _effects->playSwfAnim("fx_merge_card",
-                                  {m_pHListSamuri->position().x + (float(index) + 0.5f) * width,
-                                   m_pHListSamuri->position().y + m_pHListSamuri->contentSize().height / 2},
-                                  NUIEffectsView::kBlendLighten, "fx1", false, 1.0f, false, 0);
+            // The list and the cards stand in the menu's window; the effects play over the menu.
+            const Vec2 over = pick_grid::inEffects(
+                *_effects, m_pHListSamuri->parent(),
+                {m_pHListSamuri->position().x + (float(index) + 0.5f) * width,
+                 m_pHListSamuri->position().y + m_pHListSamuri->contentSize().height / 2});
+            _effects->playSwfAnim("fx_merge_card", over, NUIEffectsView::kBlendLighten, "fx1", false, 1.0f,
+                                  false, 0);
             break;
         }
     if (Node* left = m_pNodeLeft->childByTag(kTagBackground))
-        _effects->playSwfAnim("fx_merge_card", left->position() + m_pNodeLeft->position(), NUIEffectsView::kBlendLighten,
-                              "run", false, 1.0f, false, 0);
+        _effects->playSwfAnim("fx_merge_card",
+                              pick_grid::inEffects(*_effects, m_pNodeLeft.get(), left->position()),
+                              NUIEffectsView::kBlendLighten, "run", false, 1.0f, false, 0);
     pick_grid::afterSuccess(*this, [this] { removeLoadingMask(); });
 }
 

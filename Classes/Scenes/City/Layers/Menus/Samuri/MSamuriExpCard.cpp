@@ -172,10 +172,15 @@ void MSamuriExpCard::send(const std::vector<std::string>& chosen, bool all)
 void MSamuriExpCard::onSamuraiExpCardHttpComplete(const Reply& reply)
 {
     // The state has taken the reply already.
-    reply.succeeded() ? playSuccess(false, kConfirmEffects, m_pSpriteRareBg->position()) : failed(reply);
+    reply.succeeded() ? playSuccess(false, kConfirmEffects, runAt()) : failed(reply);
+}
+
+Vec2 MSamuriExpCard::runAt() const
+{
+    return pick_grid::inEffects(*_effects, m_pSpriteRareBg->parent(), m_pSpriteRareBg->position());
 }
 
 void MSamuriExpCard::onOneSamuraiExpCardHttpComplete(const Reply& reply)
 {
-    reply.succeeded() ? playSuccess(true, kConfirmEffects, m_pSpriteRareBg->position()) : failed(reply);
+    reply.succeeded() ? playSuccess(true, kConfirmEffects, runAt()) : failed(reply);
 }

@@ -36,5 +36,7 @@ private:
     void send(const std::vector<std::string>& cards, bool all);
     /// The experience cards owned, in id order.
     std::vector<std::string> cards() const;
+    /// Where the success's "run" plays: over the samurai's card.
+    engine::Vec2 runAt() const;
 };
 using MSamuriExpCardLoader = engine::LoaderFor<MSamuriExpCard>;

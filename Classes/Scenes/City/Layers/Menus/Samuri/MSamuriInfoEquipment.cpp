@@ -13,8 +13,9 @@
 #include "Overlays/Components/NUIAlert.h"
 #include "Overlays/Components/PickGrid.h"
 #include "Overlays/Components/Requests.h"
-#include "Scenes/City/Layers/CityHud.h"
 #include "Overlays/Components/SortedList.h"
+#include "Scenes/City/Layers/CityHud.h"
+#include "Scenes/City/Layers/Menus/Blacksmith/MProduce.h"
 #include "Scenes/City/Layers/Menus/Samuri/EquipmentText.h"
 #include "Scenes/City/Layers/Menus/Samuri/MSamuriInfo.h"
 #include "UIExt/YKDroppableMenuItemImage.h"
@@ -312,8 +313,13 @@ void MSamuriInfo::onButtonProduce()
     const std::string& type = itemRow(_displayedItem)["type"].getString();
     Node* target = parent();
     if (type == "1") {
-        if (!SceneFileHelper::exists("menu_produce.ccbi") || !openMenuFile(target, "menu_produce.ccbi", kPlaceMenu))
+        auto* forge =
+            target && SceneFileHelper::exists(MProduce::kMenu.file) ? readMenu<MProduce>(target) : nullptr;
+        if (!forge)
             return;
+        // The forge opens on the item the panel shows.
+        forge->setCurrentProduceItem(_displayedItem);
+        showMenu(target, forge, kPlaceMenu);
     } else if (type == "20") {
         auto* hud = dynamic_cast<CityHud*>(target);
         if (!hud || !SceneFileHelper::exists("menu_horse_list.ccbi"))
