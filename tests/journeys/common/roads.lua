@@ -84,6 +84,18 @@ function open_building(name, file, menu)
     wait(0.5)
 end
 
+--- In the veteran's town, the barrack's levy collected and its menu closed again, so that what the journey
+--- arranged for "barrack.collect" has come.
+function collect_levy()
+    local barrack = find("兵营 Lv.20")
+    tap({barrack.x, barrack.y + 70})
+    wait_for("CMBarrack")
+    tap("onButtonFreeArmy")
+    wait(1)
+    tap("onButtonCloseForm")
+    wait(0.5)
+end
+
 --- From the town, the statue's menu.
 function open_statue()
     open_building("英雄像", "menu_building_statue.ccbi", "CMStatue")
