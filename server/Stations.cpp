@@ -76,7 +76,8 @@ std::string stationed(const Value& entry)
 
 Value currentRow(const Value& state, const std::string& building, const TableReader& read)
 {
-    return findRow(read("json/building_" + building + ".json"), std::to_string(state["city"][building]["lv"].getInt()));
+    return findRow(read("json/building_" + building + ".json"),
+                   std::to_string(state["city"][building]["lv"].getInt()));
 }
 
 StationEffects stationEffects(const Value& state, const std::string& uid, const TableReader& read)

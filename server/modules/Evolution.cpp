@@ -99,7 +99,8 @@ struct Evolution {
         const bool upgraded = payment == "gold" || request.chance.below(100) < 80 - 20 * level;
         if (upgraded) {
             const Value steps = read("json/evolution_base.json");
-            const Value& step = findRow(steps, row["equip"]["rare"].getString() + "00" + std::to_string(level + 1));
+            const Value& step =
+                findRow(steps, row["equip"]["rare"].getString() + "00" + std::to_string(level + 1));
             Value& record = items.member(kept);
             Value& evolution = record.member("evolution");
             evolution.member("base") = sum(evolution["base"].getInt64(), tableInt(step["base_add1"]));
