@@ -1,6 +1,7 @@
 #include "server/Forge.h"
 
 #include "server/Chance.h"
+#include "server/Tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,19 +18,6 @@ namespace {
 constexpr std::int64_t kForgeRest = 600;
 /// The gold forge costs one gold for this much of the coin price, and never fails.
 constexpr std::int64_t kCoinPerGold = 100;
-
-const Value& rowOf(const Value& table, const std::string& id)
-{
-    for (const Value& row : table["base"]["base"].getArray())
-        if (row["id"].getString() == id || row["ID"].getString() == id)
-            return row;
-    return Value::null();
-}
-
-int tableInt(const Value& text)
-{
-    return std::atoi(text.getString().c_str());
-}
 
 float tableFloat(const Value& text)
 {
@@ -52,7 +40,7 @@ struct Forge {
         if (!items.contains(uid) || !items[uid].isObject())
             return Reply::refuse(ErrorCode::ItemMissing);
         const Value table = read("json/item_base.json");
-        const Value& row = rowOf(table, items[uid]["iid"].getString());
+        const Value& row = findRow(table, items[uid]["iid"].getString());
         if (row["type"].getString() != kind.itemType)
             return Reply::refuse(ErrorCode::NotForgeable);
         Value& smith = request.state.member("city").member(kind.cityKey);

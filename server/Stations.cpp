@@ -12,14 +12,6 @@ namespace {
 constexpr int kSkills = 3;
 constexpr int kCorpsSpots = 9;
 
-const Value& rowOf(const Value& table, const std::string& id)
-{
-    for (const Value& row : table["base"]["base"].getArray())
-        if (row["ID"].getString() == id || row["id"].getString() == id)
-            return row;
-    return Value::null();
-}
-
 bool onCorpsSpot(const Value& state, const std::string& uid)
 {
     for (int spot = 1; spot <= kCorpsSpots; ++spot)
@@ -72,11 +64,6 @@ Reply finishGarrison(Request& request, const std::string& key)
 
 } // namespace
 
-int tableInt(const Value& text)
-{
-    return std::atoi(text.getString().c_str());
-}
-
 int withBonus(int base, float bonus)
 {
     return int(std::ceil(float(base) * (bonus + 100) / 100));
@@ -89,7 +76,8 @@ std::string stationed(const Value& entry)
 
 Value currentRow(const Value& state, const std::string& building, const TableReader& read)
 {
-    return rowOf(read("json/building_" + building + ".json"), std::to_string(state["city"][building]["lv"].getInt()));
+    return findRow(read("json/building_" + building + ".json"),
+                   std::to_string(state["city"][building]["lv"].getInt()));
 }
 
 StationEffects stationEffects(const Value& state, const std::string& uid, const TableReader& read)
@@ -100,7 +88,7 @@ StationEffects stationEffects(const Value& state, const std::string& uid, const 
         return effects;
     const Value templates = read("json/samuri_base.json");
     const Value skills = read("json/gskill.json");
-    const Value& row = rowOf(templates, record["sid"].getString());
+    const Value& row = findRow(templates, record["sid"].getString());
     const int level = record["lv"].getInt();
     float houseFactor = 1;
     for (int slot = 1; slot <= kSkills; ++slot) {
@@ -108,7 +96,7 @@ StationEffects stationEffects(const Value& state, const std::string& uid, const 
         if (row[field].getString().empty() || row[field].getString() == "0" ||
             level < tableInt(row[field + "UnlockLevel"]))
             continue;
-        const Value& skill = rowOf(skills, row[field].getString());
+        const Value& skill = findRow(skills, row[field].getString());
         for (const std::string number : {"1", "2"}) {
             const std::string& type = skill["effecttype" + number].getString();
             const auto amount = float(std::atof(skill["effect" + number].getString().c_str()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Handlers.h"
+#include "server/Tables.h"
 
 #include <string>
 
@@ -20,8 +21,6 @@ StationEffects stationEffects(const JsonBox::Value& state, const std::string& ui
 std::string stationed(const JsonBox::Value& entry);
 /// The level row of the building whose "ID" is its level.
 JsonBox::Value currentRow(const JsonBox::Value& state, const std::string& building, const TableReader& read);
-/// A table's whole number, written as text.
-int tableInt(const JsonBox::Value& text);
 /// `base` with a bonus in percent, rounded up, as the game shows it.
 int withBonus(int base, float bonus);
 

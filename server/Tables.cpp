@@ -1,5 +1,6 @@
 #include "server/Tables.h"
 
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <string>
@@ -55,6 +56,19 @@ const JsonBox::Array& tableRows(const JsonBox::Value& table)
 const std::string& rowId(const JsonBox::Value& row)
 {
     return (row["ID"].isNull() ? row["id"] : row["ID"]).getString();
+}
+
+const JsonBox::Value& findRow(const JsonBox::Value& table, const std::string& id)
+{
+    for (const JsonBox::Value& row : tableRows(table))
+        if (row["ID"].getString() == id || row["id"].getString() == id)
+            return row;
+    return JsonBox::Value::null();
+}
+
+int tableInt(const JsonBox::Value& text)
+{
+    return std::atoi(text.getString().c_str());
 }
 
 } // namespace server

@@ -2,6 +2,7 @@
 
 #include "Json/Value.h"
 
+#include <string>
 #include <string_view>
 
 namespace server {
@@ -28,5 +29,11 @@ const JsonBox::Array& tableRows(const JsonBox::Value& table);
 
 /// A row's id, under "ID" or "id".
 const std::string& rowId(const JsonBox::Value& row);
+
+/// The row of a table whose "ID" or "id" is `id`; null when there is none.
+const JsonBox::Value& findRow(const JsonBox::Value& table, const std::string& id);
+
+/// A table's whole number, written as text.
+int tableInt(const JsonBox::Value& text);
 
 } // namespace server

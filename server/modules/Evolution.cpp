@@ -4,6 +4,7 @@
 #include "server/Chance.h"
 #include "server/Handlers.h"
 #include "server/Sums.h"
+#include "server/Tables.h"
 
 #include <cstdlib>
 #include <memory>
@@ -27,19 +28,6 @@ enum class Refusal {
 constexpr int kLeastRarity = 3;
 constexpr int kLeastLevel = 20;
 constexpr int kTopEvolution = 3;
-
-const Value& rowOf(const Value& table, const std::string& id)
-{
-    for (const Value& row : table["base"]["base"].getArray())
-        if (row["id"].getString() == id || row["ID"].getString() == id)
-            return row;
-    return Value::null();
-}
-
-int tableInt(const Value& text)
-{
-    return std::atoi(text.getString().c_str());
-}
 
 Reply refuse(ErrorCode code)
 {
@@ -68,8 +56,8 @@ struct Evolution {
         if (!items[first].isObject() || !items[second].isObject())
             return refuse(ErrorCode::ItemMissing);
         const Value table = read("json/item_base.json");
-        const Value& firstRow = rowOf(table, items[first]["iid"].getString());
-        const Value& secondRow = rowOf(table, items[second]["iid"].getString());
+        const Value& firstRow = findRow(table, items[first]["iid"].getString());
+        const Value& secondRow = findRow(table, items[second]["iid"].getString());
         const auto material = [](const Value& row) {
             return row["type"].getString() == "8" && row["equip"]["subtype"].getString() == "15";
         };
@@ -111,7 +99,8 @@ struct Evolution {
         const bool upgraded = payment == "gold" || request.chance.below(100) < 80 - 20 * level;
         if (upgraded) {
             const Value steps = read("json/evolution_base.json");
-            const Value& step = rowOf(steps, row["equip"]["rare"].getString() + "00" + std::to_string(level + 1));
+            const Value& step =
+                findRow(steps, row["equip"]["rare"].getString() + "00" + std::to_string(level + 1));
             Value& record = items.member(kept);
             Value& evolution = record.member("evolution");
             evolution.member("base") = sum(evolution["base"].getInt64(), tableInt(step["base_add1"]));

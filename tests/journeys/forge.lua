@@ -1,20 +1,14 @@
 -- The blacksmith forges an item until its cooldown locks the coin forge; the coin button then asks to
 -- clear the cooldown for gold, and forging goes on.
-launch{profile="veteran", at="city"}
-wait_for("CityCore")
+dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "common/roads.lua")
+to_town("veteran")
 wait(1)
 
 -- A fresh blade comes to town with the levy.
 server.advance(1900)
 -- Its id comes before every other item, so it stands first in the forge's list.
 server.arrange("barrack.collect", "item.100b00000000000000000001", '{"iid": "160001", "num": 1, "lv": 1}')
-local barrack = find("兵营 Lv.20")
-tap({barrack.x, barrack.y + 70})
-wait_for("CMBarrack")
-tap("onButtonFreeArmy")
-wait(1)
-tap("onButtonCloseForm")
-wait(0.5)
+collect_levy()
 
 -- The blacksmith stands at the foot of the town.
 drag({568, 150}, {568, 450}, 0.5)

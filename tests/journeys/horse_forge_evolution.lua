@@ -1,7 +1,7 @@
 -- Two grey coursers come to town: the stable feeds one up a level for gold, and the blacksmith's
 -- evolution, opened from the stable, makes the pair one horse of the next evolution.
-launch{profile="veteran", at="city"}
-wait_for("CityCore")
+dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "common/roads.lua")
+to_town("veteran")
 wait(1)
 
 -- Their ids come before every other item, so they stand first in the lists.
@@ -9,13 +9,7 @@ local fed, paired = "100b00000000000000000002", "100b00000000000000000003"
 server.advance(1900)
 server.arrange("barrack.collect", "item." .. fed, '{"iid": "200202", "num": 1, "lv": 19}')
 server.arrange("barrack.collect", "item." .. paired, '{"iid": "200202", "num": 1, "lv": 20}')
-local barrack = find("兵营 Lv.20")
-tap({barrack.x, barrack.y + 70})
-wait_for("CMBarrack")
-tap("onButtonFreeArmy")
-wait(1)
-tap("onButtonCloseForm")
-wait(0.5)
+collect_levy()
 assert(state("item." .. paired .. ".lv") == 20, "the horses have come")
 
 local function open_stable()

@@ -1,20 +1,14 @@
 -- The samurai base's stable lists the lord's horses; the detail shows one horse and steps through them
 -- in the list's order; the list remembers how it was sorted.
-launch{profile="veteran", at="city"}
-wait_for("CityCore")
+dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "common/roads.lua")
+to_town("veteran")
 wait(1)
 
 -- A black warhorse comes with the levy; its id comes before every other item's.
 local black = "100b00000000000000000001"
 server.advance(1900)
 server.arrange("barrack.collect", "item." .. black, '{"iid": "200203", "num": 1, "lv": 5}')
-local barrack = find("兵营 Lv.20")
-tap({barrack.x, barrack.y + 70})
-wait_for("CMBarrack")
-tap("onButtonFreeArmy")
-wait(1)
-tap("onButtonCloseForm")
-wait(0.5)
+collect_levy()
 
 -- The samurai base, clear of the menu bar.
 drag({568, 250}, {568, 400}, 0.5)

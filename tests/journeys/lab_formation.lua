@@ -1,18 +1,12 @@
 -- The lab researches a formation's technique a level further, and the formation editor opens one more
 -- spot of that formation: the one that waited for the technique's tenth level.
-launch{profile="veteran", at="city"}
-wait_for("CityCore")
+dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "common/roads.lua")
+to_town("veteran")
 wait(1)
 -- The crane's wings have been studied to the ninth level; the news comes with the levy.
 server.advance(1900)
 server.arrange("barrack.collect", "research.2002", "9")
-local barrack = find("兵营 Lv.20")
-tap({barrack.x, barrack.y + 70})
-wait_for("CMBarrack")
-tap("onButtonFreeArmy")
-wait(1)
-tap("onButtonCloseForm")
-wait(0.5)
+collect_levy()
 assert(state("research.2002") == 9 and state("formation.2002") == 5)
 
 local function open_crane_wings()

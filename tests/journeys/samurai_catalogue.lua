@@ -3,11 +3,7 @@
 dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "common/roads.lua")
 to_town("veteran")
 
--- Turned by a finger in the gap between two seals, which would take the touch themselves.
-local pages = find("m_pHPages")
-local left = pages.x - pages.width / 2
-drag({left + 162, pages.y}, {left - 238, pages.y}, 0.4)
-wait(0.8)
+menu_bar_second_page()
 tap("onButtonBook")
 wait_for("CMIllustration")
 wait(0.8)

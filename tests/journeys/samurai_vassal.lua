@@ -4,10 +4,7 @@
 dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "common/roads.lua")
 to_town("veteran")
 
-local pages = find("m_pHPages")
-local left = pages.x - pages.width / 2
-drag({left + 162, pages.y}, {left - 238, pages.y}, 0.4)
-wait(0.8)
+menu_bar_second_page()
 tap("onButtonVassal")
 wait_for("MVassal")
 wait(0.5)

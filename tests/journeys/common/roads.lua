@@ -84,6 +84,28 @@ function open_building(name, file, menu)
     wait(0.5)
 end
 
+--- In the veteran's town, the barrack's levy collected and its menu closed again, so that what the journey
+--- arranged for "barrack.collect" has come.
+function collect_levy()
+    local barrack = find("兵营 Lv.20")
+    tap({barrack.x, barrack.y + 70})
+    wait_for("CMBarrack")
+    tap("onButtonFreeArmy")
+    wait(1)
+    tap("onButtonCloseForm")
+    wait(0.5)
+end
+
+--- In the town, the menu bar turned to its second page (the social button, the catalogue, the vassals) by
+--- a finger in the gap between two seals, which would take the touch themselves.
+function menu_bar_second_page()
+    wait_for("m_pHPages")
+    local pages = find("m_pHPages")
+    local left = pages.x - pages.width / 2
+    drag({left + 162, pages.y}, {left - 238, pages.y}, 0.4)
+    wait(0.8)
+end
+
 --- From the town, the statue's menu.
 function open_statue()
     open_building("英雄像", "menu_building_statue.ccbi", "CMStatue")

@@ -110,8 +110,7 @@ void CMFriendList::onExit()
 
 void CMFriendList::stopFilling()
 {
-    unschedule("onBuffer");
-    _nextCell = -1;
+    _fill.stop();
 }
 
 void CMFriendList::requestFriendList()
@@ -160,7 +159,7 @@ void CMFriendList::revalidateFriendList()
     onBuffer();
 }
 
-void CMFriendList::onBuffer(float)
+void CMFriendList::onBuffer()
 {
     const int count = int(_friends.getArray().size());
     if (count == 0) {
@@ -172,32 +171,24 @@ void CMFriendList::onBuffer(float)
         updateButtons(-1);
         return;
     }
-    if (_nextCell == -1) {
-        for (int i = 0; i < count && _tagTable; ++i) {
-            if (row(i))
-                continue;
-            engine::Node* node = readMenuFileAsLaidOut(kRowFile, _tagTable);
-            if (!node)
-                continue;
-            node->setTag(i);
-            _tagTable->appendChild(node);
+    for (int i = 0; i < count && _tagTable; ++i) {
+        if (row(i))
+            continue;
+        engine::Node* node = readMenuFileAsLaidOut(kRowFile, _tagTable);
+        if (!node)
+            continue;
+        node->setTag(i);
+        _tagTable->appendChild(node);
+    }
+    if (_nodeTagTableTips)
+        _nodeTagTableTips->setVisible(false);
+    _fill.start(*this, count, [this](int index) {
+        setUserTag(index);
+        if (index == 0) {
+            _selectedIndex = 0;
+            selectUserTag(0);
         }
-        if (_nodeTagTableTips)
-            _nodeTagTableTips->setVisible(false);
-        schedule("onBuffer", kFillSeconds, [this](float seconds) { onBuffer(seconds); });
-        _nextCell = 0;
-        return;
-    }
-    if (_nextCell >= count) {
-        unschedule("onBuffer");
-        return;
-    }
-    setUserTag(_nextCell);
-    if (_nextCell == 0) {
-        _selectedIndex = 0;
-        selectUserTag(0);
-    }
-    ++_nextCell;
+    });
 }
 
 engine::Node* CMFriendList::row(int index) const

@@ -4,6 +4,7 @@
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
 #include "Overlays/Components/Menus.h"
+#include "Overlays/Components/StagedFill.h"
 #include "Json/Value.h"
 
 #include <string>
@@ -24,8 +25,6 @@ public:
     static constexpr const char* kRowFile = "menu_friend_list_item.ccbi";
     /// What a help costs; the server refuses a help the player cannot pay.
     static constexpr std::int64_t kHelpCoins = 500;
-    /// One row is filled this often, so that a long list never fills every row in one frame.
-    static constexpr float kFillSeconds = 0.1f;
     /// The loading overlay lies just above the list.
     static constexpr int kZLoading = 1;
     /// The confirmations, and the friend search page, go over the list.
@@ -61,7 +60,7 @@ public:
 
     const JsonBox::Value& friends() const { return _friends; }
     int selectedIndex() const { return _selectedIndex; }
-    int nextCell() const { return _nextCell; }
+    int nextCell() const { return _fill.next(); }
 
 private:
     void bind(engine::Binder& file) override;
@@ -89,7 +88,8 @@ private:
 
     void orderFriendList(const JsonBox::Value& entries);
     void revalidateFriendList();
-    void onBuffer(float seconds = 0);
+    /// Lays out a row node for every entry, then fills them one a tick.
+    void onBuffer();
     void stopFilling();
     void setUserTag(int index);
     void selectUserTag(int index);
@@ -113,8 +113,8 @@ private:
 
     JsonBox::Value _friends = JsonBox::Value(JsonBox::Array{});
     int _selectedIndex = 0;
-    /// The next row to fill; -1 until the row nodes exist.
-    int _nextCell = -1;
+    /// Fills the rows one a tick once their nodes exist.
+    StagedFill _fill{"onBuffer"};
     bool _entered = false;
 
     engine::RefPtr<YKVList> _tagTable;

@@ -73,23 +73,22 @@ void MFriendResult::onLoaded()
 void MFriendResult::onExit()
 {
     engine::Layer::onExit();
-    unschedule("onBuffer");
+    _fill.stop();
 }
 
 void MFriendResult::revalidate(JsonBox::Value users)
 {
     _users = users.isArray() ? std::move(users) : JsonBox::Value(JsonBox::Array{});
     // A fill still under way belongs to the rows that are about to go.
-    unschedule("onBuffer");
-    _nextCell = -1;
+    _fill.stop();
     onBuffer();
 }
 
-void MFriendResult::onBuffer(float)
+void MFriendResult::onBuffer()
 {
     const int count = int(_users.getArray().size());
     if (count == 0) {
-        unschedule("onBuffer");
+        _fill.stop();
         if (m_pUserList)
             m_pUserList->clear();
         if (m_pLabelRefresh) {
@@ -98,25 +97,16 @@ void MFriendResult::onBuffer(float)
         }
         return;
     }
-    if (_nextCell == -1) {
-        if (m_pUserList)
-            m_pUserList->clear();
-        for (int i = 0; i < count && m_pUserList; ++i)
-            if (engine::Node* node = readMenuFileAsLaidOut(kRowFile, m_pUserList)) {
-                node->setTag(i);
-                m_pUserList->appendChild(node);
-            }
-        if (m_pLabelRefresh)
-            m_pLabelRefresh->setVisible(false);
-        schedule("onBuffer", kFillSeconds, [this](float seconds) { onBuffer(seconds); });
-        _nextCell = 0;
-        return;
-    }
-    if (_nextCell >= count) {
-        unschedule("onBuffer");
-        return;
-    }
-    setUserCell(_nextCell++);
+    if (m_pUserList)
+        m_pUserList->clear();
+    for (int i = 0; i < count && m_pUserList; ++i)
+        if (engine::Node* node = readMenuFileAsLaidOut(kRowFile, m_pUserList)) {
+            node->setTag(i);
+            m_pUserList->appendChild(node);
+        }
+    if (m_pLabelRefresh)
+        m_pLabelRefresh->setVisible(false);
+    _fill.start(*this, count, [this](int index) { setUserCell(index); });
 }
 
 engine::Node* MFriendResult::row(int index) const

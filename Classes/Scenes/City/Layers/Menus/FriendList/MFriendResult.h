@@ -4,6 +4,7 @@
 #include "Engine/SceneFile/Binder.h"
 #include "Engine/SceneFile/NodeLoader.h"
 #include "Overlays/Components/Menus.h"
+#include "Overlays/Components/StagedFill.h"
 #include "UIExt/YKNativeTextField.h"
 #include "Json/Value.h"
 
@@ -20,8 +21,6 @@ public:
     static constexpr MenuSpec kMenu{"menu_friend_search_result.ccbi", Place{10000, 10000}};
     static constexpr const char* kRowFile = "menu_friend_result_item.ccbi";
     static constexpr int kZLoading = 1;
-    /// One row is filled this often.
-    static constexpr float kFillSeconds = 0.1f;
     /// The search's alerts go over the friend list.
     static constexpr Place kPlaceAlert{20000, 20000};
 
@@ -60,7 +59,8 @@ private:
     void onRequestUserAdd(const Reply& reply);
     void onRequestUserAccept(const Reply& reply);
 
-    void onBuffer(float seconds = 0);
+    /// Lays out a row node for every entry, then fills them one a tick.
+    void onBuffer();
     void setUserCell(int index);
     void updateRow(int index, int status);
     engine::Node* row(int index) const;
@@ -72,8 +72,8 @@ private:
     JsonBox::Value _users = JsonBox::Value(JsonBox::Array{});
     bool _showingRivals = true;
     int _actionIndex = -1;
-    /// The next row to fill; -1 before the row nodes exist.
-    int _nextCell = -1;
+    /// Fills the rows one a tick once their nodes exist.
+    StagedFill _fill{"onBuffer"};
     engine::RefPtr<YKNativeTextField> _nameField;
 
     engine::RefPtr<YKVList> m_pUserList;

@@ -37,6 +37,16 @@ void setLabel(Node* content, int tag, const std::string& text)
         label->setText(text);
 }
 
+long levelOf(const std::string& uid)
+{
+    return long(horse::items()[uid]["lv"].getInt64());
+}
+
+long rarityOf(const std::string& uid)
+{
+    return long(horse::rarity(uid));
+}
+
 MenuItem* rowItem(Node& content, int menuTag)
 {
     Node* menu = content.childByTag(menuTag);
@@ -75,19 +85,17 @@ void MHorseList::onEnter()
 
 bool MHorseList::compareLevel(const std::string& a, const std::string& b)
 {
-    return horse::items()[b]["lv"].getInt64() < horse::items()[a]["lv"].getInt64();
+    return levelOf(b) < levelOf(a);
 }
 
 bool MHorseList::compareRare(const std::string& a, const std::string& b)
 {
-    return horse::rarity(b) < horse::rarity(a);
+    return rarityOf(b) < rarityOf(a);
 }
 
 SortKeys MHorseList::sortKeys() const
 {
-    // The order of `compareLevel` and `compareRare`, with each key read once.
-    return {[](const std::string& uid) { return long(horse::items()[uid]["lv"].getInt64()); },
-            [](const std::string& uid) { return long(horse::rarity(uid)); }};
+    return {levelOf, rarityOf};
 }
 
 void MHorseList::onListNodeCreate(YKListNode* row)

@@ -116,15 +116,12 @@ void MSamuriList::addTutorialShadow()
 
 bool MSamuriList::compareLevel(const std::string& a, const std::string& b)
 {
-    return samuri::record(b)["lv"].getInt64() < samuri::record(a)["lv"].getInt64();
+    return samuri_row::levelOf(b) < samuri_row::levelOf(a);
 }
 
 bool MSamuriList::compareRare(const std::string& a, const std::string& b)
 {
-    const auto rarity = [](const std::string& uid) {
-        return samuri::rarityRank(samuri::rarityOf(samuri::record(uid)["sid"].getString()));
-    };
-    return rarity(b) < rarity(a);
+    return samuri_row::rarityOf(b) < samuri_row::rarityOf(a);
 }
 
 std::vector<std::string> MSamuriList::ids() const
@@ -135,11 +132,7 @@ std::vector<std::string> MSamuriList::ids() const
 
 SortKeys MSamuriList::sortKeys() const
 {
-    // The same order as `compareLevel` and `compareRare`, with each key read once.
-    return {[](const std::string& uid) { return long(samuri::record(uid)["lv"].getInt64()); },
-            [](const std::string& uid) {
-                return long(samuri::rarityRank(samuri::rarityOf(samuri::record(uid)["sid"].getString())));
-            }};
+    return samuri_row::sortKeys();
 }
 
 void MSamuriList::onListNodeCreate(YKListNode* row)

@@ -10,7 +10,6 @@
 namespace engine {
 class Label;
 class MenuItemImage;
-class Sprite;
 } // namespace engine
 class YKListNode;
 class YKVList;

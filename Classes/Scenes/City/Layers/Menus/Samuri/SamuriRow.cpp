@@ -17,6 +17,21 @@ using JsonBox::Value;
 
 namespace samuri_row {
 
+long levelOf(const std::string& uid)
+{
+    return long(samuri::record(uid)["lv"].getInt64());
+}
+
+long rarityOf(const std::string& uid)
+{
+    return long(samuri::rarityRank(samuri::rarityOf(samuri::record(uid)["sid"].getString())));
+}
+
+SortKeys sortKeys()
+{
+    return {levelOf, rarityOf};
+}
+
 namespace {
 
 constexpr float kNameWidth = 150;
@@ -68,11 +83,6 @@ MenuItem* item(Node& content, int menuTag)
 {
     Node* menu = content.childByTag(menuTag);
     return menu ? menu->childByTag<MenuItem>(MSamuriList::kTagRowItem) : nullptr;
-}
-
-Node* contentOfItem(Node* item)
-{
-    return item && item->parent() ? item->parent()->parent() : nullptr;
 }
 
 void showCorpsMarks(Node& content, const std::string& uid)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Overlays/Components/SortedList.h"
+
 #include <string>
 
 namespace engine {
@@ -12,6 +14,11 @@ class MenuItem;
 // are the roster's (`MSamuriList::RowTag`); a mark that a row file lacks is passed over.
 namespace samuri_row {
 
+/// What the rows sort by: the samurai's level and the rank of its rarity.
+long levelOf(const std::string& uid);
+long rarityOf(const std::string& uid);
+SortKeys sortKeys();
+
 /// Fills a built row's content for the samurai; false when there is no such record.
 bool fill(engine::Node& content, const std::string& uid);
 /// Shows the leader mark or the in-corps mark, or neither.
@@ -21,7 +28,5 @@ void show(engine::Node* content, int tag, bool visible);
 bool shows(const engine::Node* content, int tag);
 /// The item inside one of the row's menus (`kTagSelectMenu`, `kTagLockMenu`).
 engine::MenuItem* item(engine::Node& content, int menuTag);
-/// The row's content that holds a tapped row item: the item's menu's parent.
-engine::Node* contentOfItem(engine::Node* item);
 
 } // namespace samuri_row

@@ -31,16 +31,6 @@ constexpr Place kPlaceAlert{1, 1};
 /// A promotion card raises only samurai of this rarity and above.
 constexpr int kPromotionRarity = 5;
 
-long levelOf(const std::string& uid)
-{
-    return long(samuri::record(uid)["lv"].getInt64());
-}
-
-long rarityOf(const std::string& uid)
-{
-    return long(samuri::rarityRank(samuri::rarityOf(samuri::record(uid)["sid"].getString())));
-}
-
 } // namespace
 
 MVassalList::~MVassalList()
@@ -85,12 +75,12 @@ void MVassalList::onEnter()
 
 bool MVassalList::compareLevel(const std::string& a, const std::string& b)
 {
-    return levelOf(b) < levelOf(a);
+    return samuri_row::levelOf(b) < samuri_row::levelOf(a);
 }
 
 bool MVassalList::compareRare(const std::string& a, const std::string& b)
 {
-    return rarityOf(b) < rarityOf(a);
+    return samuri_row::rarityOf(b) < samuri_row::rarityOf(a);
 }
 
 std::vector<std::string> MVassalList::ids() const
@@ -100,7 +90,7 @@ std::vector<std::string> MVassalList::ids() const
 
 SortKeys MVassalList::sortKeys() const
 {
-    return {levelOf, rarityOf};
+    return samuri_row::sortKeys();
 }
 
 void MVassalList::onListNodeCreate(YKListNode* row)
@@ -155,7 +145,7 @@ void MVassalList::onButtonSamuriExCard()
             showMenu(target, cards);
         }
     } else if (purpose == kPromotionCardMode) {
-        if (rarityOf(uid) < kPromotionRarity) {
+        if (samuri_row::rarityOf(uid) < kPromotionRarity) {
             showAlertOn(target, "只有R5和特级武奖才可以进阶!", kPlaceSheet);
         } else if (auto* advanced = readMenu<MSamuriAdvanced>(target)) {
             advanced->setstrUUID(uid);
