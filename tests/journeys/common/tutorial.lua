@@ -191,7 +191,7 @@ parts[8] = function()
     wait_for("CMStoreSamuri")
     wait(1)
     tutorial_shot("20-store")
-    tap_gold_slot()
+    -- The pointer shows only the five draw, so the store must have chosen the slot that a new lord can pay.
     tap("onButtonPurchaseFive")
     wait_saved(9)
 end

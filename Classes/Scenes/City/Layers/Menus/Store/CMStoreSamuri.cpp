@@ -154,6 +154,18 @@ void CMStoreSamuri::initCards(const Value&)
     }
 }
 
+void CMStoreSamuri::selectSlotPaidIn(const std::string& costType)
+{
+    for (int i = 0; i < _slotCount; ++i) {
+        if (slot(i)["costtype"].getString() != costType)
+            continue;
+        _selectedSlot = i;
+        showDescription(i);
+        tintCards();
+        return;
+    }
+}
+
 void CMStoreSamuri::showDescription(int index)
 {
     Node* panel = childByTag(kTagDescription);
