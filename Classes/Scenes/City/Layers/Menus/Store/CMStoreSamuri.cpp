@@ -161,8 +161,25 @@ void CMStoreSamuri::selectSlotPaidIn(const std::string& costType)
             continue;
         _selectedSlot = i;
         showDescription(i);
+        showDrawButtons();
         tintCards();
         return;
+    }
+}
+
+void CMStoreSamuri::showDrawButtons()
+{
+    CMStore* store = _storeRef.get();
+    if (!store)
+        return;
+    const bool soul = slot(_selectedSlot)["costtype"].getString() == "4";
+    if (ControlButton* five = store->purchaseFiveButton()) {
+        five->setVisible(!soul);
+        five->setEnabled(!soul);
+    }
+    if (ControlButton* sacrifice = store->sacrificeButton()) {
+        sacrifice->setVisible(soul);
+        sacrifice->setEnabled(soul);
     }
 }
 
@@ -206,17 +223,7 @@ void CMStoreSamuri::onCardSelected(Node* sender)
     _selectedSlot = card->tag();
     showDescription(_selectedSlot);
     CMStore* store = _storeRef.get();
-    if (store) {
-        const bool soul = slot(_selectedSlot)["costtype"].getString() == "4";
-        if (ControlButton* five = store->purchaseFiveButton()) {
-            five->setVisible(!soul);
-            five->setEnabled(!soul);
-        }
-        if (ControlButton* sacrifice = store->sacrificeButton()) {
-            sacrifice->setVisible(soul);
-            sacrifice->setEnabled(soul);
-        }
-    }
+    showDrawButtons();
     tintCards();
     if (store && store->_tutorialSecondDraw) {
         if (Node* pointer = store->tutorialPointer())

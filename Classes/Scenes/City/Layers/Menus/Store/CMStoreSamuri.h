@@ -56,6 +56,8 @@ private:
 
     const JsonBox::Value& slot(int index) const;
     void showDescription(int index);
+    /// The five draw for a slot of money, the sacrifice for the slot of souls.
+    void showDrawButtons();
     void tintCards();
     void updateTickets(int held);
     void onReceivedSamuri(const Reply& reply);
