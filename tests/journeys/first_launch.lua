@@ -31,6 +31,10 @@ tap("樱之町")
 wait_for("UpgradeLayer", 10)
 wait(0.2)
 shot("update")
+-- The way back keeps to the window's top right corner, however wide the window is: the figure stands in
+-- its middle.
+local back, middle = find("onButtonCancel"), find("m_pLabelProgress")
+assert(2 * middle.x - (back.x + back.width / 2) < 40, "the back button stands by the window's right edge")
 wait_for("CityScene", 30)
 assert(state("city.hq.lv") == 1, "the town's state comes from the server")
 assert(setting("sever_id_last_used") == 1, "the server is remembered")

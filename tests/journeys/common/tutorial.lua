@@ -195,7 +195,7 @@ end
 
 parts[8] = function()
     step_into("20", "一次招募五位", "onButtonForceStoreFive", "CMStoreSamuri", "20-store")
-    tap_gold_slot()
+    -- The pointer shows only the five draw, so the store must have chosen the slot that a new lord can pay.
     tap("onButtonPurchaseFive")
     wait_saved(9)
 end

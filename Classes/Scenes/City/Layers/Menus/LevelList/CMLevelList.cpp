@@ -200,6 +200,7 @@ void CMLevelList::onListNodeCreate(YKListNode* row)
         showEventState(scene, tableRow);
     else if (const JsonBox::Value& event = doubleBonusEvent(); !event.isNull())
         showDoubleBonus(scene, tableRow, event);
+    fitStatePlate(scene);
 }
 
 void CMLevelList::showDoubleBonus(Node* scene, JsonBox::Value&, const JsonBox::Value& event)
@@ -261,6 +262,7 @@ void CMLevelList::onCountdown()
             showChild(scene, kTagCountdown, false);
             showChild(scene, kTagOpenState, false);
             showChild(scene, kTagDoubleBonus, false);
+            fitStatePlate(scene);
         }
     }
 }

@@ -40,6 +40,15 @@ void setState(Node* row, bool open, const std::string& text)
         state->setText(text);
 }
 
+void fitStatePlate(Node* row)
+{
+    bool covered = false;
+    for (const int tag : {kTagOpenState, kTagCountdown, kTagDoubleBonus})
+        if (const Node* child = row->childByTag(tag))
+            covered = covered || child->isVisible();
+    showChild(row, kTagStatePlate, covered);
+}
+
 bool refuses(Node* row)
 {
     Label* state = labelOf(row, kTagOpenState);

@@ -25,6 +25,7 @@ enum Tag {
     kTagCountdown = 21,
     kTagOpenState = 22,
     kTagThreeStars = 23,
+    kTagStatePlate = 24,
     kTagDoubleBonus = 100,
 };
 /// The white copy that `emboss` puts on a label.
@@ -35,6 +36,8 @@ engine::Label* labelOf(engine::Node* row, int tag);
 
 /// Shows whether an event stage may be entered; a text left empty keeps the file's.
 void setState(engine::Node* row, bool open, const std::string& text);
+/// The dark plate under the open state, the countdown and the double bonus shows only under one of them.
+void fitStatePlate(engine::Node* row);
 /// Whether the row says its event stage may not be entered now.
 bool refuses(engine::Node* row);
 

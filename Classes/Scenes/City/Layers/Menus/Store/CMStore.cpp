@@ -42,6 +42,7 @@ constexpr int kTutorialStepOverStore = 3;
 constexpr float kContentX = -58;
 constexpr float kPageDelay = 3.0f;
 constexpr float kFivePointerDelay = 1.0f;
+constexpr const char* kGoldCostType = "3";
 
 } // namespace
 
@@ -185,8 +186,13 @@ void CMStore::onEnter()
     }
     if (_tutorialSecondDraw)
         showTutorialGold();
-    if (_tutorialFiveDraw)
+    if (_tutorialFiveDraw) {
+        // The guide points straight at the five draw, which a new lord can pay only with the gold slot's
+        // tickets: that slot is the one chosen.
+        if (auto* samuri = dynamic_cast<CMStoreSamuri*>(tabContent()))
+            samuri->selectSlotPaidIn(kGoldCostType);
         showPointer(kShadowFiveDraw, false);
+    }
 }
 
 void CMStore::onExit()

@@ -154,6 +154,35 @@ void CMStoreSamuri::initCards(const Value&)
     }
 }
 
+void CMStoreSamuri::selectSlotPaidIn(const std::string& costType)
+{
+    for (int i = 0; i < _slotCount; ++i) {
+        if (slot(i)["costtype"].getString() != costType)
+            continue;
+        _selectedSlot = i;
+        showDescription(i);
+        showDrawButtons();
+        tintCards();
+        return;
+    }
+}
+
+void CMStoreSamuri::showDrawButtons()
+{
+    CMStore* store = _storeRef.get();
+    if (!store)
+        return;
+    const bool soul = slot(_selectedSlot)["costtype"].getString() == "4";
+    if (ControlButton* five = store->purchaseFiveButton()) {
+        five->setVisible(!soul);
+        five->setEnabled(!soul);
+    }
+    if (ControlButton* sacrifice = store->sacrificeButton()) {
+        sacrifice->setVisible(soul);
+        sacrifice->setEnabled(soul);
+    }
+}
+
 void CMStoreSamuri::showDescription(int index)
 {
     Node* panel = childByTag(kTagDescription);
@@ -194,17 +223,7 @@ void CMStoreSamuri::onCardSelected(Node* sender)
     _selectedSlot = card->tag();
     showDescription(_selectedSlot);
     CMStore* store = _storeRef.get();
-    if (store) {
-        const bool soul = slot(_selectedSlot)["costtype"].getString() == "4";
-        if (ControlButton* five = store->purchaseFiveButton()) {
-            five->setVisible(!soul);
-            five->setEnabled(!soul);
-        }
-        if (ControlButton* sacrifice = store->sacrificeButton()) {
-            sacrifice->setVisible(soul);
-            sacrifice->setEnabled(soul);
-        }
-    }
+    showDrawButtons();
     tintCards();
     if (store && store->_tutorialSecondDraw) {
         if (Node* pointer = store->tutorialPointer())

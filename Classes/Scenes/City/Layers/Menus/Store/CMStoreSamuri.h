@@ -26,6 +26,8 @@ public:
 
     /// Builds the cards from the slots table; the argument is not read.
     void initCards(const JsonBox::Value& unused);
+    /// Selects the first slot paid in this currency, as a tap on its card would, without the click.
+    void selectSlotPaidIn(const std::string& costType);
     void onCardSelected(engine::Node* sender);
     void onButtonPurchase(engine::Node* sender);
     void onPaymentConfirmed(engine::Node* sender);
@@ -54,6 +56,8 @@ private:
 
     const JsonBox::Value& slot(int index) const;
     void showDescription(int index);
+    /// The five draw for a slot of money, the sacrifice for the slot of souls.
+    void showDrawButtons();
     void tintCards();
     void updateTickets(int held);
     void onReceivedSamuri(const Reply& reply);

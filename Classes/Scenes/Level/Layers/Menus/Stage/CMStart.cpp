@@ -48,7 +48,7 @@ constexpr const char* kBoardFrame = "mmstar_board.png";
 constexpr const char* kBoardFont = "Marker Felt";
 constexpr float kBoardFontSize = 20;
 constexpr float kBoardOverlap = 10;
-constexpr float kBoardSideInset = 16;
+constexpr float kBoardSideInset = 24;
 constexpr float kBoardTopInset = 30;
 constexpr float kBoardBottomInset = 12;
 

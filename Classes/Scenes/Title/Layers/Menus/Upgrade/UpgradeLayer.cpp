@@ -59,6 +59,7 @@ void UpgradeLayer::bind(engine::Binder& file)
     BIND_MEMBER(file, m_pProgressAvatar);
     BIND_MEMBER(file, m_pParticleProgress);
     BIND_MEMBER(file, m_pLabelTip);
+    BIND_MEMBER(file, m_pMenuCancel);
     BIND_BUTTON(file, UpgradeLayer, onButtonCancel);
 }
 
@@ -70,6 +71,9 @@ void UpgradeLayer::onLoaded()
     m_pParticleProgress->stop();
     m_pParticleProgress->setPosition({kParticleStart, m_pParticleProgress->position().y});
     addTip();
+    // The layer is centred, and its back button keeps to the window's top right corner at any width.
+    const float beyond = (engine::Director::shared().windowSize().width - contentSize().width) / 2;
+    m_pMenuCancel->setPosition(m_pMenuCancel->position() + engine::Vec2{beyond, 0});
     IapModule::sharedIapModule()->init();
 }
 

@@ -68,6 +68,7 @@ private:
     engine::RefPtr<engine::Sprite> m_pProgressAvatar;
     engine::RefPtr<engine::ParticleEmitter> m_pParticleProgress;
     engine::RefPtr<engine::Label> m_pLabelTip;
+    engine::RefPtr<engine::Node> m_pMenuCancel;
     engine::RefPtr<engine::ProgressBar> _progressBar;
 
     std::optional<ResourceList> _currentList;
