@@ -82,6 +82,11 @@ def _pixels(drawing, points, scale):
     return int(pixels)
 
 
+def _is_blank(drawing):
+    """A drawing with nothing in it, such as a frame that only gives a node its size: the game skips it."""
+    return all(part.tag == f"{{{SVG}}}defs" for part in ElementTree.fromstring(drawing.svg))
+
+
 def _frame_list(texture, drawings, positions, sizes, scale):
     sheet = ElementTree.Element("Sheet", texture=texture, scale=f"{scale:g}")
     for drawing, position, size in zip(drawings, positions, sizes):
@@ -89,6 +94,8 @@ def _frame_list(texture, drawings, positions, sizes, scale):
         frame.set("rect", ",".join(map(str, position + size)))
         if drawing.insets:
             frame.set("insets", ",".join(map(str, _pixel_insets(drawing, scale))))
+        if _is_blank(drawing):
+            frame.set("blank", "true")
     ElementTree.indent(sheet)
     return ElementTree.tostring(sheet, encoding="utf-8") + b"\n"
 
