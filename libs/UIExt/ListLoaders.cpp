@@ -1,8 +1,11 @@
 #include "UIExt/ListLoaders.h"
 
+#include "Engine/Drawing/SpriteFrameCache.h"
+#include "Engine/Drawing/TextureCache.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/SceneFile/NodeLoader.h"
 #include "Engine/SceneFile/NodeProperties.h"
+#include "Engine/Services/Files.h"
 #include "UIExt/YKDroppableMenuItemImage.h"
 #include "UIExt/YKHList.h"
 #include "UIExt/YKHPages.h"
@@ -16,6 +19,15 @@ namespace {
 Sprite* spriteOf(const Property& property)
 {
     return Sprite::createWithFrame(pictureOf(property));
+}
+
+/// A list tiles its background, which needs a texture of its own rather than a place on a shared page.
+Sprite* backgroundOf(const Property& property)
+{
+    if (!SpriteFrameCache::shared().find(property.text) && Files::shared().exists(property.text))
+        if (Texture* texture = TextureCache::shared().load(property.text))
+            return Sprite::createWithTexture(texture);
+    return spriteOf(property);
 }
 
 bool setLayerProperty(YKUILayer& layer, const Property& property)
@@ -39,7 +51,7 @@ class VListLoader : public LoaderFor<YKVList, VListLoader> {
         if (property.name == "knobImage")
             list.setKnobImage(spriteOf(property));
         else if (property.name == "backgroundImage")
-            list.setBackgroundImage(spriteOf(property));
+            list.setBackgroundImage(backgroundOf(property));
         else if (property.name == "isScrollEnabled")
             list.isScrollEnabled = property.flag();
         else if (property.name == "isPagingEnabled")
@@ -58,7 +70,7 @@ class HListLoader : public LoaderFor<YKHList, HListLoader> {
     bool setCustomProperty(YKHList& list, const Property& property) const override
     {
         if (property.name == "backgroundImage")
-            list.setBackgroundImage(spriteOf(property));
+            list.setBackgroundImage(backgroundOf(property));
         else if (property.name == "isScrollEnabled")
             list.isScrollEnabled = property.flag();
         else if (property.name == "padding")

@@ -121,6 +121,13 @@ class ContentBuild(unittest.TestCase):
             self.assertEqual([row[x - 2:x + width + 2] for row in pixels[y - 2:y + height + 2]],
                              [gap] + [body] * (height + 2) + [gap])
 
+    def test_a_frame_with_nothing_drawn_is_marked_blank(self):
+        self.write("fixed/ui/kit.sheet/gap.svg", svg("", 'width="1" height="1"'))
+        self.assertEqual(build(self.content, self.package).errors, [])
+        sheet = ElementTree.parse(self.package / "res_hd/ui/kit.plist").getroot()
+        self.assertEqual({frame.get("name"): frame.get("blank") for frame in sheet},
+                         {"a.png": None, "b.png": None, "gap.png": "true"})
+
     def test_the_town_buildings_sheet_is_drawn_at_its_closest_zoom(self):
         self.write("fixed/city/building.sheet/hall.svg", svg('<use href="#red-field"/>', 'width="4" height="2"'))
         self.build()

@@ -14,31 +14,39 @@ SCALES = {"city/building": 1.5}
 # Each frame's edge is repeated outwards by one pixel, so filtering never reads a neighbour or the
 # empty ground; one more pixel stays clear.
 MARGIN = 2
-SIDES = (64, 128, 256, 512, 1024, 2048, 4096)
+# Sheets are as wide as a multiple of this, and no side is longer than the largest texture a phone takes.
+WIDTH_STEP = 64
+LONGEST_SIDE = 4096
 
 
 def pack(sizes):
-    """Returns (width, height, positions) of a roughly square sheet, or None when none is large enough."""
+    """Returns (width, height, positions) of the sheet of least area, or None when none is large enough."""
     cells = [(width + 2 * MARGIN, height + 2 * MARGIN) for width, height in sizes]
-    for side in SIDES:
-        corners = _fill_shelves(cells, side)
-        if corners is not None:
-            height = max(y + cell[1] for (_, y), cell in zip(corners, cells))
-            return side, height, [(x + MARGIN, y + MARGIN) for x, y in corners]
-    return None
+    best = None
+    for width in range(WIDTH_STEP, LONGEST_SIDE + 1, WIDTH_STEP):
+        corners = _fill_shelves(cells, width)
+        if corners is None:
+            continue
+        height = max(y + cell[1] for (_, y), cell in zip(corners, cells))
+        if best is None or width * height < best[0] * best[1]:
+            best = width, height, corners
+    if best is None:
+        return None
+    width, height, corners = best
+    return width, height, [(x + MARGIN, y + MARGIN) for x, y in corners]
 
 
-def _fill_shelves(cells, side):
+def _fill_shelves(cells, width):
     corners = [None] * len(cells)
     x = top = bottom = 0
-    for index, (width, height) in sorted(enumerate(cells), key=lambda entry: -entry[1][1]):
-        if x + width > side:
+    for index, (across, down) in sorted(enumerate(cells), key=lambda entry: -entry[1][1]):
+        if x + across > width:
             x, top = 0, bottom
-        bottom = max(bottom, top + height)
-        if width > side or bottom > side:
+        bottom = max(bottom, top + down)
+        if across > width or bottom > LONGEST_SIDE:
             return None
         corners[index] = (x, top)
-        x += width
+        x += across
     return corners
 
 
@@ -74,6 +82,11 @@ def _pixels(drawing, points, scale):
     return int(pixels)
 
 
+def _is_blank(drawing):
+    """A drawing with nothing in it, such as a frame that only gives a node its size: the game skips it."""
+    return all(part.tag == f"{{{SVG}}}defs" for part in ElementTree.fromstring(drawing.svg))
+
+
 def _frame_list(texture, drawings, positions, sizes, scale):
     sheet = ElementTree.Element("Sheet", texture=texture, scale=f"{scale:g}")
     for drawing, position, size in zip(drawings, positions, sizes):
@@ -81,6 +94,8 @@ def _frame_list(texture, drawings, positions, sizes, scale):
         frame.set("rect", ",".join(map(str, position + size)))
         if drawing.insets:
             frame.set("insets", ",".join(map(str, _pixel_insets(drawing, scale))))
+        if _is_blank(drawing):
+            frame.set("blank", "true")
     ElementTree.indent(sheet)
     return ElementTree.tostring(sheet, encoding="utf-8") + b"\n"
 
@@ -89,7 +104,7 @@ def _make(folder, texture, drawings, scale):
     sizes = [(_pixels(drawing, drawing.width, scale), _pixels(drawing, drawing.height, scale)) for drawing in drawings]
     layout = pack(sizes)
     if layout is None:
-        raise ContentError(folder, f"the frames do not fit in {SIDES[-1]} pixels square")
+        raise ContentError(folder, f"the frames do not fit in {LONGEST_SIDE} pixels square")
     width, height, positions = layout
     frame_list = _frame_list(texture, drawings, positions, sizes, scale)
 

@@ -50,6 +50,12 @@ FrameSheet::Region regionOf(const Element& frame, float scale)
         const auto [left, top, right, bottom] = numbersOf<4>(frame, "insets", scale);
         region.insets = {left, top, right, bottom};
     }
+    if (frame.first_attribute("blank")) {
+        const std::string_view blank = textOf(frame, "blank");
+        if (blank != "true" && blank != "false")
+            throw std::runtime_error(fmt::format("\"{}\" is no valid blank", blank));
+        region.blank = blank == "true";
+    }
     return region;
 }
 

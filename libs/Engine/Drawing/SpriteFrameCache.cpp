@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Base/Service.h"
+#include "Engine/Drawing/BlankFrame.h"
 #include "Engine/Drawing/TextureCache.h"
 
 namespace engine {
@@ -60,14 +61,19 @@ SpriteFrame* SpriteFrameCache::find(const std::string& name)
 {
     if (const auto cached = _frames.find(name); cached != _frames.end() && cached->second.get())
         return cached->second.use();
+    if (const auto shown = _shown.find(name); shown != _shown.end() && shown->second.get())
+        return shown->second.get();
 
     const auto known = _sheetOfFrame.find(name);
     if (known == _sheetOfFrame.end())
         return nullptr;
     const FrameSheet& sheet = *known->second;
     const FrameSheet::Region& region = sheet.regions.at(name);
-    SpriteFrame* frame = SpriteFrame::create(textureOf(sheet), region.rect, region.insets);
-    addFrame(name, frame);
+    Texture* texture = textureOf(sheet);
+    SpriteFrame* frame = !texture       ? nullptr
+                         : region.blank ? make<BlankFrame>(*texture, region.rect, region.insets)
+                                        : SpriteFrame::create(texture, region.rect, region.insets);
+    _shown[name] = frame;
     return frame;
 }
 
@@ -75,11 +81,14 @@ void SpriteFrameCache::purgeUnused()
 {
     for (auto& [name, frame] : _frames)
         frame.loosen();
+    std::erase_if(_frames, [](const auto& entry) { return !entry.second.get(); });
+    std::erase_if(_shown, [](const auto& entry) { return !entry.second.get(); });
 }
 
 void SpriteFrameCache::purgeAll()
 {
     _frames.clear();
+    _shown.clear();
     _sheetOfFrame.clear();
     _sheets.clear();
 }

@@ -23,7 +23,7 @@ std::array<float, kSlices + 1> cuts(float length, float firstBorder, float lastB
 
 NineSlice* NineSlice::create(const std::string& file)
 {
-    return createWithFrame(SpriteFrame::create(TextureCache::shared().load(file)));
+    return createWithFrame(TextureCache::shared().picture(file));
 }
 
 NineSlice* NineSlice::createWithFrameName(const std::string& name)

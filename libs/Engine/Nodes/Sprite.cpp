@@ -1,5 +1,6 @@
 #include "Engine/Nodes/Sprite.h"
 
+#include "Engine/Drawing/BlankFrame.h"
 #include "Engine/Drawing/Renderer.h"
 #include "Engine/Drawing/SpriteFrameCache.h"
 #include "Engine/Drawing/TextureCache.h"
@@ -8,7 +9,7 @@ namespace engine {
 
 Sprite* Sprite::create(const std::string& file)
 {
-    return createWithTexture(TextureCache::shared().load(file));
+    return createWithFrame(TextureCache::shared().picture(file));
 }
 
 Sprite* Sprite::createWithFrameName(const std::string& name)
@@ -62,7 +63,7 @@ Quad Sprite::quadOf(const Rect& part, Rgba color) const
 
 void Sprite::draw(Renderer& renderer, const Transform& toWorld)
 {
-    if (_frame)
+    if (_frame && !isBlank(_frame))
         renderer.draw(texture(), _blend, quadOf({{}, _frame->size()}, premultiplied(color(), opacity())),
                       toWorld);
 }

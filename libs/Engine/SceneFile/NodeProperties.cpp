@@ -298,8 +298,8 @@ SpriteFrame* pictureOf(const Property& property)
     if (SpriteFrame* frame = SpriteFrameCache::shared().find(property.text))
         return frame;
     const bool exists = Files::shared().exists(property.text);
-    if (Texture* texture = exists ? TextureCache::shared().load(property.text) : nullptr)
-        return SpriteFrame::create(texture);
+    if (SpriteFrame* picture = exists ? TextureCache::shared().picture(property.text) : nullptr)
+        return picture;
     property.reject("a loaded frame or a picture file");
 }
 

@@ -7,8 +7,10 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 1024;
-constexpr std::size_t kMaxPages = 16;
+/// Wide pages, so that the glyphs of a long session's texts stay on few of them: a label whose glyphs lie on
+/// two pages alternates between them and takes a draw call for every change.
+constexpr int kPageWidth = 2048, kPageHeight = 1024;
+constexpr std::size_t kMaxPages = 8;
 /// Shelves come in multiples of this height, so that glyphs of one size share few of them.
 constexpr int kShelfStep = 8;
 /// Clear pixels around a glyph, so that filtering neither cuts its edge nor picks up its neighbour.
@@ -57,7 +59,7 @@ const Glyph& GlyphAtlas::glyph(char32_t character, float pixelSize, float outlin
 Glyph GlyphAtlas::store(const GlyphBitmap& bitmap)
 {
     const Image image = whiteWithMargin(bitmap);
-    if (bitmap.coverage.empty() || image.width > kPageSide || image.height > kPageSide)
+    if (bitmap.coverage.empty() || image.width > kPageWidth || image.height > kPageHeight)
         return {};
 
     Shelf& shelf = shelfFor(image.width, (image.height + kShelfStep - 1) / kShelfStep * kShelfStep);
@@ -67,18 +69,22 @@ Glyph GlyphAtlas::store(const GlyphBitmap& bitmap)
     shelf.used += image.width;
 
     const Vec2 origin{float(bitmap.left - kMargin), float(bitmap.top - bitmap.height - kMargin)};
-    return {shelf.page, {origin, {extent.x, extent.y}}, corner / kPageSide, (corner + extent) / kPageSide};
+    const Vec2 page{float(kPageWidth), float(kPageHeight)};
+    return {shelf.page,
+            {origin, {extent.x, extent.y}},
+            {corner.x / page.x, corner.y / page.y},
+            {(corner.x + extent.x) / page.x, (corner.y + extent.y) / page.y}};
 }
 
 GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height)
 {
     for (Shelf& shelf : _shelves) {
-        if (shelf.height == height && shelf.used + width <= kPageSide)
+        if (shelf.height == height && shelf.used + width <= kPageWidth)
             return shelf;
     }
-    int top = _shelves.empty() ? kPageSide : _shelves.back().top + _shelves.back().height;
-    if (top + height > kPageSide) {
-        _pages.emplace_back(Texture::create(Image::filled(kPageSide, kPageSide, kClear)));
+    int top = _shelves.empty() ? kPageHeight : _shelves.back().top + _shelves.back().height;
+    if (top + height > kPageHeight) {
+        _pages.emplace_back(Texture::create(Image::filled(kPageWidth, kPageHeight, kClear)));
         top = 0;
     }
     return _shelves.emplace_back(Shelf{_pages.back(), top, height, 0});

@@ -49,6 +49,7 @@ TEST_F(CacheTest, ABrokenSheetGivesOneLineAndNoFrames)
              start + R"(<Frame name="a" rect="0,0,nan,1"/></Sheet>)",
              start + R"(<Frame name="a" rect="30,0,11,1"/></Sheet>)",
              start + R"(<Frame name="a" rect="0,0,9,9" insets="1,1,-1,1"/></Sheet>)",
+             start + R"(<Frame name="a" rect="0,0,9,9" blank="yes"/></Sheet>)",
              R"(<Sheet texture="four.png" scale="0"/>)",
          }) {
         SCOPED_TRACE(text);
@@ -74,11 +75,13 @@ TEST_F(CacheTest, PurgingFreesWhatIsUnusedAndKeepsSharingTheRest)
     const WeakPtr<SpriteFrame> idleFrame = frames.frame("yellow.png");
     const WeakPtr<Texture> idleTexture = textures.load("idle.png");
     runFrames(1);
-    ASSERT_TRUE(idleFrame && idleTexture);
+    // A sheet's frame that nothing shows goes at once: the sheet makes it again when it is asked for.
+    EXPECT_FALSE(idleFrame);
+    ASSERT_TRUE(idleTexture);
 
     purgeUnused();
 
-    EXPECT_FALSE(idleFrame || idleTexture);
+    EXPECT_FALSE(idleTexture);
     EXPECT_EQ(frames.frame("red.png"), shown->frame());
     EXPECT_EQ(textures.load("ui/four.png"), shown->texture());
 }
@@ -135,6 +138,28 @@ TEST_F(CacheTest, IdlePicturesStayWithinTheirBudgetTheLeastRecentlyUsedGoingFirs
     EXPECT_NE(textures.find("a.png"), nullptr);
     EXPECT_EQ(textures.find("b.png"), nullptr);
     EXPECT_NE(textures.find("c.png"), nullptr);
-    EXPECT_EQ(textures.find("shown.png"), shown->texture());
+    EXPECT_EQ(textures.picture("shown.png"), shown->frame());
+    textures.setIdleBytes(TextureCache::kIdleBytes);
+}
+
+TEST_F(CacheTest, TheSheetOfAClosedMenuIsIdleWithoutAPurge)
+{
+    writeSheet();
+    for (const char* name : {"next.png", "last.png"})
+        writeFile(name, quarters(2).encodePng());
+    frames.addSheet("ui/four.plist");
+    show(Sprite::createWithFrameName("red.png"));
+    runFrames(1);
+    // The sheet's picture has 6,400 bytes: the budget holds it while nothing else is idle.
+    textures.setIdleBytes(6400);
+    scene()->removeAllChildren();
+    runFrames(1);
+    textures.load("next.png");
+    EXPECT_NE(textures.find("ui/four.png"), nullptr);
+
+    drainAutoreleased();
+    textures.load("last.png");
+    EXPECT_EQ(textures.find("ui/four.png"), nullptr);
+    EXPECT_NE(textures.find("next.png"), nullptr);
     textures.setIdleBytes(TextureCache::kIdleBytes);
 }

@@ -110,6 +110,29 @@ TEST_F(RendererTest, SixHundredSpritesOfOneSheetTakeOneDrawCall)
     EXPECT_EQ(Renderer::shared().drawCalls(), 1);
 }
 
+TEST_F(RendererTest, ABlankFrameDrawsNothingAndHoldsBackNoBatch)
+{
+    writeFile("ui/four.png", quarters(40).encodePng());
+    writeFile("ui/four.plist", R"(<Sheet texture="four.png" scale="2">
+        <Frame name="red.png" rect="0,0,20,20"/>
+        <Frame name="yellow.png" rect="20,20,20,20"/>
+        <Frame name="catcher.png" rect="0,0,2,2" blank="true"/>
+    </Sheet>)");
+    ASSERT_TRUE(SpriteFrameCache::shared().addSheet("ui/four.plist"));
+    show(Sprite::createWithFrameName("red.png"));
+    show(Sprite::createWithTexture(Texture::create(Image::filled(4, 4, kGreen))), {50, 0});
+    // Over everything, as a node that only catches touches is.
+    Sprite* catcher = show(Sprite::createWithFrameName("catcher.png"));
+    catcher->setScale(1000);
+    show(Sprite::createWithFrameName("yellow.png"), {20, 0});
+
+    EXPECT_EQ(pixelAt({5, 5}), kRed);
+    EXPECT_EQ(pixelAt({25, 5}), kYellow);
+    EXPECT_EQ(pixelAt({51, 1}), kGreen);
+    EXPECT_EQ(catcher->contentSize(), (Size{1, 1}));
+    EXPECT_EQ(Renderer::shared().drawCalls(), 2);
+}
+
 namespace {
 
 /// Shows an atlas the way a node that builds its own quads does.
