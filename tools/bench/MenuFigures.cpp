@@ -144,7 +144,7 @@ private:
 
 /// One menu's figures, or none when it could not be measured.
 struct OneMenu {
-    double openFrames = 0, frameRatio = 0, drawCalls = 0;
+    double openFrames = 0, openSeconds = 0, frameRatio = 0, drawCalls = 0;
 };
 
 /// The town's own frame now, with no menu open: the unit of the opening figure, measured beside each
@@ -185,7 +185,7 @@ std::optional<OneMenu> measureMenu(drive::Scope& scope, const MenuRegistry::Entr
     stand.close();
     if (openings.empty())
         return std::nullopt;
-    return OneMenu{median(openings) / townSeconds, median(ratios), drawCalls};
+    return OneMenu{median(openings) / townSeconds, median(openings), median(ratios), drawCalls};
 }
 
 /// The menu whose figure is the largest, and that figure.
@@ -226,10 +226,10 @@ MenuFigures measureMenus(drive::Scope& scope, int reopenings, int framesPerOpeni
         if (!figures)
             continue;
         fmt::print(stderr,
-                   "{} opens in {:.2f} town frames; its frames {:.2f} of bare drawing, {} draw calls; {:.0f} "
-                   "MB resident after it\n",
-                   entry->className, figures->openFrames, figures->frameRatio, figures->drawCalls,
-                   residentMegabytes());
+                   "{} opens in {:.2f} town frames ({:.1f} ms, a town frame {:.1f} ms); its frames {:.2f} of bare "
+                   "drawing, {} draw calls; {:.0f} MB resident after it\n",
+                   entry->className, figures->openFrames, figures->openSeconds * 1000, townSeconds * 1000,
+                   figures->frameRatio, figures->drawCalls, residentMegabytes());
         opening.take(figures->openFrames, entry->className);
         frame.take(figures->frameRatio, entry->className);
         calls.take(figures->drawCalls, entry->className);
