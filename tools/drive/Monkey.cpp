@@ -42,6 +42,8 @@ constexpr int kOneInFaulty = 6;
 /// update of the game's files runs, only in one in this many more, since its one button cancels it.
 constexpr int kOneInRestless = 5;
 constexpr int kOneInRestlessAtUpdate = 40;
+/// One absence in this many lasts a night.
+constexpr int kOneInOvernight = 20;
 
 /// The player's dice; the standard distributions are not used, so that a seed means the same everywhere.
 class Dice {
@@ -404,12 +406,18 @@ private:
 
     void leaveAndReturn()
     {
-        const float away = _dice.between(0, 3);
+        // Now and then the player puts the game away for the night and comes back on the next day.
+        const bool overnight = _dice.oneIn(kOneInOvernight);
+        const float away = overnight ? _dice.between(8 * 3600, 30 * 3600) : _dice.between(0, 3);
         note(fmt::format("leave for {:.1f} s and come back", away));
         _stage.enterBackground();
         _stage.step();
-        // The game's clock goes on while it is away; whether its frames do is the platform's affair.
-        _stage.wait(away);
+        // The game's clock goes on while it is away; whether its frames do is the platform's affair, and
+        // no platform runs a night of them.
+        if (overnight)
+            Clock::shared().advance(away);
+        else
+            _stage.wait(away);
         _stage.enterForeground();
         _stage.step();
     }
