@@ -65,11 +65,12 @@ std::pair<int, int> markBonus()
     const Value& mark = player()["family"][key];
     const Value& row =
         DatModuleUtil::getValueByID(store()._markTable["base"]["mark"], mark["family_mark_id"].getString());
-    const std::string file = fileNameForId("json/", row["link"].getString(), ".json");
-    if (file.empty())
+    // A mark that a bad answer left without its row has no levels to read.
+    const std::string path = upgradablePathForId("json/", row["link"].getString(), ".json");
+    if (path.empty())
         return {0, 0};
     Value levels;
-    DatModule::loadJsonFile(getUpgradablePathFromRelativePath(file).c_str(), &levels);
+    DatModule::loadJsonFile(path.c_str(), &levels);
     const Value& level = levels["base"]["base"][std::size_t(std::max(mark["level"].getInt() - 1, 0))];
     return {DatModuleUtil::intOf(level["ubatk"]), DatModuleUtil::intOf(level["ubdef"])};
 }
