@@ -29,5 +29,10 @@ assert(state("samuri." .. leader .. ".sid") == 1001, "the answer brought the num
 assert(state("family." .. mark .. ".family_mark_id") == 107, "the answer brought the mark's number")
 open_editor()
 shot("formation-mistyped")
+-- The panel's further pages, the worn mark's among them.
+tap("onButtonSkillRight")
+wait(0.3)
+tap("onButtonSkillRight")
+wait(0.3)
 tap("onButtonClose")
 wait(1)
