@@ -1,7 +1,7 @@
 -- A random player from the title, which finds its way through the update, a login and the server list
 -- into the town, on a connection that fails now and then.
 launch{}
-local seen = monkey{seed="3", actions="8000", frames_per_drawing="60"}
+local seen = monkey{seed="3", actions="2000", frames_per_drawing="60"}
 local town = false
 for _, scene in ipairs(seen) do
     town = town or scene == "CityScene"

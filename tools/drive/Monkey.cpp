@@ -38,6 +38,12 @@ constexpr float kQuietSeconds = 12;
 constexpr int kStaleTaps = 4;
 /// In one action in this many, the server's next exchange fails.
 constexpr int kOneInFaulty = 6;
+/// While the game loads, a person does something all the same in one action in this many; while the
+/// update of the game's files runs, only in one in this many more, since its one button cancels it.
+constexpr int kOneInRestless = 5;
+constexpr int kOneInRestlessAtUpdate = 40;
+/// One absence in this many lasts a night.
+constexpr int kOneInOvernight = 20;
 
 /// The player's dice; the standard distributions are not used, so that a seed means the same everywhere.
 class Dice {
@@ -216,7 +222,9 @@ private:
         }
 
         // While the game loads, downloads or updates its files, a person mostly waits, though not always.
-        if ((HttpClient::shared().isBusy() || findByName(kUpdateScreen)) && !_dice.oneIn(5)) {
+        const bool updating = findByName(kUpdateScreen).has_value();
+        if ((updating || HttpClient::shared().isBusy()) &&
+            !_dice.oneIn(updating ? kOneInRestlessAtUpdate : kOneInRestless)) {
             const float seconds = _dice.between(0.05f, 0.5f);
             note(fmt::format("wait {:.2f} s for what is loading", seconds));
             return _stage.wait(seconds);
@@ -398,12 +406,18 @@ private:
 
     void leaveAndReturn()
     {
-        const float away = _dice.between(0, 3);
+        // Now and then the player puts the game away for the night and comes back on the next day.
+        const bool overnight = _dice.oneIn(kOneInOvernight);
+        const float away = overnight ? _dice.between(8 * 3600, 30 * 3600) : _dice.between(0, 3);
         note(fmt::format("leave for {:.1f} s and come back", away));
         _stage.enterBackground();
         _stage.step();
-        // The game's clock goes on while it is away; whether its frames do is the platform's affair.
-        _stage.wait(away);
+        // The game's clock goes on while it is away; whether its frames do is the platform's affair, and
+        // no platform runs a night of them.
+        if (overnight)
+            Clock::shared().advance(away);
+        else
+            _stage.wait(away);
         _stage.enterForeground();
         _stage.step();
     }

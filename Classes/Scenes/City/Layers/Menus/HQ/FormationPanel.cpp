@@ -134,8 +134,9 @@ void FormationPanel::showMark(bool usable, const std::string& id, unsigned level
     if (!usable)
         return;
     if (auto* icon = m_pNodeFamily->childByTag<engine::Sprite>(kTagMarkIcon)) {
-        const std::string file =
-            getUpdatedOrPackagedPath(fileNameForId("item/", DatModuleUtil::getMarkIconFilename(id, level)));
+        // A mark that a bad answer left without its row has no picture.
+        const std::string picture = DatModuleUtil::getMarkIconFilename(id, level);
+        const std::string file = picture.empty() ? "" : getUpdatedOrPackagedPath(fileNameForId("item/", picture));
         if (engine::Sprite* picture = file.empty() ? nullptr : engine::Sprite::create(file))
             icon->setFrame(picture->frame());
     }
