@@ -20,8 +20,9 @@ namespace engine {
 /// shared with others, so that the sprites of a list's icons take one draw call.
 class TextureCache {
 public:
-    /// The bytes of idle pictures kept by default.
-    static constexpr std::size_t kIdleBytes = 16u << 20;
+    /// The bytes of idle pictures kept by default: enough for the sheets of the largest menus, the samurai
+    /// sheet and the formation together, so that a menu opened again finds them decoded.
+    static constexpr std::size_t kIdleBytes = 64u << 20;
 
     static TextureCache& shared();
 

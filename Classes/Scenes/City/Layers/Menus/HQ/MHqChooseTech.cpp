@@ -1,8 +1,6 @@
 #include "Scenes/City/Layers/Menus/HQ/MHqChooseTech.h"
 
 #include "Engine/Controls/Menu.h"
-#include "Engine/Drawing/SpriteFrameCache.h"
-#include "Engine/Drawing/TextureCache.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
@@ -111,9 +109,6 @@ void MHqChooseTech::onExit()
     const bool closedItself = !isLeavingWithParent(*this);
     engine::Layer::onExit();
     removeAllChildren();
-    // The pictures of both branches are not shown again.
-    engine::SpriteFrameCache::shared().purgeUnused();
-    engine::TextureCache::shared().purgeUnused();
     if (closedItself)
         if (auto* city = dynamic_cast<CityHud*>(hud))
             city->popup();

@@ -2,7 +2,6 @@
 
 #include "Engine/Controls/ControlButton.h"
 #include "Engine/Drawing/SpriteFrameCache.h"
-#include "Engine/Drawing/TextureCache.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
@@ -69,9 +68,6 @@ void MHorseInfo::onExit()
 {
     Layer::onExit();
     removeAllChildren();
-    // The horse's picture and its backgrounds are let go with it.
-    SpriteFrameCache::shared().purgeUnused();
-    TextureCache::shared().purgeUnused();
     if (auto* list = dynamic_cast<MHorseList*>(_opener.restore(*this)))
         list->revalidate();
 }
