@@ -177,7 +177,7 @@ parts[5] = function()
 end
 
 parts[6] = function()
-    step("14", "开始升级", "onButtonNext")
+    step("14", "升到二级了", "onButtonNext")
     step("15", "点击町屋", "onButtonForceHouse")
     step("16", "点击“收税”", "onButtonHouseCollect")
     wait_saved(7)
