@@ -11,7 +11,7 @@ tap("onButtonOK")
 
 wait_for("onButtonNext")
 wait(0.5)
-assert(find("m_pLabelTextLeft").text:find("开始升级", 1, true), "the town resumes after the keep's upgrade")
+assert(find("m_pLabelTextLeft").text:find("升到二级了", 1, true), "the town resumes after the keep's upgrade")
 tap("onButtonNext")
 wait(0.5)
 tap("onButtonForceHouse")

@@ -78,6 +78,18 @@ local function close_catalogue_page(name)
     return true
 end
 
+--- The copy of a button leaves the screen's other buttons uncovered.
+local function stands_clear(copy, others)
+    wait_for(copy)
+    local a = find(copy)
+    for _, other in ipairs(others) do
+        local b = find(other)
+        assert(b, other .. " is on the screen")
+        local apart = math.abs(a.x - b.x) * 2 >= a.width + b.width or math.abs(a.y - b.y) * 2 >= a.height + b.height
+        assert(apart, "the copy " .. copy .. " stands over " .. other)
+    end
+end
+
 local parts = {}
 
 parts[0] = function()
@@ -142,6 +154,7 @@ parts[4] = function()
         tap("onButtonCloseDetail")
     end
     wait_for("CMLevelMain", 20)
+    stands_clear("onButtonForceSamurai", {"onButtonLevel", "onButtonBack"})
     step_into("08", "草鞋", "onButtonForceSamurai", "MSamuriList", "08-roster")
     tap("onButtonSamuriInfo")
     wait_for("MSamuriInfo")
@@ -163,6 +176,7 @@ parts[5] = function()
         tutorial_shot("08-equipped")
         tap("onButtonCloseForm")
         step("09", "装备越好", "onButtonNext")
+        stands_clear("onButtonForceCity", {"onButtonLevel"})
         step("10", "先回城里", "onButtonForceCity")
         wait_for("CityCore")
     end
@@ -177,7 +191,7 @@ parts[5] = function()
 end
 
 parts[6] = function()
-    step("14", "开始升级", "onButtonNext")
+    step("14", "升到二级了", "onButtonNext")
     step("15", "点击町屋", "onButtonForceHouse")
     step("16", "点击“收税”", "onButtonHouseCollect")
     wait_saved(7)
