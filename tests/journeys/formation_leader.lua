@@ -24,13 +24,7 @@ server.arrange("barrack.collect", "samuri." .. young, string.format(
     '{"sid": "%s", "tid": "%s", "lv": 30, "exp": 0, "hp": 1500, "mhp": 1500, "atk": 300, "def": 200, ' ..
     '"led": 50, "pow": 50, "int": 50, "arm": {}, "duty": "", "is_locked": 0, "promotion": 0}',
     state("samuri." .. old .. ".sid"), state("samuri." .. old .. ".tid")))
-local barrack = find("兵营 Lv.20")
-tap({barrack.x, barrack.y + 70})
-wait_for("CMBarrack")
-tap("onButtonFreeArmy")
-wait(1)
-tap("onButtonCloseForm")
-wait(0.5)
+collect_levy()
 assert(state("samuri." .. young .. ".lv") == 30, "the young samurai has come")
 
 open_editor()

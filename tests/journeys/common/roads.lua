@@ -69,6 +69,23 @@ function talk_to_battle()
     wait_for("BMMain", 10)
 end
 
+--- From a battle that is being fought, past its result to the reward draw that a won stage gives.
+function on_to_reward_draw()
+    wait_for("BMResult", 120)
+    wait(1.5)
+    tap("确定")
+    wait_for("MRewards", 10)
+    wait(0.5)
+end
+
+--- In the reward draw, the strip rolled until it stops on the award, and the award taken.
+function take_reward()
+    tap("onButtonRoll")
+    wait_for("onButtonCloseDetail", 20)
+    wait(0.5)
+    tap("onButtonCloseDetail")
+end
+
 --- From the town, a building's menu: by a tap on the building above its name where the town shows it,
 --- else read from its scene file as the town opens it.
 function open_building(name, file, menu)

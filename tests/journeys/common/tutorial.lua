@@ -143,15 +143,8 @@ parts[4] = function()
     end
     if not find("onButtonForceSamurai") then
         talk_to_battle()
-        wait_for("BMResult", 120)
-        wait(1.5)
-        tap("确定")
-        wait_for("MRewards", 10)
-        wait(0.5)
-        tap("onButtonRoll")
-        wait_for("onButtonCloseDetail", 20)
-        wait(0.5)
-        tap("onButtonCloseDetail")
+        on_to_reward_draw()
+        take_reward()
     end
     wait_for("CMLevelMain", 20)
     stands_clear("onButtonForceSamurai", {"onButtonLevel", "onButtonBack"})
