@@ -80,7 +80,18 @@ void push(BlockPool::Batch& batch, BlockPool::FreeBlock* block, std::size_t byte
     ++batch.count;
 }
 
-/// The first block of a chain that is not empty, unpoisoned.
+/// Asks for every cache line of a block, to be written.
+void prefetch(const void* block, std::size_t bytes)
+{
+    const auto* const first = static_cast<const char*>(block);
+    for (const char* line = first; line < first + bytes; line += 64)
+        __builtin_prefetch(line, 1);
+    __builtin_prefetch(first + bytes - 1, 1);
+}
+
+/// The first block of a chain that is not empty, unpoisoned. Blocks come back in the order their values
+/// went, which after a while is scattered over the slabs, so each block taken would wait for memory twice,
+/// for its link and for its lines when its member is written: the next one is fetched ahead instead.
 BlockPool::FreeBlock* pop(BlockPool::Batch& batch, std::size_t bytes)
 {
     BlockPool::FreeBlock* const block = batch.first;
@@ -88,6 +99,8 @@ BlockPool::FreeBlock* pop(BlockPool::Batch& batch, std::size_t bytes)
     batch.first = block->next;
     if (--batch.count == 0)
         batch = {};
+    else
+        prefetch(batch.first, bytes);
     return block;
 }
 

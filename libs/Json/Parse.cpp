@@ -1,11 +1,11 @@
 #include "Json/Value.h"
 
 #include <rapidjson/error/en.h>
-#include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <tuple>
 #include <variant>
@@ -15,12 +15,11 @@ namespace JsonBox {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr const char* kNumberTooBig = "Number too big to be stored in double.";
 /// Far beyond any double, and far from the ends of a long, so that sums of it cannot overflow.
 constexpr long kPowerBound = 1'000'000;
 
 /// Whether a number that no double can hold is too large for one rather than too small: the power of ten
-/// of its first significant digit. The reader has checked its syntax.
+/// of its first significant digit. Its syntax has been checked.
 bool overflows(std::string_view number)
 {
     const std::size_t exponentAt = std::min(number.find_first_of("eE"), number.size());
@@ -36,25 +35,17 @@ bool overflows(std::string_view number)
     return power + (first < point ? long(point - first) - 1 : -long(first - point)) > 0;
 }
 
-bool isInteger(std::string_view number)
-{
-    // A plain loop: find_first_of looks each byte up in the set with a call of its own.
-    for (const char c : number)
-        if (c == '.' || c == 'e' || c == 'E')
-            return false;
-    return true;
-}
-
-/// Integers stay integers while 64 bits hold them; every other number is the nearest double, as the writer
-/// assumes, so that numbers written and read back are the same. False for a number too large.
+/// Integers, numbers with neither a fraction nor an exponent, stay integers while 64 bits hold them; every
+/// other number is the nearest double, as the writer assumes, so that numbers written and read back are the
+/// same. False for a number too large.
 template <class Slot>
-bool readNumber(std::string_view text, Slot& slot)
+bool readNumberText(std::string_view text, bool integer, Slot& slot)
 {
     const char* const end = text.data() + text.size();
-    if (isInteger(text)) {
-        std::int64_t integer = 0;
-        if (const auto [stop, error] = std::from_chars(text.data(), end, integer); error == std::errc() && stop == end) {
-            slot.template emplace<std::int64_t>(integer);
+    if (integer) {
+        std::int64_t whole = 0;
+        if (const auto [stop, error] = std::from_chars(text.data(), end, whole); error == std::errc() && stop == end) {
+            slot.template emplace<std::int64_t>(whole);
             return true;
         }
     }
@@ -74,101 +65,380 @@ bool readNumber(std::string_view text, Slot& slot)
 
 namespace detail {
 
-/// Builds a value in place from the reader's events: each scalar is made where it belongs, with no
-/// temporary value on the way.
-class Builder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Builder> {
+/// Reads the text straight into values: each value is made where it belongs, a string without escapes is
+/// copied from the text once, and a number is scanned once before it is read to the nearest double.
+/// Its grammar, limits and messages are those of the library's reader, which it replaced, so that every
+/// text reads as it did and is refused with the same words: building values from that reader's events
+/// cost as much again as the reading itself.
+class Builder {
 public:
-    explicit Builder(Value& root) : _slot(&root) {}
-
-    bool Null() { return put<std::monostate>(); }
-    bool Bool(bool value) { return put<bool>(value); }
-    bool Int(int value) { return put<std::int64_t>(value); }
-    bool Uint(unsigned value) { return put<std::int64_t>(value); }
-    bool Int64(std::int64_t value) { return put<std::int64_t>(value); }
-    bool Uint64(std::uint64_t value)
+    explicit Builder(std::string_view text) : _begin(text.data()), _at(text.data()), _end(text.data() + text.size())
     {
-        return value <= INT64_MAX ? put<std::int64_t>(std::int64_t(value)) : put<double>(double(value));
     }
-    bool Double(double value) { return put<double>(value); }
-    bool RawNumber(const char* text, rapidjson::SizeType length, bool)
-    {
-        if (readNumber({text, length}, nextSlot()._data))
-            return true;
-        fault = kNumberTooBig;
-        return false;
-    }
-    bool String(const char* text, rapidjson::SizeType length, bool) { return put<std::string>(text, length); }
-    bool StartArray() { return open<Array>(); }
-    bool StartObject() { return open<Object>(); }
-    bool EndArray(rapidjson::SizeType) { return close(); }
-    bool EndObject(rapidjson::SizeType) { return close(); }
 
-    /// Why the builder stopped the reader, if it did.
-    const char* fault = nullptr;
-
-    bool Key(const char* text, rapidjson::SizeType length, bool)
+    /// False, with the reason and where it was found, unless the text is one whole value.
+    bool read(Value& root)
     {
-        // The hint makes keys that arrive in order, as ours do, cost no search. A key given twice keeps its
-        // place and takes the later value.
-        Object& members = std::get<Object>(_open.back()->_data);
-        _slot = &members
-                     .emplace_hint(members.end(), std::piecewise_construct, std::forward_as_tuple(text, length),
-                                   std::forward_as_tuple())
-                     ->second;
-        return true;
+        skipWhitespace();
+        if (peek() == '\0')
+            return fail(rapidjson::kParseErrorDocumentEmpty);
+        if (!readValue(root, 0))
+            return false;
+        skipWhitespace();
+        // A NUL ends the text as its end does, and what follows it is more than one value.
+        return _at == _end || fail(rapidjson::kParseErrorDocumentRootNotSingular);
     }
+
+    const char* reason() const { return _reason; }
+    std::size_t offset() const { return static_cast<std::size_t>(_failedAt - _begin); }
 
 private:
-    Value& nextSlot()
+    /// The end reads as a NUL.
+    char peek() const { return _at != _end ? *_at : '\0'; }
+    bool consume(char expected)
     {
-        if (!_open.empty())
-            if (Array* elements = std::get_if<Array>(&_open.back()->_data))
-                return elements->emplace_back();
-        return *_slot;
-    }
-
-    template <class T, class... Arguments>
-    bool put(Arguments&&... arguments)
-    {
-        nextSlot()._data.template emplace<T>(std::forward<Arguments>(arguments)...);
+        if (peek() != expected)
+            return false;
+        ++_at;
         return true;
     }
 
-    template <class Container>
-    bool open()
+    bool fail(const char* reason, const char* at)
     {
-        Value& slot = nextSlot();
-        slot._data.template emplace<Container>();
-        _open.push_back(&slot);
-        return _open.size() <= Value::kMaxDepth;
+        _reason = reason;
+        _failedAt = at;
+        return false;
+    }
+    bool fail(rapidjson::ParseErrorCode code, const char* at) { return fail(rapidjson::GetParseError_En(code), at); }
+    bool fail(rapidjson::ParseErrorCode code) { return fail(code, _at); }
+
+    void skipWhitespace()
+    {
+        const char* at = _at;
+        while (at != _end && (*at == ' ' || *at == '\n' || *at == '\r' || *at == '\t'))
+            ++at;
+        _at = at;
     }
 
-    bool close()
+    bool readValue(Value& slot, std::size_t depth)
     {
-        _open.pop_back();
+        auto& data = slot._data;
+        switch (peek()) {
+        case 'n':
+            data.emplace<std::monostate>();
+            return readWord("null");
+        case 't':
+            data.emplace<bool>(true);
+            return readWord("true");
+        case 'f':
+            data.emplace<bool>(false);
+            return readWord("false");
+        case '"':
+            return readString(data.emplace<std::string>());
+        case '{':
+            return readObject(data.emplace<Object>(), depth + 1);
+        case '[':
+            return readArray(data.emplace<Array>(), depth + 1);
+        default:
+            return readNumber(slot);
+        }
+    }
+
+    bool readWord(std::string_view word)
+    {
+        ++_at;
+        for (const char letter : word.substr(1))
+            if (!consume(letter))
+                return fail(rapidjson::kParseErrorValueInvalid);
         return true;
     }
 
-    /// Only the innermost container grows, so the pointers to those around it stay good.
-    std::vector<Value*> _open;
-    /// Where the next value goes, outside an array.
-    Value* _slot;
+    /// Takes the bracket of a container that opens at this depth.
+    bool enter(std::size_t depth)
+    {
+        ++_at;
+        return depth <= Value::kMaxDepth || fail("Nested too deeply.", _at);
+    }
+
+    bool readObject(Object& members, std::size_t depth)
+    {
+        if (!enter(depth))
+            return false;
+        skipWhitespace();
+        if (consume('}'))
+            return true;
+        std::string key;
+        for (;;) {
+            if (peek() != '"')
+                return fail(rapidjson::kParseErrorObjectMissName);
+            if (!readString(key))
+                return false;
+            skipWhitespace();
+            if (!consume(':'))
+                return fail(rapidjson::kParseErrorObjectMissColon);
+            skipWhitespace();
+            // The hint makes keys that arrive in order, as ours do, cost no search. A key given twice keeps
+            // its place and takes the later value.
+            Value& member = members
+                                .emplace_hint(members.end(), std::piecewise_construct,
+                                              std::forward_as_tuple(std::move(key)), std::forward_as_tuple())
+                                ->second;
+            if (!readValue(member, depth))
+                return false;
+            skipWhitespace();
+            if (consume('}'))
+                return true;
+            if (!consume(','))
+                return fail(rapidjson::kParseErrorObjectMissCommaOrCurlyBracket);
+            skipWhitespace();
+        }
+    }
+
+    bool readArray(Array& elements, std::size_t depth)
+    {
+        if (!enter(depth))
+            return false;
+        skipWhitespace();
+        if (consume(']'))
+            return true;
+        for (;;) {
+            // Only the innermost container grows, so the values around it stay where they are.
+            if (!readValue(elements.emplace_back(), depth))
+                return false;
+            skipWhitespace();
+            if (consume(']'))
+                return true;
+            if (!consume(','))
+                return fail(rapidjson::kParseErrorArrayMissCommaOrSquareBracket);
+            skipWhitespace();
+        }
+    }
+
+    /// Copies the bytes up to the next quote, backslash or control character. Bytes past ASCII are taken
+    /// as they are, unchecked.
+    void appendPlainRun(std::string& text)
+    {
+        static constexpr auto kPlain = [] {
+            std::array<bool, 256> plain{};
+            for (int byte = 0x20; byte < 256; ++byte)
+                plain[byte] = byte != '"' && byte != '\\';
+            return plain;
+        }();
+        const char* const run = _at;
+        const char* at = run;
+        while (at != _end && kPlain[static_cast<unsigned char>(*at)])
+            ++at;
+        _at = at;
+        text.append(run, at);
+    }
+
+    bool readString(std::string& text)
+    {
+        ++_at;
+        text.clear();
+        for (;;) {
+            appendPlainRun(text);
+            switch (peek()) {
+            case '"':
+                ++_at;
+                return true;
+            case '\\':
+                if (!readEscape(text))
+                    return false;
+                break;
+            case '\0':
+                return fail(rapidjson::kParseErrorStringMissQuotationMark);
+            default:
+                return fail(rapidjson::kParseErrorStringEscapeInvalid);
+            }
+        }
+    }
+
+    bool readEscape(std::string& text)
+    {
+        static constexpr std::string_view kLetters = "\"\\/bfnrt";
+        static constexpr std::string_view kMeanings = "\"\\/\b\f\n\r\t";
+        const char* const escape = _at++;
+        const char letter = peek();
+        if (const std::size_t found = kLetters.find(letter); found != std::string_view::npos) {
+            ++_at;
+            text += kMeanings[found];
+            return true;
+        }
+        if (!consume('u'))
+            return fail(rapidjson::kParseErrorStringEscapeInvalid, escape);
+        unsigned codepoint = 0;
+        if (!readHex4(codepoint, escape))
+            return false;
+        if (codepoint >= 0xD800 && codepoint <= 0xDBFF) {
+            // The first half of a pair, whose second half must follow at once.
+            unsigned low = 0;
+            if (!consume('\\') || !consume('u'))
+                return fail(rapidjson::kParseErrorStringUnicodeSurrogateInvalid, escape);
+            if (!readHex4(low, escape))
+                return false;
+            if (low < 0xDC00 || low > 0xDFFF)
+                return fail(rapidjson::kParseErrorStringUnicodeSurrogateInvalid, escape);
+            codepoint = ((codepoint - 0xD800) << 10 | (low - 0xDC00)) + 0x10000;
+        }
+        appendUtf8(text, codepoint);
+        return true;
+    }
+
+    bool readHex4(unsigned& codepoint, const char* escape)
+    {
+        for (int count = 0; count < 4; ++count) {
+            const char c = peek();
+            unsigned digit = 0;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            else if (c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else
+                return fail(rapidjson::kParseErrorStringUnicodeEscapeInvalidHex, escape);
+            codepoint = codepoint << 4 | digit;
+            ++_at;
+        }
+        return true;
+    }
+
+    /// A lone second half of a pair is kept, encoded as any other code point.
+    static void appendUtf8(std::string& text, unsigned codepoint)
+    {
+        if (codepoint < 0x80) {
+            text += static_cast<char>(codepoint);
+            return;
+        }
+        char bytes[4];
+        int count = 0;
+        if (codepoint < 0x800) {
+            bytes[count++] = static_cast<char>(0xC0 | codepoint >> 6);
+        } else if (codepoint < 0x10000) {
+            bytes[count++] = static_cast<char>(0xE0 | codepoint >> 12);
+            bytes[count++] = static_cast<char>(0x80 | (codepoint >> 6 & 0x3F));
+        } else {
+            bytes[count++] = static_cast<char>(0xF0 | codepoint >> 18);
+            bytes[count++] = static_cast<char>(0x80 | (codepoint >> 12 & 0x3F));
+            bytes[count++] = static_cast<char>(0x80 | (codepoint >> 6 & 0x3F));
+        }
+        bytes[count++] = static_cast<char>(0x80 | (codepoint & 0x3F));
+        text.append(bytes, count);
+    }
+
+    /// Scans a number, then reads its text. The significand is counted up as the library's reader counted
+    /// it, in 32 bits, then 64, then a double, since that decides which numbers it refused as too big.
+    bool readNumber(Value& slot)
+    {
+        const char* const start = _at;
+        const char* at = start;
+        const auto digitAhead = [&at, end = _end] { return at != end && *at >= '0' && *at <= '9'; };
+        const auto takeDigit = [&at] { return *at++ - '0'; };
+        const auto failAt = [this, &at](rapidjson::ParseErrorCode code) { return fail(code, at); };
+
+        const bool minus = at != _end && *at == '-';
+        at += minus;
+        std::uint64_t integer = 0;
+        double real = 0;
+        bool inDouble = false;
+        int significantDigits = 0;
+        if (at != _end && *at == '0') {
+            // A leading zero is the whole integer part.
+            ++at;
+        } else if (digitAhead()) {
+            integer = takeDigit();
+            const std::uint64_t limit32 = minus ? 214748364 : 429496729;
+            const std::uint64_t limit64 = minus ? 0x0CCCCCCCCCCCCCCC : 0x1999999999999999;
+            const char last = minus ? '8' : '5';
+            bool in64 = false;
+            while (digitAhead()) {
+                if (integer >= limit32 && (integer != limit32 || *at > last)) {
+                    in64 = true;
+                    break;
+                }
+                integer = integer * 10 + takeDigit();
+                ++significantDigits;
+            }
+            while (in64 && digitAhead()) {
+                if (integer >= limit64 && (integer != limit64 || *at > last)) {
+                    real = static_cast<double>(integer);
+                    inDouble = true;
+                    break;
+                }
+                integer = integer * 10 + takeDigit();
+                ++significantDigits;
+            }
+            while (inDouble && digitAhead()) {
+                if (real >= 1.7976931348623157e307)
+                    return fail(rapidjson::kParseErrorNumberTooBig, start);
+                real = real * 10 + takeDigit();
+            }
+        } else {
+            return failAt(rapidjson::kParseErrorValueInvalid);
+        }
+
+        bool integral = true;
+        // The power of ten of the fraction's digits that were counted.
+        int fractionPower = 0;
+        if (at != _end && *at == '.') {
+            ++at;
+            integral = false;
+            if (!digitAhead())
+                return failAt(rapidjson::kParseErrorNumberMissFraction);
+            if (!inDouble) {
+                while (digitAhead() && integer <= 0x1FFFFFFFFFFFFF) {
+                    integer = integer * 10 + takeDigit();
+                    --fractionPower;
+                    if (integer != 0)
+                        ++significantDigits;
+                }
+                real = static_cast<double>(integer);
+            }
+            for (; digitAhead(); ++at) {
+                if (significantDigits < 17) {
+                    real = real * 10.0 + (*at - '0');
+                    --fractionPower;
+                    if (real > 0.0)
+                        ++significantDigits;
+                }
+            }
+        }
+
+        if (at != _end && (*at == 'e' || *at == 'E')) {
+            ++at;
+            integral = false;
+            const bool negative = at != _end && *at == '-';
+            at += at != _end && (*at == '+' || *at == '-');
+            if (!digitAhead())
+                return failAt(rapidjson::kParseErrorNumberMissExponent);
+            // A positive power past every double's is refused; any negative one is read.
+            const int maxPower = 308 - fractionPower;
+            int power = takeDigit();
+            while (digitAhead()) {
+                const int digit = takeDigit();
+                if (negative)
+                    continue;
+                power = power * 10 + digit;
+                if (power > maxPower)
+                    return fail(rapidjson::kParseErrorNumberTooBig, start);
+            }
+        }
+
+        _at = at;
+        if (!readNumberText({start, static_cast<std::size_t>(at - start)}, integral, slot._data))
+            return fail(rapidjson::kParseErrorNumberTooBig, start);
+        return true;
+    }
+
+    const char* const _begin;
+    const char* _at;
+    const char* const _end;
+    const char* _reason = nullptr;
+    const char* _failedAt = nullptr;
 };
 
 } // namespace detail
-
-namespace {
-
-using detail::Builder;
-
-const char* reasonFor(rapidjson::ParseErrorCode code, const Builder& builder)
-{
-    if (code != rapidjson::kParseErrorTermination)
-        return rapidjson::GetParseError_En(code);
-    return builder.fault ? builder.fault : "Nested too deeply.";
-}
-
-} // namespace
 
 Value Value::parse(std::string_view text, std::string* error)
 {
@@ -176,19 +446,13 @@ Value Value::parse(std::string_view text, std::string* error)
         text.remove_prefix(kByteOrderMark.size());
 
     Value root;
-    Builder builder(root);
-    rapidjson::MemoryStream stream(text.data(), text.size());
-    // The builder reads the numbers itself, to the nearest double.
-    rapidjson::ParseResult result = rapidjson::Reader().Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, builder);
-    // The reader takes a NUL for the end of the text.
-    if (!result.IsError() && stream.Tell() != text.size())
-        result.Set(rapidjson::kParseErrorDocumentRootNotSingular, stream.Tell());
-    if (!result.IsError())
+    detail::Builder builder(text);
+    if (builder.read(root))
         return root;
 
     if (error) {
-        const auto line = 1 + std::ranges::count(text.substr(0, result.Offset()), '\n');
-        *error = "line " + std::to_string(line) + ": " + reasonFor(result.Code(), builder);
+        const auto line = 1 + std::ranges::count(text.substr(0, builder.offset()), '\n');
+        *error = "line " + std::to_string(line) + ": " + builder.reason();
     }
     return {};
 }

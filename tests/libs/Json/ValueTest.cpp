@@ -18,6 +18,7 @@ TEST(Json, WritesWhatItReadInCompactForm)
         {"[1.0,0.1,-2.50,1e2,1e22]", "[1.0,0.1,-2.5,100.0,1.0e+22]"},
         {"[9223372036854775807,9223372036854775808]", "[9223372036854775807,9223372036854775808.0]"},
         {R"("\u6b66\/\"\\\n\u0000.")", R"("武/\"\\\n\u0000.")"},
+        {R"("\ud83d\ude00\u00e9\t")", R"("😀é\t")"},
         {"\xEF\xBB\xBF{}", "{}"},
     };
     for (const auto& [text, compact] : cases)
@@ -41,6 +42,37 @@ TEST(Json, BrokenTextIsNullWithItsLine)
         std::string error;
         EXPECT_TRUE(Value::parse(text, &error).isNull()) << text.substr(0, 20);
         EXPECT_TRUE(error.starts_with(start)) << error;
+    }
+}
+
+TEST(Json, BrokenTextIsRefusedWithTheReasonWhereItIsFound)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"  ", "line 1: The document is empty."},
+        {"[\ntrux]", "line 2: Invalid value."},
+        {"[1,\n\n]", "line 3: Invalid value."},
+        {"[\n-\n1]", "line 2: Invalid value."},
+        {"[\n1.\n]", "line 2: Miss fraction part in number."},
+        {"1e+", "line 1: Miss exponent in number."},
+        {"{\n\"a\":\n1e999}", "line 3: Number too big to be stored in double."},
+        {std::string(320, '1'), "line 1: Number too big to be stored in double."},
+        {"{\n\n", "line 3: Missing a name for object member."},
+        {R"({"a" 1})", "line 1: Missing a colon after a name of object member."},
+        {R"({"a":1 "b":2})", "line 1: Missing a comma or '}' after an object member."},
+        {"[1 2]", "line 1: Missing a comma or ']' after an array element."},
+        {"01", "line 1: The document root must not be followed by other values."},
+        {"\"abc", "line 1: Missing a closing quotation mark in string."},
+        // A control character must be escaped; the line is the one it ends.
+        {"\"abc\n\"", "line 1: Invalid escape character in string."},
+        {"[\n\"a\\x\"]", "line 2: Invalid escape character in string."},
+        {"{\"a\":\n\"\\u12\n\"}", "line 2: Incorrect hex digit after \\u escape in string."},
+        {"[\n\"\\ud800\n\"]", "line 2: The surrogate pair in string is invalid."},
+        {R"("\ud800\u0041")", "line 1: The surrogate pair in string is invalid."},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string error;
+        EXPECT_TRUE(Value::parse(text, &error).isNull()) << text.substr(0, 20);
+        EXPECT_EQ(error, expected) << text.substr(0, 20);
     }
 }
 
