@@ -10,7 +10,10 @@
 #include <bit>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <sstream>
+#include <unordered_map>
+#include <vector>
 
 using JsonBox::Value;
 
@@ -33,15 +36,89 @@ std::string localTimeText(long time, const char* format)
     return {text, std::strftime(text, sizeof text, format, &local)};
 }
 
+bool names(const Value& row, const std::string& key)
+{
+    const auto is = [&](const Value& id) { return id.isString() && id.getString() == key; };
+    return is(row["ID"]) || is(row["id"]);
+}
+
+/// Tables with fewer rows are scanned.
+constexpr std::size_t kRowsWorthAnIndex = 32;
+/// The tables whose indexes are kept, the ones looked up last.
+constexpr std::size_t kIndexesKept = 8;
+
+/// Where each id first names a row of one table.
+struct RowIndex {
+    const Value* rows = nullptr;
+    /// Where the rows stood and how many there were when they were indexed.
+    const Value* firstRow = nullptr;
+    std::size_t count = 0;
+    std::unordered_map<std::string, int> positions;
+
+    bool isOf(const Value& table) const
+    {
+        return rows == &table && firstRow == table.getArray().data() && count == table.getArray().size();
+    }
+};
+
+/// A menu that fills its rows looks up a table row for each of the player's items or samurai, and each
+/// lookup was a scan of the whole table. Tables are read once, so the ones looked up last keep an index.
+/// A table read again, or grown, has its rows elsewhere or more of them; a row changed in place no longer
+/// names the id it is indexed under. Either way the table is indexed afresh.
+class RowIndexes {
+public:
+    /// The position of the first row that `key` names; nothing when none does.
+    std::optional<int> find(const Value& rows, const std::string& key)
+    {
+        RowIndex& index = indexOf(rows);
+        const auto found = index.positions.find(key);
+        if (found != index.positions.end() && names(rows[found->second], key))
+            return found->second;
+        // The scan has the last word on an id that the index misses: a row may have come to name it.
+        const int scanned = DatModuleUtil::getValueByIndex(rows, key);
+        const bool named = scanned < int(rows.size());
+        if (named || found != index.positions.end())
+            index = make(rows);
+        return named ? std::optional(scanned) : std::nullopt;
+    }
+
+private:
+    static RowIndex make(const Value& rows)
+    {
+        RowIndex index{&rows, rows.getArray().data(), rows.getArray().size(), {}};
+        int position = 0;
+        for (const Value& row : rows.getArray()) {
+            for (const char* field : {"ID", "id"})
+                if (const Value& id = row[field]; id.isString())
+                    index.positions.try_emplace(id.getString(), position);
+            ++position;
+        }
+        return index;
+    }
+
+    RowIndex& indexOf(const Value& rows)
+    {
+        const auto known = std::ranges::find_if(_recent, [&](const RowIndex& index) { return index.isOf(rows); });
+        if (known != _recent.end()) {
+            std::rotate(_recent.begin(), known, known + 1);
+        } else {
+            if (_recent.size() == kIndexesKept)
+                _recent.pop_back();
+            _recent.insert(_recent.begin(), make(rows));
+        }
+        return _recent.front();
+    }
+
+    /// The index used last first.
+    std::vector<RowIndex> _recent;
+};
+
 } // namespace
 
 int DatModuleUtil::getValueByIndex(const Value& rows, const std::string& key)
 {
-    const auto names = [&](const Value& id) { return id.isString() && id.getString() == key; };
     const JsonBox::Array& list = rows.getArray();
-    return int(
-        std::ranges::find_if(list, [&](const Value& row) { return names(row["ID"]) || names(row["id"]); }) -
-        list.begin());
+    return int(std::ranges::find_if(list, [&](const Value& row) { return names(row, key); }) - list.begin());
 }
 
 const Value& DatModuleUtil::getValueByID(const Value& rows, const std::string& key)
@@ -56,7 +133,12 @@ const Value& DatModuleUtil::getValueByID(const Value& rows, int key)
 
 const Value& DatModuleUtil::tableRow(const Value& table, const std::string& key)
 {
-    return getValueByID(table["base"]["base"], key);
+    const Value& rows = table["base"]["base"];
+    if (rows.size() < kRowsWorthAnIndex)
+        return getValueByID(rows, key);
+    static RowIndexes indexes;
+    const std::optional<int> position = indexes.find(rows, key);
+    return position ? rows[*position] : Value::null();
 }
 
 const Value& DatModuleUtil::getDataBase(const std::string& building)

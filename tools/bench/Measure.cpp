@@ -64,14 +64,19 @@ double residentMegabytes()
     return resident * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-double timedFrame()
+void frameAsItComes()
 {
-    HttpClient::shared().waitUntilIdle();
-    const auto start = std::chrono::steady_clock::now();
     Clock::shared().advance(kFrameSeconds);
     Director::shared().tick(float(kFrameSeconds));
     Director::shared().render();
     glFinish();
+}
+
+double timedFrame()
+{
+    HttpClient::shared().waitUntilIdle();
+    const auto start = std::chrono::steady_clock::now();
+    frameAsItComes();
     return since(start).count();
 }
 

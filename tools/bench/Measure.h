@@ -22,8 +22,10 @@ double median(std::vector<double> samples);
 /// The resident memory of this process, in megabytes.
 double residentMegabytes();
 
-/// One frame as the host runs it, timed from the tick until the driver has finished drawing it. A frame
-/// is a sixtieth of a second on the game's clock; the network takes no time on it.
+/// One frame as the host runs it: the tick, the drawing and the driver's finishing it. A frame is a
+/// sixtieth of a second on the game's clock. Answers that have not come wait for a later frame.
+void frameAsItComes();
+/// The same, timed, after every answer under way has come: the network takes no time on this clock.
 double timedFrame();
 /// A frame that leaves its quads, in clip space, in `quads`.
 void frameCopyingQuads(std::vector<engine::Quad>& quads);

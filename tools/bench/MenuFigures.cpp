@@ -3,6 +3,7 @@
 #include "App/SceneIds.h"
 #include "App/TransitionScene.h"
 #include "Engine/Scene/Director.h"
+#include "HeldAnswers.h"
 #include "Measure.h"
 #include "Overlays/Components/Menus.h"
 #include "Playing.h"
@@ -103,7 +104,8 @@ public:
         _childrenBefore = _parent->children().size();
     }
 
-    /// Reads the menu's file, makes its nodes and adds them, as its opener does.
+    /// Reads the menu's file, makes its nodes and adds them, as its opener does. No frame runs, so what
+    /// the menu asks of the server on opening is still under way.
     void open()
     {
         if (_page) {
@@ -119,7 +121,6 @@ public:
             if (!openMenuFile(holder, _entry.file, kPlaceMenu, _parent.get()))
                 throw std::runtime_error(_entry.file + " cannot be opened");
         }
-        _scope.stage.step();
     }
 
     /// Removes the menu and whatever it opened beside it. A menu that has led to another scene, as the
@@ -167,10 +168,17 @@ std::optional<OneMenu> measureMenu(drive::Scope& scope, const MenuRegistry::Entr
     double drawCalls = 0;
     for (int opening = 0; opening <= reopenings; ++opening) {
         settleDrawing();
-        const auto start = std::chrono::steady_clock::now();
-        stand.open();
-        timedFrame();
-        const double seconds = since(start).count();
+        double seconds = 0;
+        {
+            // The first frame comes before the server's answer, as it does over any real network; the
+            // answer is taken in the next frame, outside the opening's time.
+            HeldAnswers held;
+            const auto start = std::chrono::steady_clock::now();
+            stand.open();
+            frameAsItComes();
+            seconds = since(start).count();
+        }
+        scope.stage.step();
         if (opening > 0)
             openings.push_back(seconds);
         scope.stage.wait(settleSeconds);

@@ -210,6 +210,36 @@ TEST_F(DatModuleUtilTest, FindsRowsByEitherIdAndNothingByAMissingOne)
     EXPECT_EQ(Util::getTimeStringMinute(3700), "01:40");
 }
 
+TEST_F(DatModuleUtilTest, ALongTableFindsTheFirstRowThatNamesAnIdAlsoAfterItChanges)
+{
+    // Long enough to be looked up by an index; its first row names "b" by its second field, as in the
+    // scan, and a later row names "b" again.
+    JsonBox::Array rows{Value::parse(R"({"ID": "a", "id": "b", "n": 0})")};
+    for (int n = 1; n < 40; ++n)
+        rows.push_back(Value(JsonBox::Object{{"ID", Value(std::to_string(n % 30))}, {"n", Value(n)}}));
+    rows.push_back(Value::parse(R"({"id": "b", "n": 40})"));
+    Value items = table(Value(rows).toJson());
+
+    EXPECT_EQ(Util::tableRow(items, "b")["n"].getInt(), 0);
+    EXPECT_EQ(Util::tableRow(items, "a")["n"].getInt(), 0);
+    EXPECT_EQ(Util::tableRow(items, "7")["n"].getInt(), 7);
+    EXPECT_TRUE(Util::tableRow(items, "31").isNull());
+
+    // Changed in place: the index must not keep pointing at a row that names another id now, nor miss
+    // one that names it now.
+    Value& base = items.member("base").member("base");
+    base.element(7).member("ID") = "x";
+    EXPECT_EQ(Util::tableRow(items, "7")["n"].getInt(), 37);
+    base.element(20).member("ID") = "31";
+    EXPECT_EQ(Util::tableRow(items, "31")["n"].getInt(), 20);
+    EXPECT_EQ(Util::tableRow(items, "x")["n"].getInt(), 7);
+
+    // Read again, with other rows in its place.
+    items = table(R"([{"ID": "z", "n": 1}])");
+    EXPECT_TRUE(Util::tableRow(items, "7").isNull());
+    EXPECT_EQ(Util::tableRow(items, "z")["n"].getInt(), 1);
+}
+
 TEST_F(DatModuleUtilTest, AMarkLevelOutsideItsTableDescribesNothing)
 {
     data._markTable = table(R"([{"id": "m", "skill1": "0", "skill2": "0"}])", "base", "mark");

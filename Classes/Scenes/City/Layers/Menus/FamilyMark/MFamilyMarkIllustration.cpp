@@ -2,7 +2,6 @@
 
 #include "Engine/Controls/MenuItem.h"
 #include "Engine/Drawing/SpriteFrameCache.h"
-#include "Engine/Drawing/TextureCache.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
@@ -185,7 +184,5 @@ void MFamilyMarkIllustrationInfo::setMid(const std::string& markId)
 void MFamilyMarkIllustrationInfo::onExit()
 {
     removeAllChildren();
-    SpriteFrameCache::shared().purgeUnused();
-    TextureCache::shared().purgeUnused();
     NUIForm::onExit();
 }

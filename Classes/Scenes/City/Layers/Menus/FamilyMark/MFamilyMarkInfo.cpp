@@ -1,8 +1,6 @@
 #include "Scenes/City/Layers/Menus/FamilyMark/MFamilyMarkInfo.h"
 
 #include "Engine/Controls/ControlButton.h"
-#include "Engine/Drawing/SpriteFrameCache.h"
-#include "Engine/Drawing/TextureCache.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Text/Label.h"
 #include "Modules/DatModuleUtil.h"
@@ -126,9 +124,8 @@ void MFamilyMarkInfo::onExit()
 {
     unschedule("revalidate");
     auto* list = dynamic_cast<MFamilyMarkList*>(_opener.restore(*this));
+    // The mark's sheet stays among the idle pictures, so the next mark opens without decoding it again.
     removeAllChildren();
-    SpriteFrameCache::shared().purgeUnused();
-    TextureCache::shared().purgeUnused();
     if (list)
         list->revalidate();
     NUIForm::onExit();

@@ -1,8 +1,6 @@
 #include "Scenes/City/Layers/Menus/Feedback/CMFeedbackReward.h"
 
 #include "Engine/Controls/MenuItem.h"
-#include "Engine/Drawing/SpriteFrameCache.h"
-#include "Engine/Drawing/TextureCache.h"
 #include "Scenes/City/Layers/Menus/Feedback/CMFeedbackRewardUpdate.h"
 
 #include <array>
@@ -18,12 +16,6 @@ constexpr std::array<const char*, 3> kTabFiles = {
     "menu_feedback_reward_update.ccbi", "menu_feedback_reward_signin.ccbi", "menu_push_reward.ccbi"};
 
 } // namespace
-
-CMFeedbackReward::~CMFeedbackReward()
-{
-    SpriteFrameCache::shared().purgeUnused();
-    TextureCache::shared().purgeUnused();
-}
 
 void CMFeedbackReward::bind(Binder& file)
 {

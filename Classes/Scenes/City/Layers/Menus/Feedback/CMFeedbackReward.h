@@ -17,7 +17,6 @@ public:
     enum Tab : int { kTabUpdate = 0, kTabSignIn = 1, kTabLimited = 2 };
 
     static CMFeedbackReward* create() { return engine::make<CMFeedbackReward>(); }
-    ~CMFeedbackReward() override;
 
     virtual int getcurrentTab() const { return _currentTab; }
     /// The tab that shows when the centre enters the screen.

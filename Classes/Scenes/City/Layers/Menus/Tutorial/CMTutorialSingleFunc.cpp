@@ -1,8 +1,6 @@
 #include "Scenes/City/Layers/Menus/Tutorial/CMTutorialSingleFunc.h"
 
 #include "Engine/Controls/MenuItem.h"
-#include "Engine/Drawing/SpriteFrameCache.h"
-#include "Engine/Drawing/TextureCache.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Text/Label.h"
 #include "Modules/DatModule.h"
@@ -119,9 +117,10 @@ void CMTutorialSingleFunc::onEnter()
 void CMTutorialSingleFunc::onExit()
 {
     Node::onExit();
+    // The pages' pictures go by the texture cache's budget for idle pictures: the branch choice shows this
+    // book at every opening, and dropping every idle picture of the game here made each menu opened after
+    // it decode its sheets again.
     removeAllChildren(true);
-    engine::SpriteFrameCache::shared().purgeUnused();
-    engine::TextureCache::shared().purgeUnused();
 }
 
 bool CMTutorialSingleFunc::hasNext() const
