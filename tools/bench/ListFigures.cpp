@@ -81,7 +81,7 @@ std::vector<double> listFrames(drive::Scope& scope, const MenuRegistry::Entry& e
 {
     setUp.arrange(rows);
     CityHud& hud = townHud();
-    const std::size_t childrenBefore = hud.children().size();
+    const std::vector<RefPtr<Node>> childrenBefore = hud.children();
     Node* holder = Node::create();
     showMenu(&hud, holder, kPlaceMenu);
     const bool opened = openMenuFile(holder, entry.file, kPlaceMenu, &hud) != nullptr;
@@ -97,7 +97,7 @@ std::vector<double> listFrames(drive::Scope& scope, const MenuRegistry::Entry& e
             seconds.push_back(timedFrame());
         }
     }
-    closeChildrenAbove(hud, childrenBefore);
+    closeChildrenAdded(hud, childrenBefore);
     setUp.restore();
     scope.stage.wait(0.5);
     return seconds;

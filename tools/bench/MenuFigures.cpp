@@ -7,6 +7,7 @@
 #include "Measure.h"
 #include "Overlays/Components/Menus.h"
 #include "Playing.h"
+#include "Scenes/Arena/ArenaRules.h"
 #include "Scenes/Arena/ArenaScene.h"
 #include "Scenes/Arena/Layers/Menus/Challenge/CMArenaChallenge.h"
 #include "Scenes/Arena/Layers/Menus/League/CMArenaLeague.h"
@@ -41,6 +42,18 @@ constexpr ArenaPage kArenaPages[] = {
     {"CMArenaChallenge", CMArenaChallenge::kMenu}, {"CMArenaRanking", CMArenaRanking::kMenu},
     {"CMArenaRewards", CMArenaRewards::kMenu},
 };
+
+/// Whether the arena's page of this tag takes the place of the one shown, as the arena's own openings do:
+/// the title, the three modes and the rankings show one at a time, and a HUD replaces the HUD.
+bool takesPlaceOf(int tag, int shownTag)
+{
+    constexpr int kShownAlone[] = {arena::kTagArenaMatch, arena::kTagArenaLeague, arena::kTagArenaChallenge,
+                                   arena::kTagArenaTitle, arena::kTagArenaRanking};
+    const auto alone = [&](int one) {
+        return std::find(std::begin(kShownAlone), std::end(kShownAlone), one) != std::end(kShownAlone);
+    };
+    return (alone(tag) && alone(shownTag)) || (tag == arena::kTagArenaHud && shownTag == arena::kTagArenaHud);
+}
 
 const ArenaPage* arenaPage(const std::string& className)
 {
@@ -101,7 +114,7 @@ public:
     void arrive()
     {
         _parent = _page ? &arenaLayer(_scope) : &townLayer(_scope);
-        _childrenBefore = _parent->children().size();
+        _childrenBefore = _parent->children();
     }
 
     /// Reads the menu's file, makes its nodes and adds them, as its opener does. No frame runs, so what
@@ -112,6 +125,11 @@ public:
             Node* page = readArenaPage(_page->menu.file, _parent.get());
             if (!page)
                 throw std::runtime_error(_entry.file + " cannot be read");
+            for (const RefPtr<Node>& shown : _parent->children())
+                if (takesPlaceOf(_page->menu.place.tag, shown->tag()))
+                    _taken.push_back(shown);
+            for (const RefPtr<Node>& shown : _taken)
+                shown->removeFromParent(false);
             _parent->addChild(page, _page->menu.place.z, _page->menu.place.tag);
         } else {
             // A holder of its own: removing it takes the menu away as a leaving scene would, so that no
@@ -123,15 +141,20 @@ public:
         }
     }
 
-    /// Removes the menu and whatever it opened beside it. A menu that has led to another scene, as the
-    /// updater leads to a new town, is followed back to the parent's scene.
+    /// Removes the menu and whatever it opened beside it, and puts back the page that it took the place
+    /// of. A menu that has led to another scene, as the updater leads to a new town, is followed back to
+    /// the parent's scene.
     void close()
     {
         if (_parent->isRunning()) {
-            closeChildrenAbove(*_parent, _childrenBefore);
+            closeChildrenAdded(*_parent, _childrenBefore);
+            for (const RefPtr<Node>& shown : _taken)
+                _parent->addChild(shown, shown->zOrder(), shown->tag());
+            _taken.clear();
             return;
         }
         fmt::print(stderr, "{} leads to another scene\n", _entry.className);
+        _taken.clear();
         arrive();
     }
 
@@ -140,7 +163,9 @@ private:
     const MenuRegistry::Entry& _entry;
     const ArenaPage* _page;
     RefPtr<Node> _parent;
-    std::size_t _childrenBefore = 0;
+    std::vector<RefPtr<Node>> _childrenBefore;
+    /// The arena's pages that the one opened has taken the place of.
+    std::vector<RefPtr<Node>> _taken;
 };
 
 /// One menu's figures, or none when it could not be measured.
@@ -233,11 +258,12 @@ MenuFigures measureMenus(drive::Scope& scope, int reopenings, int framesPerOpeni
         }
         if (!figures)
             continue;
-        fmt::print(stderr,
-                   "{} opens in {:.2f} town frames ({:.1f} ms, a town frame {:.1f} ms); its frames {:.2f} of bare "
-                   "drawing, {} draw calls; {:.0f} MB resident after it\n",
-                   entry->className, figures->openFrames, figures->openSeconds * 1000, townSeconds * 1000,
-                   figures->frameRatio, figures->drawCalls, residentMegabytes());
+        fmt::print(
+            stderr,
+            "{} opens in {:.2f} town frames ({:.1f} ms, a town frame {:.1f} ms); its frames {:.2f} of bare "
+            "drawing, {} draw calls; {:.0f} MB resident after it\n",
+            entry->className, figures->openFrames, figures->openSeconds * 1000, townSeconds * 1000,
+            figures->frameRatio, figures->drawCalls, residentMegabytes());
         opening.take(figures->openFrames, entry->className);
         frame.take(figures->frameRatio, entry->className);
         calls.take(figures->drawCalls, entry->className);

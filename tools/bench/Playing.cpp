@@ -60,12 +60,16 @@ FrameFigures measureFrames(drive::WarningWatch& warnings, int frames, int warmUp
             drawCalls.empty() ? 0 : *std::max_element(drawCalls.begin(), drawCalls.end())};
 }
 
-void closeChildrenAbove(Node& parent, std::size_t childrenBefore)
+void closeChildrenAdded(Node& parent, const std::vector<RefPtr<Node>>& before)
 {
     if (!parent.isRunning())
         return;
-    while (parent.children().size() > childrenBefore)
-        parent.children().back()->removeFromParent();
+    std::vector<RefPtr<Node>> added;
+    for (const RefPtr<Node>& child : parent.children())
+        if (std::find(before.begin(), before.end(), child) == before.end())
+            added.push_back(child);
+    for (const RefPtr<Node>& child : added)
+        child->removeFromParent();
 }
 
 void restartToTitle(drive::Scope& scope)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/Ref.h"
 #include "Engine/Drawing/Quad.h"
 #include "drive/Verbs.h"
 
@@ -36,9 +37,9 @@ struct FrameFigures {
 /// Frames of what shows now, after `warmUp` frames, with every fifth one's quads drawn bare beside it.
 FrameFigures measureFrames(drive::WarningWatch& warnings, int frames, int warmUp = 30);
 
-/// Removes what was added to `parent` since it had `childrenBefore` children. Nothing when the parent has
-/// left the running scene, as a menu that leads to another scene leaves it.
-void closeChildrenAbove(engine::Node& parent, std::size_t childrenBefore);
+/// Removes the children of `parent` that are not among `before`, wherever their z order put them. Nothing
+/// when the parent has left the running scene, as a menu that leads to another scene leaves it.
+void closeChildrenAdded(engine::Node& parent, const std::vector<engine::RefPtr<engine::Node>>& before);
 
 /// Restarts the session, as the options do, and waits at the title, whose objects are the same each time.
 void restartToTitle(drive::Scope& scope);

@@ -146,14 +146,20 @@ Renderer::Batch& Renderer::batchFor(const Material& material, const std::optiona
         return std::any_of(batch.spans.begin(), batch.spans.end(),
                            [&bounds](const Rect& span) { return overlaps(span, *bounds); });
     };
+    // The earliest batch that can take the quads, and not the latest: the sooner they are drawn, the fewer
+    // of the quads that come later must wait for them. The cells of a grid, each a frame, a picture and a
+    // label over one another, so take a draw call for each layer and not one for each cell.
+    Batch* earliest = nullptr;
     for (std::size_t back = 0; bounds && back < std::min(_batchCount, kLookBack); ++back) {
         Batch& batch = _batches[_batchCount - 1 - back];
         if (sameMaterial(batch))
-            return batch;
+            earliest = &batch;
         // What this batch draws lies over the new quads, so they must come after it.
         if (covers(batch))
             break;
     }
+    if (earliest)
+        return *earliest;
     if (_batchCount == _batches.size())
         _batches.emplace_back();
     Batch& batch = _batches[_batchCount++];

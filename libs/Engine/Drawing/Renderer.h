@@ -61,8 +61,8 @@ private:
         Rect bounds;
     };
 
-    /// The batch that quads of `material` within `bounds` can join without changing what shows; a new one
-    /// for quads without bounds.
+    /// The earliest batch that quads of `material` within `bounds` can join without changing what shows; a
+    /// new one for quads without bounds.
     Batch& batchFor(const Material& material, const std::optional<Rect>& bounds);
     /// Draws the batches waiting, in their order.
     void flush();

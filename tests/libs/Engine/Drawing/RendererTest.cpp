@@ -41,6 +41,32 @@ TEST_F(RendererTest, RowsOfTwoTexturesTakeTwoCallsWhileWhatOverlapsKeepsItsOrder
     EXPECT_EQ(Renderer::shared().drawCalls(), 3);
 }
 
+TEST_F(RendererTest, AGridOfCellsInLayersTakesACallForEachLayerAndNotForEachCell)
+{
+    // Each cell: a frame, a picture on it, a ring on the picture and a badge on the ring, the frame and the
+    // ring plain, the picture and the badge from one texture, as a grid of icons in their frames is.
+    Texture* picture = Texture::create(Image::filled(8, 8, kGreen));
+    const auto layer = [&](Node* node, Vec2 cell, float side) {
+        show(node, cell + Vec2{20 - side / 2, 20 - side / 2});
+        node->setScale(side / node->contentSize().width);
+    };
+    for (int cell = 0; cell < 9; ++cell) {
+        const Vec2 at{float(cell % 3 * 50), float(cell / 3 * 50)};
+        layer(ColorLayer::create(kRed, {40, 40}), at, 40);
+        layer(Sprite::createWithTexture(picture), at, 30);
+        layer(ColorLayer::create(kBlue, {20, 20}), at, 20);
+        layer(Sprite::createWithTexture(picture), at, 10);
+    }
+
+    for (const Vec2 cell : {Vec2{0, 0}, Vec2{50, 50}, Vec2{100, 100}}) {
+        EXPECT_EQ(pixelAt(cell + Vec2{2, 20}), kRed);
+        EXPECT_EQ(pixelAt(cell + Vec2{7, 20}), kGreen);
+        EXPECT_EQ(pixelAt(cell + Vec2{12, 20}), kBlue);
+        EXPECT_EQ(pixelAt(cell + Vec2{20, 20}), kGreen);
+    }
+    EXPECT_EQ(Renderer::shared().drawCalls(), 4);
+}
+
 TEST_F(RendererTest, BlendsEachQuadInItsOwnWay)
 {
     show(ColorLayer::create({200, 100, 0, 255}));
