@@ -21,6 +21,9 @@ double median(std::vector<double> samples);
 
 /// The resident memory of this process, in megabytes.
 double residentMegabytes();
+/// Frees the picture that the bare drawing uses, which is the bench's and not the game's; the next bare
+/// drawing makes it again.
+void dropBareTexture();
 
 /// One frame as the host runs it, timed from the tick until the driver has finished drawing it. A frame
 /// is a sixtieth of a second on the game's clock; the network takes no time on it.
