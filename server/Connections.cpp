@@ -51,23 +51,8 @@ thread_local std::chrono::milliseconds t_deadline{};
 } // namespace
 
 Connections::Connections(int port, std::size_t workers, std::chrono::milliseconds deadline)
-    : _port(port), _deadline(deadline)
+    : _port(port), _mostWorkers(workers), _deadline(deadline)
 {
-    for (std::size_t worker = 0; worker < workers; ++worker)
-        _workers.emplace_back([this] {
-            for (;;) {
-                std::function<void()> task;
-                {
-                    std::unique_lock lock(_mutex);
-                    _work.wait(lock, [this] { return _stopping || !_tasks.empty(); });
-                    if (_tasks.empty())
-                        return;
-                    task = std::move(_tasks.front());
-                    _tasks.pop_front();
-                }
-                task();
-            }
-        });
     _watch = std::thread([this] { watch(); });
 }
 
@@ -146,8 +131,28 @@ void Connections::enqueue(std::function<void()> task)
     {
         std::lock_guard lock(_mutex);
         _tasks.push_back(std::move(run));
+        if (_tasks.size() > _waiting && _workers.size() < _mostWorkers && !_stopping)
+            _workers.emplace_back([this] { work(); });
     }
     _work.notify_one();
+}
+
+void Connections::work()
+{
+    for (;;) {
+        std::function<void()> task;
+        {
+            std::unique_lock lock(_mutex);
+            ++_waiting;
+            _work.wait(lock, [this] { return _stopping || !_tasks.empty(); });
+            --_waiting;
+            if (_tasks.empty())
+                return;
+            task = std::move(_tasks.front());
+            _tasks.pop_front();
+        }
+        task();
+    }
 }
 
 void Connections::watch()

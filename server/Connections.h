@@ -19,6 +19,9 @@ namespace server {
 ///
 /// The deadline runs from a connection's opening, or from the end of its last answer, until its request
 /// has been read; it stops while a handler works.
+///
+/// A worker starts when a connection finds none waiting, up to `workers`: one game needs a few, and each
+/// thread that has worked keeps a heap of its own.
 class Connections : public httplib::TaskQueue {
 public:
     Connections(int port, std::size_t workers, std::chrono::milliseconds deadline);
@@ -40,9 +43,11 @@ private:
     struct Connection;
 
     std::shared_ptr<Connection> accepted();
+    void work();
     void watch();
 
     const int _port;
+    const std::size_t _mostWorkers;
     const std::chrono::milliseconds _deadline;
     std::mutex _mutex;
     /// Wakes a worker for a task, or every worker to stop.
@@ -53,6 +58,8 @@ private:
     std::vector<std::shared_ptr<Connection>> _open;
     bool _stopping = false;
     std::vector<std::thread> _workers;
+    /// The workers waiting for a task.
+    std::size_t _waiting = 0;
     std::thread _watch;
 };
 

@@ -8,6 +8,7 @@
 #include "desktop/java/JavaHost.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -33,10 +34,24 @@ std::string analyticsKey()
     return key;
 }
 
+/// Pictures of a megabyte and more come and go with the menus that show them.
+constexpr int kMappedBlockBytes = 1 << 20;
+
+/// Left to itself, the allocator raises the size from which it maps a block on its own each time such a
+/// block is freed, until pictures come from the heap and leave holes in it that are never given back. A
+/// fixed size keeps each large block mapped apart and returned as soon as it is freed.
+void mapLargeBlocksApart()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+#endif
+}
+
 } // namespace
 
 Session::Session(const Window& window, const std::string& dataDirectory)
 {
+    mapLargeBlocksApart();
     const std::string package = programDirectory() + "/package";
     if (access(package.c_str(), R_OK) != 0)
         throw std::runtime_error(fmt::format("The game's package is missing from {}.", package));

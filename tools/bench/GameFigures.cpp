@@ -120,6 +120,7 @@ void measureGame(const Effort& effort, double bareContextMegabytes, const Report
     report("menu_draw_calls", menus.drawCalls, 60);
     // Every menu has now been opened, and the town shows again.
     stage.wait(2);
+    dropBareTexture();
     report("memory_over_bare_mb", residentMegabytes() - bareContextMegabytes, 120);
 
     const ListFigures lists = measureLists(scope, effort.samples(200), effort.quick ? 1 : 2);

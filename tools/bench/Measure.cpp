@@ -23,23 +23,23 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 
+GLuint bareTextureName = 0;
+
 /// A picture the size of the game's larger sheets, so that the bare drawing samples as much memory.
 GLuint bareTexture()
 {
-    static const GLuint name = [] {
+    if (!bareTextureName) {
         constexpr int kSide = 1024;
         const std::vector<std::uint8_t> paper(kSide * kSide * 4, 0xE9);
-        GLuint texture = 0;
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
+        glGenTextures(1, &bareTextureName);
+        glBindTexture(GL_TEXTURE_2D, bareTextureName);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, paper.data());
-        return texture;
-    }();
-    return name;
+    }
+    return bareTextureName;
 }
 
 } // namespace
@@ -54,6 +54,12 @@ double median(std::vector<double> samples)
     if (samples.size() % 2)
         return upper;
     return (*std::max_element(samples.begin(), samples.begin() + middle) + upper) / 2;
+}
+
+void dropBareTexture()
+{
+    glDeleteTextures(1, &bareTextureName);
+    bareTextureName = 0;
 }
 
 double residentMegabytes()

@@ -21,6 +21,9 @@ double median(std::vector<double> samples);
 
 /// The resident memory of this process, in megabytes.
 double residentMegabytes();
+/// Frees the picture that the bare drawing uses, which is the bench's and not the game's; the next bare
+/// drawing makes it again.
+void dropBareTexture();
 
 /// One frame as the host runs it: the tick, the drawing and the driver's finishing it. A frame is a
 /// sixtieth of a second on the game's clock. Answers that have not come wait for a later frame.

@@ -10,6 +10,8 @@
 #include "Modules/NetModule.h"
 #include "desktop/Folders.h"
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
@@ -113,6 +115,9 @@ void Stage::wait(float seconds)
 void Stage::draw()
 {
     Director::shared().render();
+    // The game's window waits for each frame when it presents it. Off screen nothing would: the software
+    // driver would queue frame after frame and keep every queued frame's commands.
+    glFinish();
 }
 
 std::string Stage::shoot(const std::string& name)

@@ -80,6 +80,8 @@ GLuint linkProgram()
         glGetProgramInfoLog(program, sizeof reason, nullptr, reason);
         logWarning("the graphics driver refuses the shader: {}", reason);
     }
+    // This is the game's only program: the compiler's own tables, megabytes in a software driver, can go.
+    glReleaseShaderCompiler();
     return program;
 }
 

@@ -6,6 +6,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -14,6 +16,31 @@ bool isWhole(const Image& image)
 {
     return image.width > 0 && image.height > 0 &&
            image.pixels.size() == std::size_t(image.width) * image.height;
+}
+
+/// Sends the pixels to the bound texture: the whole of it, or the patch at (x, y).
+void upload(const Image& image, bool whiteOnly, bool whole, int x = 0, int y = 0)
+{
+    GLenum format = GL_RGBA;
+    const void* bytes = image.pixels.data();
+    std::vector<std::uint8_t> brightnessAndOpacity;
+    if (whiteOnly) {
+        brightnessAndOpacity.reserve(image.pixels.size() * 2);
+        for (const Rgba pixel : image.pixels) {
+            brightnessAndOpacity.push_back(pixel.r);
+            brightnessAndOpacity.push_back(pixel.a);
+        }
+        format = GL_LUMINANCE_ALPHA;
+        bytes = brightnessAndOpacity.data();
+        // Rows of two bytes a pixel need not end on four.
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    }
+    WorkCounters::count(WorkCounters::shared().texturesUploaded);
+    if (whole)
+        glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), image.width, image.height, 0, format, GL_UNSIGNED_BYTE,
+                     bytes);
+    else
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, format, GL_UNSIGNED_BYTE, bytes);
 }
 
 } // namespace
@@ -45,9 +72,7 @@ void Texture::update(int x, int y, const Image& patch)
     }
     if (_name) {
         bind();
-        WorkCounters::count(WorkCounters::shared().texturesUploaded);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        patch.pixels.data());
+        upload(patch, _whiteOnly, /*whole*/ false, x, y);
         return;
     }
     for (int row = 0; row < patch.height; ++row)
@@ -66,9 +91,7 @@ void Texture::bind() const
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    WorkCounters::count(WorkCounters::shared().texturesUploaded);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 _awaitingUpload.pixels.data());
+    upload(_awaitingUpload, _whiteOnly, /*whole*/ true);
     _awaitingUpload = {};
 }
 

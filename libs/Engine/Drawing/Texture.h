@@ -32,6 +32,11 @@ public:
     void setRepeating(bool repeats) { _repeats = repeats; }
     bool isRepeating() const { return _repeats; }
 
+    /// For a texture whose pixels are all white at some opacity, as glyphs are: the GPU keeps a pixel's
+    /// brightness and opacity alone, in half the memory. Of another colour only the red would show.
+    /// Set it before the texture is first drawn.
+    void setWhiteOnly() { _whiteOnly = true; }
+
 private:
     friend class Renderer;
 
@@ -41,6 +46,7 @@ private:
     int _height;
     float _scale;
     bool _repeats = false;
+    bool _whiteOnly = false;
     mutable Image _awaitingUpload;
     mutable unsigned _name = 0;
 };

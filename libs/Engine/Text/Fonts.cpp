@@ -11,6 +11,10 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -56,6 +60,45 @@ GlyphBitmap copyOf(const FT_BitmapGlyphRec& glyph)
     return bitmap;
 }
 
+unsigned long readFont(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count)
+{
+    // A count of nought asks whether the offset can be reached.
+    if (count == 0)
+        return offset <= stream->size ? 0 : 1;
+    const ssize_t read = ::pread(int(stream->descriptor.value), buffer, count, off_t(offset));
+    return read > 0 ? static_cast<unsigned long>(read) : 0;
+}
+
+void closeFont(FT_Stream stream)
+{
+    ::close(int(stream->descriptor.value));
+    delete stream;
+}
+
+/// Given the file's name, FreeType maps the whole font, and every table or glyph it reads maps the pages
+/// around it too: megabytes of a large Chinese font for the few glyphs that a game shows. Through a
+/// stream that reads, only the tables that FreeType keeps stay in memory.
+FT_Error openFace(FT_Library library, const std::string& path, FT_Face* face)
+{
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat about {};
+    if (file < 0 || ::fstat(file, &about) != 0) {
+        if (file >= 0)
+            ::close(file);
+        return FT_Err_Cannot_Open_Resource;
+    }
+    auto* stream = new FT_StreamRec{};
+    stream->descriptor.value = file;
+    stream->size = static_cast<unsigned long>(about.st_size);
+    stream->read = readFont;
+    stream->close = closeFont;
+    FT_Open_Args arguments{};
+    arguments.flags = FT_OPEN_STREAM;
+    arguments.stream = stream;
+    // FreeType closes the stream with the face, or at once if it cannot open one.
+    return FT_Open_Face(library, &arguments, 0, face);
+}
+
 } // namespace
 
 void Fonts::Closer::operator()(FT_Library library) const
@@ -91,7 +134,7 @@ void Fonts::openFiles()
 {
     for (const std::string& path : _unopened) {
         FT_Face face = nullptr;
-        const bool opened = FT_New_Face(_library.get(), path.c_str(), 0, &face) == 0;
+        const bool opened = openFace(_library.get(), path, &face) == 0;
         std::unique_ptr<FT_FaceRec_, Closer> owner(opened ? face : nullptr);
         if (opened && FT_IS_SCALABLE(face))
             _faces.push_back(std::move(owner));

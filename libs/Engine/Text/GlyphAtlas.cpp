@@ -85,6 +85,7 @@ GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height)
     int top = _shelves.empty() ? kPageHeight : _shelves.back().top + _shelves.back().height;
     if (top + height > kPageHeight) {
         _pages.emplace_back(Texture::create(Image::filled(kPageWidth, kPageHeight, kClear)));
+        _pages.back()->setWhiteOnly();
         top = 0;
     }
     return _shelves.emplace_back(Shelf{_pages.back(), top, height, 0});

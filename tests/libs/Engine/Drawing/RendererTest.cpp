@@ -243,3 +243,22 @@ TEST_F(RendererTest, PatchesATextureBeforeAndAfterItsFirstUse)
     expectOneWarningAbout("does not fit");
     EXPECT_EQ(pixelAt({17, 5}), kRed);
 }
+
+TEST_F(RendererTest, AWhiteOnlyTextureShowsItsOpacityWhateverItsWidth)
+{
+    // Odd widths, so that rows of two bytes a pixel end off four.
+    Image page = Image::filled(45, 45, premultiplied(kWhite, 0));
+    for (int y = 30; y < 45; ++y)
+        std::fill_n(&page.at(0, y), 15, premultiplied(kWhite, 255));
+    Texture* texture = Texture::create(std::move(page));
+    texture->setWhiteOnly();
+    show(Sprite::createWithTexture(texture));
+    EXPECT_THAT(pixelAt({7, 7}), IsAbout(Rgba{255, 255, 255, 255}));
+    EXPECT_THAT(pixelAt({28, 37}), IsAbout(kBackground));
+
+    texture->update(21, 3, Image::filled(15, 11, premultiplied(kWhite, 128)));
+    EXPECT_THAT(pixelAt({28, 37}), IsAbout(Rgba{128, 128, 128, 255}));
+    EXPECT_THAT(pixelAt({28, 30}), IsAbout(kBackground));
+    EXPECT_THAT(pixelAt({40, 37}), IsAbout(kBackground));
+    EXPECT_THAT(pixelAt({7, 7}), IsAbout(Rgba{255, 255, 255, 255}));
+}
