@@ -217,3 +217,22 @@ TEST_F(RendererTest, PatchesATextureBeforeAndAfterItsFirstUse)
     expectOneWarningAbout("does not fit");
     EXPECT_EQ(pixelAt({17, 5}), kRed);
 }
+
+TEST_F(RendererTest, BatchesOfManyQuadsKeepTheirTexturesAcrossUploads)
+{
+    // The first fills most of an upload, so that the second begins in it and ends in the next.
+    std::vector<Quad> reds(10000, Quad::upright({{}, {1, 1}}, {}));
+    std::vector<Quad> blues(10000, Quad::upright({{2, 0}, {1, 1}}, {}));
+    blues.back() = Quad::upright({{5, 5}, {1, 1}}, {});
+    Renderer& renderer = Renderer::shared();
+    renderer.beginFrame({{}, {10, 10}}, {10, 10});
+    renderer.draw(Texture::create(Image::filled(1, 1, kRed)), {}, reds, {});
+    renderer.draw(Texture::create(Image::filled(1, 1, kBlue)), {}, blues, {});
+    drainAutoreleased();
+    renderer.endFrame();
+
+    EXPECT_EQ(renderer.readPixels({{0, 0}, {1, 1}}).at(0, 0), kRed);
+    EXPECT_EQ(renderer.readPixels({{2, 0}, {1, 1}}).at(0, 0), kBlue);
+    EXPECT_EQ(renderer.readPixels({{5, 5}, {1, 1}}).at(0, 0), kBlue);
+    EXPECT_EQ(renderer.drawCalls(), 3);
+}
