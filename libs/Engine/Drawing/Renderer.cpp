@@ -66,6 +66,14 @@ Rect unionOf(const Rect& a, const Rect& b)
     return {{minX, minY}, {std::max(a.maxX(), b.maxX()) - minX, std::max(a.maxY(), b.maxY()) - minY}};
 }
 
+bool isOpaque(std::span<const Quad> quads)
+{
+    return std::ranges::all_of(quads, [](const Quad& quad) {
+        return quad.bottomLeft.color.a == 255 && quad.bottomRight.color.a == 255 && quad.topLeft.color.a == 255 &&
+               quad.topRight.color.a == 255;
+    });
+}
+
 Quad transformed(Quad quad, const Transform& transform)
 {
     for (Vertex* corner : {&quad.bottomLeft, &quad.bottomRight, &quad.topLeft, &quad.topRight})
@@ -219,6 +227,7 @@ void Renderer::drawPieces()
 {
     // Only what changes between two draw calls is set again: each call costs the driver a little.
     const Material* previous = nullptr;
+    bool blending = true;
     for (const Piece& piece : _pieces) {
         const Material& material = _batches[piece.batch].material;
         const auto& [texture, blend, scissor] = material;
@@ -229,10 +238,20 @@ void Renderer::drawPieces()
             glBlendFuncSeparate(toGl(blend.source), toGl(blend.destination), GL_ZERO, GL_ONE);
         if (!previous || previous->scissor != scissor)
             glScissor(scissor.minX(), scissor.minY(), scissor.size.width, scissor.size.height);
+        // Laid over what is beneath, an opaque quad only replaces it: the driver need not read it.
+        const bool blends =
+            blend != Blend{} || !texture->isOpaque() ||
+            !isOpaque(std::span<const Quad>(_upload).subspan(piece.first, piece.count));
+        if (!previous || blends != blending) {
+            blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+            blending = blends;
+        }
         _program->draw(piece.first, piece.count, texture->isRepeating());
         ++_drawCalls;
         previous = &material;
     }
+    if (!blending)
+        glEnable(GL_BLEND);
 }
 
 Image Renderer::readPixels(const Rect& pixels)

@@ -16,6 +16,21 @@ bool isWhole(const Image& image)
            image.pixels.size() == std::size_t(image.width) * image.height;
 }
 
+/// Rows are looked at whole, which is quick, and the first row with a see-through pixel ends the search,
+/// which comes soon in most pictures that have any.
+bool isWhollyOpaque(const Image& image)
+{
+    for (int y = 0; y < image.height; ++y) {
+        const Rgba* row = image.pixels.data() + std::size_t(y) * image.width;
+        std::uint8_t alphas = 255;
+        for (int x = 0; x < image.width; ++x)
+            alphas &= row[x].a;
+        if (alphas != 255)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Texture::Texture(Image image, float scale)
@@ -45,6 +60,7 @@ void Texture::update(int x, int y, const Image& patch)
     }
     if (_name) {
         bind();
+        _opaque = _opaque && isWhollyOpaque(patch);
         WorkCounters::count(WorkCounters::shared().texturesUploaded);
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         patch.pixels.data());
@@ -69,6 +85,9 @@ void Texture::bind() const
     WorkCounters::count(WorkCounters::shared().texturesUploaded);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  _awaitingUpload.pixels.data());
+    // The renderer draws opaque pictures without blending, which spares the driver reading what lies
+    // beneath.
+    _opaque = isWhollyOpaque(_awaitingUpload);
     _awaitingUpload = {};
 }
 

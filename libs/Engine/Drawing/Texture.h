@@ -31,6 +31,8 @@ public:
     /// When set, the picture is tiled beyond its edges, whatever its size.
     void setRepeating(bool repeats) { _repeats = repeats; }
     bool isRepeating() const { return _repeats; }
+    /// Every pixel is fully opaque. Known once the texture is on the GPU; false before.
+    bool isOpaque() const { return _opaque; }
 
 private:
     friend class Renderer;
@@ -43,6 +45,7 @@ private:
     bool _repeats = false;
     mutable Image _awaitingUpload;
     mutable unsigned _name = 0;
+    mutable bool _opaque = false;
 };
 
 } // namespace engine

@@ -218,6 +218,26 @@ TEST_F(RendererTest, PatchesATextureBeforeAndAfterItsFirstUse)
     EXPECT_EQ(pixelAt({17, 5}), kRed);
 }
 
+TEST_F(RendererTest, AnOpaquePictureReplacesWhatIsBeneathOnlyWhereNothingShowsThrough)
+{
+    show(ColorLayer::create(kRed, {40, 10}));
+    Texture* green = Texture::create(Image::filled(10, 10, kGreen));
+    show(Sprite::createWithTexture(green));
+    show(Sprite::createWithTexture(green), {10, 0})->setOpacity(128);
+    show(Sprite::createWithTexture(green), {20, 0})->setBlend(kAdditiveBlend);
+    Texture* patched = Texture::create(Image::filled(10, 10, kGreen));
+    show(Sprite::createWithTexture(patched), {30, 0});
+
+    EXPECT_EQ(pixelAt({5, 5}), kGreen);
+    EXPECT_THAT(pixelAt({15, 5}), IsAbout(Rgba{127, 128, 0, 255}));
+    EXPECT_EQ(pixelAt({25, 5}), kYellow);
+    EXPECT_EQ(pixelAt({35, 5}), kGreen);
+    // Once on the GPU, the picture gets a see-through corner.
+    patched->update(5, 0, Image::filled(5, 5, {0, 0, 0, 0}));
+    EXPECT_EQ(pixelAt({37, 7}), kRed);
+    EXPECT_EQ(pixelAt({32, 2}), kGreen);
+}
+
 TEST_F(RendererTest, BatchesOfManyQuadsKeepTheirTexturesAcrossUploads)
 {
     // The first fills most of an upload, so that the second begins in it and ends in the next.
