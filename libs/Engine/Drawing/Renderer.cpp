@@ -69,8 +69,8 @@ Rect unionOf(const Rect& a, const Rect& b)
 bool isOpaque(std::span<const Quad> quads)
 {
     return std::ranges::all_of(quads, [](const Quad& quad) {
-        return quad.bottomLeft.color.a == 255 && quad.bottomRight.color.a == 255 && quad.topLeft.color.a == 255 &&
-               quad.topRight.color.a == 255;
+        return quad.bottomLeft.color.a == 255 && quad.bottomRight.color.a == 255 &&
+               quad.topLeft.color.a == 255 && quad.topRight.color.a == 255;
     });
 }
 
@@ -239,9 +239,8 @@ void Renderer::drawPieces()
         if (!previous || previous->scissor != scissor)
             glScissor(scissor.minX(), scissor.minY(), scissor.size.width, scissor.size.height);
         // Laid over what is beneath, an opaque quad only replaces it: the driver need not read it.
-        const bool blends =
-            blend != Blend{} || !texture->isOpaque() ||
-            !isOpaque(std::span<const Quad>(_upload).subspan(piece.first, piece.count));
+        const bool blends = blend != Blend{} || !texture->isOpaque() ||
+                            !isOpaque(std::span<const Quad>(_upload).subspan(piece.first, piece.count));
         if (!previous || blends != blending) {
             blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
             blending = blends;

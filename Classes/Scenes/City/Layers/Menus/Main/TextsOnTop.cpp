@@ -15,7 +15,8 @@ struct LaterText {
     Transform toWorld;
 };
 
-void visitPictures(Node& node, Renderer& renderer, const Transform& parentToWorld, std::vector<LaterText>& texts);
+void visitPictures(Node& node, Renderer& renderer, const Transform& parentToWorld,
+                   std::vector<LaterText>& texts);
 
 // One walk over the tree draws the pictures and notes the texts, so that each node is visited and placed
 // once a frame.
@@ -33,7 +34,8 @@ void drawPictures(Node& node, Renderer& renderer, const Transform& toWorld, std:
         visitPictures(*node.children()[next], renderer, toWorld, texts);
 }
 
-void visitPictures(Node& node, Renderer& renderer, const Transform& parentToWorld, std::vector<LaterText>& texts)
+void visitPictures(Node& node, Renderer& renderer, const Transform& parentToWorld,
+                   std::vector<LaterText>& texts)
 {
     if (!node.isVisible())
         return;
