@@ -125,11 +125,21 @@ QuadProgram::~QuadProgram()
     glDeleteBuffers(1, &_indices);
 }
 
-void QuadProgram::draw(std::span<const Quad> quads, bool repeatsTexture) const
+void QuadProgram::upload(std::span<const Quad> quads) const
 {
-    glUniform1i(_repeatsUniform, repeatsTexture);
     glBufferData(GL_ARRAY_BUFFER, quads.size_bytes(), quads.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, GLsizei(quads.size() * std::size(kTriangles)), GL_UNSIGNED_SHORT, nullptr);
+}
+
+void QuadProgram::draw(std::size_t first, std::size_t count, bool repeatsTexture) const
+{
+    if (_repeats != repeatsTexture) {
+        glUniform1i(_repeatsUniform, repeatsTexture);
+        _repeats = repeatsTexture;
+    }
+    // The indices of a quad name its own corners, wherever it lies in the buffer.
+    const std::size_t firstIndex = first * std::size(kTriangles);
+    glDrawElements(GL_TRIANGLES, GLsizei(count * std::size(kTriangles)), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(GLushort)));
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "Engine/Drawing/Quad.h"
 
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -16,14 +17,18 @@ public:
     QuadProgram(const QuadProgram&) = delete;
     ~QuadProgram();
 
-    /// One draw call of quads in clip space, with the texture that is bound.
-    void draw(std::span<const Quad> quads, bool repeatsTexture) const;
+    /// Quads in clip space, at most `kMaxQuads`, for the draw calls that follow.
+    void upload(std::span<const Quad> quads) const;
+    /// One draw call of uploaded quads, with the texture that is bound.
+    void draw(std::size_t first, std::size_t count, bool repeatsTexture) const;
 
 private:
     unsigned _program = 0;
     unsigned _vertices = 0;
     unsigned _indices = 0;
     int _repeatsUniform = -1;
+    /// What the uniform holds, once it has been set.
+    mutable std::optional<bool> _repeats;
 };
 
 } // namespace engine

@@ -66,6 +66,14 @@ Rect unionOf(const Rect& a, const Rect& b)
     return {{minX, minY}, {std::max(a.maxX(), b.maxX()) - minX, std::max(a.maxY(), b.maxY()) - minY}};
 }
 
+bool isOpaque(std::span<const Quad> quads)
+{
+    return std::ranges::all_of(quads, [](const Quad& quad) {
+        return quad.bottomLeft.color.a == 255 && quad.bottomRight.color.a == 255 &&
+               quad.topLeft.color.a == 255 && quad.topRight.color.a == 255;
+    });
+}
+
 Quad transformed(Quad quad, const Transform& transform)
 {
     for (Vertex* corner : {&quad.bottomLeft, &quad.bottomRight, &quad.topLeft, &quad.topRight})
@@ -187,26 +195,68 @@ void Renderer::flush()
         return;
     if (!_program)
         _program = std::make_unique<QuadProgram>();
-    for (std::size_t index = 0; index < _batchCount; ++index) {
-        Batch& batch = _batches[index];
-        const auto& [texture, blend, scissor] = batch.material;
-        texture->bind();
-        // The surface's own alpha stays opaque, or a compositor would let the desktop shine through.
-        glBlendFuncSeparate(toGl(blend.source), toGl(blend.destination), GL_ZERO, GL_ONE);
-        glScissor(scissor.minX(), scissor.minY(), scissor.size.width, scissor.size.height);
-        if (_copies)
-            _copies->insert(_copies->end(), batch.quads.begin(), batch.quads.end());
-        for (std::span<const Quad> rest = batch.quads; !rest.empty(); ++_drawCalls) {
-            const std::size_t count = std::min(rest.size(), QuadProgram::kMaxQuads);
-            _program->draw(rest.first(count), texture->isRepeating());
-            rest = rest.subspan(count);
+    // The quads go to the driver in as few uploads as the indices allow, one a frame as a rule, and each
+    // draw call takes its part of the upload.
+    std::size_t batchIndex = 0;
+    std::size_t drawnOfBatch = 0;
+    while (batchIndex < _batchCount) {
+        _upload.clear();
+        _pieces.clear();
+        while (batchIndex < _batchCount && _upload.size() < QuadProgram::kMaxQuads) {
+            const std::vector<Quad>& quads = _batches[batchIndex].quads;
+            if (drawnOfBatch == 0 && _copies)
+                _copies->insert(_copies->end(), quads.begin(), quads.end());
+            const std::size_t count =
+                std::min(quads.size() - drawnOfBatch, QuadProgram::kMaxQuads - _upload.size());
+            _pieces.push_back({batchIndex, _upload.size(), count});
+            _upload.insert(_upload.end(), quads.begin() + drawnOfBatch, quads.begin() + drawnOfBatch + count);
+            drawnOfBatch += count;
+            if (drawnOfBatch == quads.size()) {
+                ++batchIndex;
+                drawnOfBatch = 0;
+            }
         }
+        _program->upload(_upload);
+        drawPieces();
+    }
+    for (std::size_t index = 0; index < _batchCount; ++index) {
         // The texture may go now; the storage stays for the next frame.
+        Batch& batch = _batches[index];
         batch.material = {};
         batch.quads.clear();
         batch.spans.clear();
     }
     _batchCount = 0;
+}
+
+void Renderer::drawPieces()
+{
+    // Only what changes between two draw calls is set again: each call costs the driver a little.
+    const Material* previous = nullptr;
+    bool blending = true;
+    for (const Piece& piece : _pieces) {
+        const Material& material = _batches[piece.batch].material;
+        const auto& [texture, blend, scissor] = material;
+        if (!previous || previous->texture.get() != texture.get())
+            texture->bind();
+        // The surface's own alpha stays opaque, or a compositor would let the desktop shine through.
+        if (!previous || previous->blend != blend)
+            glBlendFuncSeparate(toGl(blend.source), toGl(blend.destination), GL_ZERO, GL_ONE);
+        if (!previous || previous->scissor != scissor)
+            glScissor(scissor.minX(), scissor.minY(), scissor.size.width, scissor.size.height);
+        // Laid over what is beneath, an opaque quad only replaces it: the driver need not read it.
+        const bool blends = blend != Blend{} || !texture->isOpaque() ||
+                            !isOpaque(std::span<const Quad>(_upload).subspan(piece.first, piece.count));
+        if (!previous || blends != blending) {
+            blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+            blending = blends;
+        }
+        _program->draw(piece.first, piece.count, texture->isRepeating());
+        ++_drawCalls;
+        previous = &material;
+    }
+    if (!blending)
+        glEnable(GL_BLEND);
 }
 
 Image Renderer::readPixels(const Rect& pixels)

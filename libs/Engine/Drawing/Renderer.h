@@ -64,8 +64,17 @@ private:
     /// The earliest batch that quads of `material` within `bounds` can join without changing what shows; a
     /// new one for quads without bounds.
     Batch& batchFor(const Material& material, const std::optional<Rect>& bounds);
+    /// A part of a batch within one upload: at most `QuadProgram::kMaxQuads` quads fit in one.
+    struct Piece {
+        std::size_t batch;
+        std::size_t first;
+        std::size_t count;
+    };
+
     /// Draws the batches waiting, in their order.
     void flush();
+    /// Draws the pieces of the quads uploaded last.
+    void drawPieces();
 
     std::unique_ptr<QuadProgram> _program;
     RefPtr<Texture> _white;
@@ -78,6 +87,9 @@ private:
     std::size_t _batchCount = 0;
     /// One draw's quads in clip space, before they join a batch.
     std::vector<Quad> _incoming;
+    /// The quads of the batches that the next upload holds, in their order, and what each batch has there.
+    std::vector<Quad> _upload;
+    std::vector<Piece> _pieces;
     int _drawCalls = 0;
     std::vector<Quad>* _copies = nullptr;
 };

@@ -43,6 +43,21 @@ void upload(const Image& image, bool whiteOnly, bool whole, int x = 0, int y = 0
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, format, GL_UNSIGNED_BYTE, bytes);
 }
 
+/// Rows are looked at whole, which is quick, and the first row with a see-through pixel ends the search,
+/// which comes soon in most pictures that have any.
+bool isWhollyOpaque(const Image& image)
+{
+    for (int y = 0; y < image.height; ++y) {
+        const Rgba* row = image.pixels.data() + std::size_t(y) * image.width;
+        std::uint8_t alphas = 255;
+        for (int x = 0; x < image.width; ++x)
+            alphas &= row[x].a;
+        if (alphas != 255)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Texture::Texture(Image image, float scale)
@@ -72,6 +87,7 @@ void Texture::update(int x, int y, const Image& patch)
     }
     if (_name) {
         bind();
+        _opaque = _opaque && isWhollyOpaque(patch);
         upload(patch, _whiteOnly, /*whole*/ false, x, y);
         return;
     }
@@ -92,6 +108,9 @@ void Texture::bind() const
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     upload(_awaitingUpload, _whiteOnly, /*whole*/ true);
+    // The renderer draws opaque pictures without blending, which spares the driver reading what lies
+    // beneath.
+    _opaque = isWhollyOpaque(_awaitingUpload);
     _awaitingUpload = {};
 }
 

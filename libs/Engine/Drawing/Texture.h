@@ -31,6 +31,8 @@ public:
     /// When set, the picture is tiled beyond its edges, whatever its size.
     void setRepeating(bool repeats) { _repeats = repeats; }
     bool isRepeating() const { return _repeats; }
+    /// Every pixel is fully opaque. Known once the texture is on the GPU; false before.
+    bool isOpaque() const { return _opaque; }
 
     /// For a texture whose pixels are all white at some opacity, as glyphs are: the GPU keeps a pixel's
     /// brightness and opacity alone, in half the memory. Of another colour only the red would show.
@@ -49,6 +51,7 @@ private:
     bool _whiteOnly = false;
     mutable Image _awaitingUpload;
     mutable unsigned _name = 0;
+    mutable bool _opaque = false;
 };
 
 } // namespace engine

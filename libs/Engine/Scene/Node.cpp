@@ -7,6 +7,7 @@
 #include "Engine/Scene/Scheduler.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <numbers>
@@ -274,7 +275,20 @@ Action* Node::actionByTag(int tag) const
 
 void Node::stepActions(float dt)
 {
-    for (Action* action : std::vector(_actions)) {
+    // Steps may start and stop actions: those running as the frame began are stepped. Most nodes run a
+    // few, which are held on the stack, so that no frame allocates for them.
+    constexpr std::size_t kHeldInPlace = 4;
+    std::array<RefPtr<Action>, kHeldInPlace> inPlace;
+    std::vector<RefPtr<Action>> many;
+    std::span<const RefPtr<Action>> running;
+    if (_actions.size() <= kHeldInPlace) {
+        std::ranges::copy(_actions, inPlace.begin());
+        running = std::span(inPlace).first(_actions.size());
+    } else {
+        many = _actions;
+        running = many;
+    }
+    for (Action* action : running) {
         if (!_running || action->target() != this)
             continue;
         action->step(dt);

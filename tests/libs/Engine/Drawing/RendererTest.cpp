@@ -262,3 +262,42 @@ TEST_F(RendererTest, AWhiteOnlyTextureShowsItsOpacityWhateverItsWidth)
     EXPECT_THAT(pixelAt({40, 37}), IsAbout(kBackground));
     EXPECT_THAT(pixelAt({7, 7}), IsAbout(Rgba{255, 255, 255, 255}));
 }
+
+TEST_F(RendererTest, AnOpaquePictureReplacesWhatIsBeneathOnlyWhereNothingShowsThrough)
+{
+    show(ColorLayer::create(kRed, {40, 10}));
+    Texture* green = Texture::create(Image::filled(10, 10, kGreen));
+    show(Sprite::createWithTexture(green));
+    show(Sprite::createWithTexture(green), {10, 0})->setOpacity(128);
+    show(Sprite::createWithTexture(green), {20, 0})->setBlend(kAdditiveBlend);
+    Texture* patched = Texture::create(Image::filled(10, 10, kGreen));
+    show(Sprite::createWithTexture(patched), {30, 0});
+
+    EXPECT_EQ(pixelAt({5, 5}), kGreen);
+    EXPECT_THAT(pixelAt({15, 5}), IsAbout(Rgba{127, 128, 0, 255}));
+    EXPECT_EQ(pixelAt({25, 5}), kYellow);
+    EXPECT_EQ(pixelAt({35, 5}), kGreen);
+    // Once on the GPU, the picture gets a see-through corner.
+    patched->update(5, 0, Image::filled(5, 5, {0, 0, 0, 0}));
+    EXPECT_EQ(pixelAt({37, 7}), kRed);
+    EXPECT_EQ(pixelAt({32, 2}), kGreen);
+}
+
+TEST_F(RendererTest, BatchesOfManyQuadsKeepTheirTexturesAcrossUploads)
+{
+    // The first fills most of an upload, so that the second begins in it and ends in the next.
+    std::vector<Quad> reds(10000, Quad::upright({{}, {1, 1}}, {}));
+    std::vector<Quad> blues(10000, Quad::upright({{2, 0}, {1, 1}}, {}));
+    blues.back() = Quad::upright({{5, 5}, {1, 1}}, {});
+    Renderer& renderer = Renderer::shared();
+    renderer.beginFrame({{}, {10, 10}}, {10, 10});
+    renderer.draw(Texture::create(Image::filled(1, 1, kRed)), {}, reds, {});
+    renderer.draw(Texture::create(Image::filled(1, 1, kBlue)), {}, blues, {});
+    drainAutoreleased();
+    renderer.endFrame();
+
+    EXPECT_EQ(renderer.readPixels({{0, 0}, {1, 1}}).at(0, 0), kRed);
+    EXPECT_EQ(renderer.readPixels({{2, 0}, {1, 1}}).at(0, 0), kBlue);
+    EXPECT_EQ(renderer.readPixels({{5, 5}, {1, 1}}).at(0, 0), kBlue);
+    EXPECT_EQ(renderer.drawCalls(), 3);
+}

@@ -3,38 +3,48 @@
 #include "Engine/Drawing/Renderer.h"
 #include "Engine/Text/Label.h"
 
+#include <vector>
+
 using namespace engine;
 
 namespace {
 
-enum class Pass { Pictures, Texts };
+/// A text met while the pictures are drawn, with its place, to be drawn once they all are.
+struct LaterText {
+    RefPtr<Label> label;
+    Transform toWorld;
+};
 
-void visitIn(Pass pass, Node& node, Renderer& renderer, const Transform& parentToWorld);
+void visitPictures(Node& node, Renderer& renderer, const Transform& parentToWorld,
+                   std::vector<LaterText>& texts);
 
-void drawIn(Pass pass, Node& node, Renderer& renderer, const Transform& toWorld)
+// One walk over the tree draws the pictures and notes the texts, so that each node is visited and placed
+// once a frame.
+void drawPictures(Node& node, Renderer& renderer, const Transform& toWorld, std::vector<LaterText>& texts)
 {
     // By index, as the engine's own visit, since a draw may bring children into view.
     std::size_t next = 0;
     for (; next < node.children().size() && node.children()[next]->zOrder() < 0; ++next)
-        visitIn(pass, *node.children()[next], renderer, toWorld);
-    const bool isText = dynamic_cast<Label*>(&node) != nullptr;
-    if (isText == (pass == Pass::Texts))
+        visitPictures(*node.children()[next], renderer, toWorld, texts);
+    if (auto* label = dynamic_cast<Label*>(&node))
+        texts.push_back({label, toWorld});
+    else
         node.draw(renderer, toWorld);
     for (; next < node.children().size(); ++next)
-        visitIn(pass, *node.children()[next], renderer, toWorld);
+        visitPictures(*node.children()[next], renderer, toWorld, texts);
 }
 
-void visitIn(Pass pass, Node& node, Renderer& renderer, const Transform& parentToWorld)
+void visitPictures(Node& node, Renderer& renderer, const Transform& parentToWorld,
+                   std::vector<LaterText>& texts)
 {
     if (!node.isVisible())
         return;
     if (node.isClipping()) {
         // A scissor holds for one visit only; the clipped part keeps its own order.
-        if (pass == Pass::Pictures)
-            node.visit(renderer, parentToWorld);
+        node.visit(renderer, parentToWorld);
         return;
     }
-    drawIn(pass, node, renderer, parentToWorld * node.toParent());
+    drawPictures(node, renderer, parentToWorld * node.toParent(), texts);
 }
 
 } // namespace
@@ -48,8 +58,10 @@ void visitTextsOnTop(Node& root, Renderer& renderer, const Transform& parentToWo
     const bool clips = root.isClipping();
     if (clips)
         renderer.pushScissor(toWorld.apply(root.localBounds()));
-    drawIn(Pass::Pictures, root, renderer, toWorld);
-    drawIn(Pass::Texts, root, renderer, toWorld);
+    std::vector<LaterText> texts;
+    drawPictures(root, renderer, toWorld, texts);
+    for (const LaterText& text : texts)
+        text.label->draw(renderer, text.toWorld);
     if (clips)
         renderer.popScissor();
 }
