@@ -5,8 +5,10 @@ launch{profile="veteran", at="city"}
 wait_for("CityCore")
 wait(1)
 
+-- The castle stands above its name, whatever the window's width.
 local function open_editor()
-    tap({568, 430})
+    local castle = find("天守阁 Lv.20")
+    tap({castle.x, castle.y + 100})
     wait_for("CMHQ")
     tap("onButtonOpenFormation")
     wait_for("MHqFormation")
@@ -19,8 +21,10 @@ server.arrange("hq.set_lineup", "samuri." .. leader .. ".sid", "1001")
 local mark = state("use_family_mark")
 assert(mark and mark ~= "", "the veteran wears a mark")
 server.arrange("hq.set_lineup", "family." .. mark .. ".family_mark_id", "107")
--- The fifth spot's samurai taken off, so that closing saves the corps.
-drag({324, 384}, "m_pDroppable", 0.6)
+-- The fifth spot's samurai taken off, so that closing saves the corps. The spots stand in rows of three
+-- on the editor's window, which stays centred however wide the screen is.
+local spots = find("m_pMenuSpots")
+drag({spots.x - spots.width / 2 + 216, spots.y - spots.height / 2 + 364}, "m_pDroppable", 0.6)
 wait(0.5)
 tap("onButtonClose")
 wait(1.5)

@@ -44,11 +44,18 @@ function enter_level(name)
     wait(1)
 end
 
---- Closes the first level's story, or an alert, where the map shows one.
+--- Closes an alert, where the map shows one, and taps the first level's story through to its end, on the
+--- story's own box: a tap elsewhere may land on a stage, wherever the window's width puts the stages.
 function close_level_story()
-    if find("NUIAlertView") or find("天文年间，群雄割据，尾张之地盗匪横行。") then
-        tap({480, 320})
+    local alert = find("NUIAlertView")
+    if alert then
+        tap({alert.x, alert.y})
         wait(0.5)
+    end
+    for _ = 1, 20 do
+        if not find("onButtonNextDialogueStory") then break end
+        tap("onButtonNextDialogueStory")
+        wait(0.2)
     end
 end
 
