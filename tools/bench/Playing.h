@@ -22,8 +22,7 @@ void run(drive::Scope& scope, const std::string& journey, const std::string& nam
 /// The town's HUD; throws when the town does not show.
 CityHud& townHud();
 
-/// The driver draws without waiting for the drawing to end, which would otherwise be charged to what
-/// comes next.
+/// Waits until everything drawn so far has been drawn, so that none of it is charged to what comes next.
 void settleDrawing();
 
 /// What frames of what shows now came to: the median frame, its ratio to the same quads drawn bare, and
