@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <tuple>
 #include <variant>
 
@@ -15,6 +16,19 @@ namespace JsonBox {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+/// How far a significand is counted in 32 and then 64 bits: up to a tenth of each range, and one digit more
+/// while that digit is no greater than the range's last.
+struct Counting {
+    std::uint64_t tenth32, tenth64;
+    char lastDigit;
+};
+constexpr Counting kNegativeCounting{(std::uint64_t(INT32_MAX) + 1) / 10, (std::uint64_t(INT64_MAX) + 1) / 10,
+                                     '8'};
+constexpr Counting kPositiveCounting{UINT32_MAX / 10, UINT64_MAX / 10, '5'};
+/// A tenth of the largest double: a significand past it cannot take another digit.
+constexpr double kTenthOfLargestDouble = 1.7976931348623157e307;
+/// The largest integer that a double holds exactly, and those below it.
+constexpr std::uint64_t kLargestExactInDouble = (std::uint64_t(1) << 53) - 1;
 /// Far beyond any double, and far from the ends of a long, so that sums of it cannot overflow.
 constexpr long kPowerBound = 1'000'000;
 
@@ -153,22 +167,34 @@ private:
         return true;
     }
 
-    /// Takes the bracket of a container that opens at this depth.
-    bool enter(std::size_t depth)
+    /// Reads the elements of a container that opens at this depth, separated by commas, up to its closing
+    /// bracket; `missing` is the fault of a text that gives neither a comma nor the bracket after one.
+    template <class ReadElement>
+    bool readElements(std::size_t depth, char closing, rapidjson::ParseErrorCode missing,
+                      ReadElement readElement)
     {
         ++_at;
-        return depth <= Value::kMaxDepth || fail("Nested too deeply.", _at);
+        if (depth > Value::kMaxDepth)
+            return fail("Nested too deeply.", _at);
+        skipWhitespace();
+        if (consume(closing))
+            return true;
+        for (;;) {
+            if (!readElement())
+                return false;
+            skipWhitespace();
+            if (consume(closing))
+                return true;
+            if (!consume(','))
+                return fail(missing);
+            skipWhitespace();
+        }
     }
 
     bool readObject(Object& members, std::size_t depth)
     {
-        if (!enter(depth))
-            return false;
-        skipWhitespace();
-        if (consume('}'))
-            return true;
         std::string key;
-        for (;;) {
+        return readElements(depth, '}', rapidjson::kParseErrorObjectMissCommaOrCurlyBracket, [&] {
             if (peek() != '"')
                 return fail(rapidjson::kParseErrorObjectMissName);
             if (!readString(key))
@@ -183,35 +209,15 @@ private:
                                 .emplace_hint(members.end(), std::piecewise_construct,
                                               std::forward_as_tuple(std::move(key)), std::forward_as_tuple())
                                 ->second;
-            if (!readValue(member, depth))
-                return false;
-            skipWhitespace();
-            if (consume('}'))
-                return true;
-            if (!consume(','))
-                return fail(rapidjson::kParseErrorObjectMissCommaOrCurlyBracket);
-            skipWhitespace();
-        }
+            return readValue(member, depth);
+        });
     }
 
     bool readArray(Array& elements, std::size_t depth)
     {
-        if (!enter(depth))
-            return false;
-        skipWhitespace();
-        if (consume(']'))
-            return true;
-        for (;;) {
-            // Only the innermost container grows, so the values around it stay where they are.
-            if (!readValue(elements.emplace_back(), depth))
-                return false;
-            skipWhitespace();
-            if (consume(']'))
-                return true;
-            if (!consume(','))
-                return fail(rapidjson::kParseErrorArrayMissCommaOrSquareBracket);
-            skipWhitespace();
-        }
+        // Only the innermost container grows, so the values around it stay where they are.
+        return readElements(depth, ']', rapidjson::kParseErrorArrayMissCommaOrSquareBracket,
+                            [&] { return readValue(elements.emplace_back(), depth); });
     }
 
     /// Copies the bytes up to the next quote, backslash or control character. Bytes past ASCII are taken
@@ -327,107 +333,118 @@ private:
         text.append(bytes, count);
     }
 
+    /// What a number's scan has counted of its digits.
+    struct Significand {
+        std::uint64_t integer = 0;
+        double real = 0;
+        bool inDouble = false;
+        int digits = 0;
+        /// The power of ten of the fraction's digits that were counted.
+        int fractionPower = 0;
+    };
+
+    bool digitAt(const char* at) const { return at != _end && *at >= '0' && *at <= '9'; }
+
     /// Scans a number, then reads its text. The significand is counted up as the library's reader counted
     /// it, in 32 bits, then 64, then a double, since that decides which numbers it refused as too big.
     bool readNumber(Value& slot)
     {
         const char* const start = _at;
         const char* at = start;
-        const auto digitAhead = [&at, end = _end] { return at != end && *at >= '0' && *at <= '9'; };
-        const auto takeDigit = [&at] { return *at++ - '0'; };
-        const auto failAt = [this, &at](rapidjson::ParseErrorCode code) { return fail(code, at); };
-
         const bool minus = at != _end && *at == '-';
         at += minus;
-        std::uint64_t integer = 0;
-        double real = 0;
-        bool inDouble = false;
-        int significantDigits = 0;
+        Significand significand;
         if (at != _end && *at == '0') {
             // A leading zero is the whole integer part.
             ++at;
-        } else if (digitAhead()) {
-            integer = takeDigit();
-            const std::uint64_t limit32 = minus ? 214748364 : 429496729;
-            const std::uint64_t limit64 = minus ? 0x0CCCCCCCCCCCCCCC : 0x1999999999999999;
-            const char last = minus ? '8' : '5';
-            bool in64 = false;
-            while (digitAhead()) {
-                if (integer >= limit32 && (integer != limit32 || *at > last)) {
-                    in64 = true;
-                    break;
-                }
-                integer = integer * 10 + takeDigit();
-                ++significantDigits;
-            }
-            while (in64 && digitAhead()) {
-                if (integer >= limit64 && (integer != limit64 || *at > last)) {
-                    real = static_cast<double>(integer);
-                    inDouble = true;
-                    break;
-                }
-                integer = integer * 10 + takeDigit();
-                ++significantDigits;
-            }
-            while (inDouble && digitAhead()) {
-                if (real >= 1.7976931348623157e307)
-                    return fail(rapidjson::kParseErrorNumberTooBig, start);
-                real = real * 10 + takeDigit();
-            }
-        } else {
-            return failAt(rapidjson::kParseErrorValueInvalid);
+        } else if (!digitAt(at)) {
+            return fail(rapidjson::kParseErrorValueInvalid, at);
+        } else if (!scanIntegerPart(at, start, minus ? kNegativeCounting : kPositiveCounting, significand)) {
+            return false;
         }
 
         bool integral = true;
-        // The power of ten of the fraction's digits that were counted.
-        int fractionPower = 0;
         if (at != _end && *at == '.') {
             ++at;
             integral = false;
-            if (!digitAhead())
-                return failAt(rapidjson::kParseErrorNumberMissFraction);
-            if (!inDouble) {
-                while (digitAhead() && integer <= 0x1FFFFFFFFFFFFF) {
-                    integer = integer * 10 + takeDigit();
-                    --fractionPower;
-                    if (integer != 0)
-                        ++significantDigits;
-                }
-                real = static_cast<double>(integer);
-            }
-            for (; digitAhead(); ++at) {
-                if (significantDigits < 17) {
-                    real = real * 10.0 + (*at - '0');
-                    --fractionPower;
-                    if (real > 0.0)
-                        ++significantDigits;
-                }
-            }
+            if (!digitAt(at))
+                return fail(rapidjson::kParseErrorNumberMissFraction, at);
+            scanFraction(at, significand);
         }
-
         if (at != _end && (*at == 'e' || *at == 'E')) {
             ++at;
             integral = false;
-            const bool negative = at != _end && *at == '-';
-            at += at != _end && (*at == '+' || *at == '-');
-            if (!digitAhead())
-                return failAt(rapidjson::kParseErrorNumberMissExponent);
-            // A positive power past every double's is refused; any negative one is read.
-            const int maxPower = 308 - fractionPower;
-            int power = takeDigit();
-            while (digitAhead()) {
-                const int digit = takeDigit();
-                if (negative)
-                    continue;
-                power = power * 10 + digit;
-                if (power > maxPower)
-                    return fail(rapidjson::kParseErrorNumberTooBig, start);
-            }
+            if (!scanExponent(at, start, significand.fractionPower))
+                return false;
         }
 
         _at = at;
         if (!readNumberText({start, static_cast<std::size_t>(at - start)}, integral, slot._data))
             return fail(rapidjson::kParseErrorNumberTooBig, start);
+        return true;
+    }
+
+    bool scanIntegerPart(const char*& at, const char* start, const Counting& counting, Significand& significand)
+    {
+        // True when the next digit would take the count past a tenth of the range it is counted in.
+        const auto countBelow = [&](std::uint64_t tenth) {
+            for (; digitAt(at); ++significand.digits) {
+                if (significand.integer >= tenth && (significand.integer != tenth || *at > counting.lastDigit))
+                    return true;
+                significand.integer = significand.integer * 10 + std::uint64_t(*at++ - '0');
+            }
+            return false;
+        };
+        significand.integer = std::uint64_t(*at++ - '0');
+        if (!countBelow(counting.tenth32) || !countBelow(counting.tenth64))
+            return true;
+        significand.real = static_cast<double>(significand.integer);
+        significand.inDouble = true;
+        for (; digitAt(at); ++at) {
+            if (significand.real >= kTenthOfLargestDouble)
+                return fail(rapidjson::kParseErrorNumberTooBig, start);
+            significand.real = significand.real * 10 + (*at - '0');
+        }
+        return true;
+    }
+
+    void scanFraction(const char*& at, Significand& significand) const
+    {
+        if (!significand.inDouble) {
+            while (digitAt(at) && significand.integer <= kLargestExactInDouble) {
+                significand.integer = significand.integer * 10 + std::uint64_t(*at++ - '0');
+                --significand.fractionPower;
+                if (significand.integer != 0)
+                    ++significand.digits;
+            }
+            significand.real = static_cast<double>(significand.integer);
+        }
+        for (; digitAt(at); ++at) {
+            if (significand.digits < std::numeric_limits<double>::max_digits10) {
+                significand.real = significand.real * 10.0 + (*at - '0');
+                --significand.fractionPower;
+                if (significand.real > 0.0)
+                    ++significand.digits;
+            }
+        }
+    }
+
+    /// A positive power past every double's is refused; any negative one is read.
+    bool scanExponent(const char*& at, const char* start, int fractionPower)
+    {
+        const bool negative = at != _end && *at == '-';
+        at += at != _end && (*at == '+' || *at == '-');
+        if (!digitAt(at))
+            return fail(rapidjson::kParseErrorNumberMissExponent, at);
+        const int maxPower = std::numeric_limits<double>::max_exponent10 - fractionPower;
+        int power = *at++ - '0';
+        for (; digitAt(at); ++at) {
+            if (negative)
+                continue;
+            power = power * 10 + (*at - '0');
+            if (power > maxPower)
+                return fail(rapidjson::kParseErrorNumberTooBig, start);
+        }
         return true;
     }
 
